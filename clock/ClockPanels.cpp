@@ -1,0 +1,89 @@
+#include "lesson/PlumoraDlg.h"
+
+#include "clock/ClockDrawing.h"
+#include "clock/ClockGeometry.h"
+#include "platform/CClientDC.h"
+
+namespace {
+
+constexpr COLORREF kPanelColour = RGB(255, 255, 255);
+constexpr COLORREF kHandColour = RGB(255, 0, 0);
+constexpr COLORREF kStartHandColour = RGB(255, 192, 192);
+constexpr int kHandWidth = 5;
+constexpr int kStartHandWidth = 3;
+constexpr int kHourHandLength = 75;
+constexpr int kMinuteHandLength = 135;
+constexpr int kMinutesPerTurn = 720;
+constexpr int kTenthsPerMinute = 60;
+constexpr float kTraceStartScale = 0.3f;
+constexpr float kTraceGrowth = 0.07f;
+
+// Drawing levels: a panel gets every layer whose level it reaches.
+constexpr int kLevelFace = 2;
+constexpr int kLevelHourHand = 3;
+constexpr int kLevelMinuteHand = 4;
+constexpr int kLevelStartHand = 5;
+constexpr int kLevelTrace = 6;
+
+int HourHandAngle(int hour, int minute) { return (hour * 60 + minute) * 5; }
+
+}  // namespace
+
+void CPlumoraDlg::ClearPanel(int x) {
+    CClientDC dc(this);
+    dc.FillSolidRect(x, kPanelTop, kPanelSize, kPanelSize, kPanelColour);
+    FlushPaint(*this);
+}
+
+void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int startHour,
+                                 int startMinute) {
+    const int cx = CentreXOfFace(x + kFaceInset);
+    ClearPanel(x);
+    if (level >= kLevelFace) {
+        DrawClockFace(*this, x + kFaceInset);
+    }
+    if (level >= kLevelHourHand) {
+        DrawHand(*this, cx, kHandColour, kHandWidth, kHourHandLength, HourHandAngle(hour, minute));
+    }
+    if (level >= kLevelMinuteHand) {
+        DrawHand(*this, cx, kHandColour, kHandWidth, kMinuteHandLength, minute * kTenthsPerMinute);
+    }
+    if (level >= kLevelStartHand) {
+        DrawHand(*this, cx, kStartHandColour, kStartHandWidth, kMinuteHandLength,
+                 startMinute * kTenthsPerMinute);
+    }
+    if (level >= kLevelTrace) {
+        int total = (hour - startHour) * 60 + minute;
+        if (hour < startHour || (hour == startHour && minute < startMinute)) {
+            total += kMinutesPerTurn;  // the end lies on the dial's next turn
+        }
+        DrawElapsedTrace(*this, cx, startMinute * kTenthsPerMinute, total * kTenthsPerMinute,
+                         kTraceStartScale, kTraceGrowth);
+    }
+}
+
+void CPlumoraDlg::DrawStartClock() {
+    DrawClockPanel(kLevelMinuteHand, kLeftPanelX, m_nStartHour, m_nStartMinute, m_nStartHour,
+                   m_nStartMinute);
+}
+
+void CPlumoraDlg::DrawEmptyClocks() {
+    DrawClockPanel(kLevelFace, kLeftPanelX, 0, 0, 0, 0);
+    DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
+}
+
+void CPlumoraDlg::OnPaint() {
+    CDialogEx::OnPaint();
+    if (m_nStage >= StageAnimating) {
+        // The picture the last animation step drew, so a rebuilt canvas is never left empty.
+        DrawStartClock();
+        DrawClockPanel(StageAnswer, kRightPanelX, m_nAnimHour, m_nAnimMinute, m_nStartHour,
+                       m_nStartMinute);
+    } else if (m_nStage >= StageAnswer) {
+        DrawStartClock();
+        DrawClockPanel(StageAnswer, kRightPanelX, m_nEndHour, m_nEndMinute, m_nStartHour,
+                       m_nStartMinute);
+    } else if (m_nStage >= StageDials) {
+        DrawEmptyClocks();
+    }
+}

@@ -1,0 +1,56 @@
+#include "clock/ClockDrawing.h"
+#include "clock/ClockGeometry.h"
+
+#include "platform/CClientDC.h"
+#include "platform/CPen.h"
+
+namespace {
+
+constexpr COLORREF kTraceColour = RGB(0, 160, 0);
+constexpr int kTracePenWidth = 2;
+constexpr int kStartSquareSize = 6;
+constexpr int kTenthsPerMinute = 60;
+
+// ((k x growth) / 3600 + startScale) x 135, in double precision and in this order.
+double TraceRadius(int travel, double startScale, double growth) {
+    return ((travel * growth) / kTenthsPerTurn + startScale) * kMarkRadius;
+}
+
+// The point rule moved one pixel up and left, so the 2-pixel line centres on it.
+ClockPoint TracePoint(int cx, int angle, int travel, double startScale, double growth) {
+    const ClockPoint p =
+        PointOnClock(cx, AngleToRadians(angle), TraceRadius(travel, startScale, growth));
+    return {p.x - 1, p.y - 1};
+}
+
+}  // namespace
+
+void DrawElapsedTrace(CDialogEx& dialog, int centreX, int from, int to, float startScale,
+                      float growth) {
+    const double scale = startScale;
+    const double widening = growth;
+    CClientDC dc(&dialog);
+    CPen pen;
+    if (pen.CreatePen(PS_SOLID, kTracePenWidth, kTraceColour)) {
+        dc.SelectObject(&pen);
+    }
+
+    const ClockPoint start = PointOnClock(centreX, AngleToRadians(from), scale * kMarkRadius);
+    const int half = kStartSquareSize / 2;
+    dc.FillSolidRect(start.x - half, start.y - half, kStartSquareSize, kStartSquareSize,
+                     kTraceColour);
+
+    // Only whole minutes past the first draw: from the first multiple of 60 that is at
+    // least max(from, 60), each segment runs back from one minute on to its own minute.
+    int t = from < kTenthsPerMinute ? kTenthsPerMinute : from;
+    t = (t + kTenthsPerMinute - 1) / kTenthsPerMinute * kTenthsPerMinute;
+    for (; t < to; t += kTenthsPerMinute) {
+        const int travel = t - from;
+        const ClockPoint later =
+            TracePoint(centreX, t + kTenthsPerMinute, travel + kTenthsPerMinute, scale, widening);
+        const ClockPoint earlier = TracePoint(centreX, t, travel, scale, widening);
+        dc.MoveTo(later.x, later.y);
+        dc.LineTo(earlier.x, earlier.y);
+    }
+    FlushPaint(dialog);
+}

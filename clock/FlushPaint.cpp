@@ -1,0 +1,5 @@
+#include "clock/ClockDrawing.h"
+
+#include "platform/CDialogEx.h"
+
+void FlushPaint(CDialogEx& dialog) { dialog.CDialogEx::OnPaint(); }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/AfxTypes.h"
+
+// Shared by the dialog's set-up and the handlers that use them again.
+inline constexpr UINT_PTR kTickTimerId = 1;
+inline constexpr UINT kTickPeriodMs = 383;
+
+inline constexpr const char* kInitialSolvePrompt = "何を求めるの？";
+inline constexpr const char* kInitialInputPrompt = "何を入力するの？";

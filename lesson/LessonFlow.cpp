@@ -1,0 +1,118 @@
+#include "lesson/PlumoraDlg.h"
+
+#include "lesson/FormatNumber.h"
+#include "lesson/LessonConstants.h"
+#include "platform/AfxMessageBox.h"
+
+namespace {
+
+constexpr std::size_t kKeyBufferSize = 4;
+
+constexpr const char* kNoDialsMessage = "時計盤が表示されていませんよ！";
+constexpr const char* kNoAnswerMessage = "まず、こたえをもとめましょう。";
+constexpr const char* kWhatHappensMessage = "ざんねんでした！！";
+
+}  // namespace
+
+void CPlumoraDlg::OnBnClickedStep1Begin() {
+    m_bStarted = true;
+    m_nStage = StageDials;
+    m_nStartHour = 0;
+    m_nStartMinute = 0;
+    m_nEndHour = 0;
+    m_nEndMinute = 0;
+    m_nElapsedHours = 0;
+    m_nElapsedMinutes = 0;
+    m_strElapsedHours.Empty();
+    m_strElapsedMinutes.Empty();
+    m_strEndHour.Empty();
+    m_strEndMinute.Empty();
+    m_strStartHour.Empty();
+    m_strStartMinute.Empty();
+    m_nSolveFor = QuantityNone;
+    m_nInputTarget = QuantityNone;
+    m_strSolvePrompt = kInitialSolvePrompt;
+    m_strInputPrompt = kInitialInputPrompt;
+    UpdateData(FALSE);
+    DrawEmptyClocks();
+}
+
+void CPlumoraDlg::Choose(int& choice, int value, CString& prompt, const char* promptText) {
+    if (m_nStage < StageDials) {
+        AfxMessageBox(kNoDialsMessage, MB_OK, 0);
+        return;
+    }
+    UpdateData(TRUE);
+    prompt = promptText;
+    UpdateData(FALSE);
+    choice = value;
+}
+
+void CPlumoraDlg::OnBnClickedSolveElapsed() {
+    Choose(m_nSolveFor, QuantityElapsed, m_strSolvePrompt, "所要時間を求めます。");
+}
+
+void CPlumoraDlg::OnBnClickedSolveEnd() {
+    Choose(m_nSolveFor, QuantityEnd, m_strSolvePrompt, "終了時刻を求めます。");
+}
+
+void CPlumoraDlg::OnBnClickedSolveStart() {
+    Choose(m_nSolveFor, QuantityStart, m_strSolvePrompt, "開始時刻を求めます。");
+}
+
+void CPlumoraDlg::OnBnClickedInputStart() {
+    Choose(m_nInputTarget, QuantityStart, m_strInputPrompt, "開始時刻を入力します。");
+}
+
+void CPlumoraDlg::OnBnClickedInputElapsed() {
+    Choose(m_nInputTarget, QuantityElapsed, m_strInputPrompt, "所要時間を入力します。");
+}
+
+void CPlumoraDlg::OnBnClickedInputEnd() {
+    Choose(m_nInputTarget, QuantityEnd, m_strInputPrompt, "終了時刻を入力します。");
+}
+
+CString* CPlumoraDlg::KeyTarget(bool hours) {
+    switch (m_nInputTarget) {
+        case QuantityElapsed:
+            return hours ? &m_strElapsedHours : &m_strElapsedMinutes;
+        case QuantityEnd:
+            return hours ? &m_strEndHour : &m_strEndMinute;
+        case QuantityStart:
+            return hours ? &m_strStartHour : &m_strStartMinute;
+        default:
+            return nullptr;
+    }
+}
+
+void CPlumoraDlg::WriteKeyTarget(bool hours, const CString& value) {
+    UpdateData(TRUE);
+    if (CString* text = KeyTarget(hours)) {
+        *text = value;  // a key replaces the whole text; digits never accumulate
+    }
+    UpdateData(FALSE);
+}
+
+void CPlumoraDlg::OnMinuteKey(int minute) {
+    WriteKeyTarget(false, FormatNumber<kKeyBufferSize>(minute));
+}
+
+void CPlumoraDlg::OnHourKey(int hour) { WriteKeyTarget(true, FormatNumber<kKeyBufferSize>(hour)); }
+
+void CPlumoraDlg::OnBnClickedClearMinute() { WriteKeyTarget(false, CString()); }
+
+void CPlumoraDlg::OnBnClickedClearHour() { WriteKeyTarget(true, CString()); }
+
+void CPlumoraDlg::OnBnClickedStep3MoveHands() {
+    if (m_nStage < StageAnswer) {
+        AfxMessageBox(kNoAnswerMessage, MB_OK, 0);
+        return;
+    }
+    m_nAnimHour = m_nStartHour;
+    m_nAnimMinute = m_nStartMinute;
+    m_nStage = StageAnimating;
+}
+
+void CPlumoraDlg::OnBnClickedStep4WhatHappens() { AfxMessageBox(kWhatHappensMessage, MB_OK, 0); }
+
+void CPlumoraDlg::OnBnClickedOk() { CDialogEx::OnOK(); }

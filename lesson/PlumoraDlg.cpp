@@ -1,0 +1,99 @@
+#include "lesson/PlumoraDlg.h"
+
+#include "app/AboutDlg.h"
+#include "lesson/LessonConstants.h"
+#include "platform/CWinApp.h"
+#include "res/resource.h"
+
+namespace {
+
+// System command ids keep their low four bits for the platform's own use.
+constexpr UINT kSysCommandIdMask = 0xFFF0;
+
+using R = Route<CPlumoraDlg>;
+
+}  // namespace
+
+const MessageMapOf<CPlumoraDlg> CPlumoraDlg::messageMap{
+    &CDialogEx::messageMap,
+    {
+        R::SysCommand(&CPlumoraDlg::OnSysCommand),
+        R::Paint(&CPlumoraDlg::OnPaint),
+        R::QueryDragIcon(&CPlumoraDlg::OnQueryDragIcon),
+        R::Timer(&CPlumoraDlg::OnTimer),
+        R::Destroy(&CPlumoraDlg::OnDestroy),
+        R::Clicked(IDC_STEP4_WHAT_HAPPENS, &CPlumoraDlg::OnBnClickedStep4WhatHappens),
+        R::Clicked(IDC_STEP2_DRAW_HANDS, &CPlumoraDlg::OnBnClickedStep2DrawHands),
+        R::Clicked(IDC_STEP1_BEGIN, &CPlumoraDlg::OnBnClickedStep1Begin),
+        R::Clicked(IDC_SOLVE_ELAPSED, &CPlumoraDlg::OnBnClickedSolveElapsed),
+        R::Clicked(IDC_SOLVE_END, &CPlumoraDlg::OnBnClickedSolveEnd),
+        R::Clicked(IDC_SOLVE_START, &CPlumoraDlg::OnBnClickedSolveStart),
+        R::ClickedRange(IDC_MINUTE_0, IDC_MINUTE_59, &CPlumoraDlg::OnMinuteKey),
+        R::Clicked(IDC_CLEAR_MINUTE, &CPlumoraDlg::OnBnClickedClearMinute),
+        R::ClickedRange(IDC_HOUR_0, IDC_HOUR_11, &CPlumoraDlg::OnHourKey),
+        R::Clicked(IDC_INPUT_START, &CPlumoraDlg::OnBnClickedInputStart),
+        R::Clicked(IDC_INPUT_ELAPSED, &CPlumoraDlg::OnBnClickedInputElapsed),
+        R::Clicked(IDC_INPUT_END, &CPlumoraDlg::OnBnClickedInputEnd),
+        R::Clicked(IDC_CLEAR_HOUR, &CPlumoraDlg::OnBnClickedClearHour),
+        R::Clicked(IDC_STEP3_MOVE_HANDS, &CPlumoraDlg::OnBnClickedStep3MoveHands),
+        R::Clicked(IDOK, &CPlumoraDlg::OnBnClickedOk),
+    }};
+
+CPlumoraDlg::CPlumoraDlg()
+    : CDialogEx(IDD_PLUMORA_DIALOG),
+      m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
+      m_strSolvePrompt(kInitialSolvePrompt),
+      m_strInputPrompt(kInitialInputPrompt) {}
+
+void CPlumoraDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialogEx::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TICK_COUNTER, m_wndTickCounter);
+    DDX_Text(pDX, IDC_START_HOUR, m_strStartHour);
+    DDX_Text(pDX, IDC_START_MINUTE, m_strStartMinute);
+    DDX_Text(pDX, IDC_END_HOUR, m_strEndHour);
+    DDX_Text(pDX, IDC_END_MINUTE, m_strEndMinute);
+    DDX_Text(pDX, IDC_ELAPSED_HOURS, m_strElapsedHours);
+    DDX_Text(pDX, IDC_ELAPSED_MINUTES, m_strElapsedMinutes);
+    DDX_Text(pDX, IDC_SOLVE_PROMPT, m_strSolvePrompt);
+    DDX_Text(pDX, IDC_INPUT_PROMPT, m_strInputPrompt);
+}
+
+BOOL CPlumoraDlg::PreTranslateMessage(MSG* msg) {
+    // Enter and Esc would press a button or close the window; a child's stray key must not.
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+        return FALSE;
+    }
+    return CDialogEx::PreTranslateMessage(msg);
+}
+
+BOOL CPlumoraDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        CString aboutText;
+        aboutText.LoadString(IDS_ABOUTBOX);
+        if (!aboutText.IsEmpty()) {
+            systemMenu->AppendMenu(MF_SEPARATOR);
+            systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutText);
+        }
+    }
+
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+
+    SetTimer(kTickTimerId, kTickPeriodMs, nullptr);
+    return TRUE;
+}
+
+void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
+    if ((id & kSysCommandIdMask) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+    } else {
+        CDialogEx::OnSysCommand(id, lParam);
+    }
+}
+
+HICON CPlumoraDlg::OnQueryDragIcon() { return m_hIcon; }
+
+void CPlumoraDlg::OnDestroy() { CDialogEx::OnDestroy(); }

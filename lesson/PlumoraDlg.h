@@ -1,0 +1,93 @@
+#pragma once
+
+// How the pieces fit: platform/ is a small class library on the toolkit. A CDialogEx is
+// built from a template in res/ and routes every click, tick and paint through a static
+// routing table to a member handler. The lesson dialog below owns the whole lesson state;
+// its handlers (lesson/) change the state and the edit texts, exchanged with the controls
+// by UpdateData, and draw through the clock routines (clock/). Those record into the
+// dialog's retained canvas through a CClientDC and present it with FlushPaint; OnPaint
+// rebuilds the panels from the state when the canvas had to be erased.
+
+#include "lesson/LessonTypes.h"
+#include "platform/AfxTypes.h"
+#include "platform/CDialogEx.h"
+#include "platform/CStatic.h"
+#include "platform/CString.h"
+
+struct TimePair;
+
+class CPlumoraDlg : public CDialogEx {
+public:
+    CPlumoraDlg();
+    ~CPlumoraDlg() override = default;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnInitDialog() override;
+
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+    static const MessageMapOf<CPlumoraDlg> messageMap;
+
+    void OnSysCommand(UINT id, LPARAM lParam);
+    void OnPaint();
+    HICON OnQueryDragIcon();
+    void OnTimer(UINT_PTR timerId);
+    void OnDestroy();
+
+    void OnBnClickedStep1Begin();
+    void OnBnClickedStep2DrawHands();
+    void OnBnClickedStep3MoveHands();
+    void OnBnClickedStep4WhatHappens();
+    void OnBnClickedSolveElapsed();
+    void OnBnClickedSolveEnd();
+    void OnBnClickedSolveStart();
+    void OnBnClickedInputStart();
+    void OnBnClickedInputElapsed();
+    void OnBnClickedInputEnd();
+    void OnMinuteKey(int minute);
+    void OnHourKey(int hour);
+    void OnBnClickedClearMinute();
+    void OnBnClickedClearHour();
+    void OnBnClickedOk();
+
+    // Clock panels, drawn straight into the client area.
+    void ClearPanel(int x);
+    void DrawClockPanel(int level, int x, int hour, int minute, int startHour, int startMinute);
+    void DrawStartClock();
+    void DrawEmptyClocks();
+
+    HICON m_hIcon;
+    CStatic m_wndTickCounter;
+    int m_nTicks = 0;
+    bool m_bStarted = false;
+    int m_nStage = StageBlank;
+    int m_nSolveFor = QuantityNone;
+    int m_nInputTarget = QuantityNone;
+    int m_nStartHour = 0;
+    int m_nStartMinute = 0;
+    int m_nEndHour = 0;
+    int m_nEndMinute = 0;
+    int m_nElapsedHours = 0;
+    int m_nElapsedMinutes = 0;
+    int m_nAnimHour = 0;
+    int m_nAnimMinute = 0;
+    CString m_strStartHour;
+    CString m_strStartMinute;
+    CString m_strEndHour;
+    CString m_strEndMinute;
+    CString m_strElapsedHours;
+    CString m_strElapsedMinutes;
+    CString m_strSolvePrompt;
+    CString m_strInputPrompt;
+
+private:
+    // Choice buttons share one shape: a refusal before the faces show, else a new prompt.
+    void Choose(int& choice, int value, CString& prompt, const char* promptText);
+    // The text an hour or minute key writes for the current input target, or nullptr.
+    CString* KeyTarget(bool hours);
+    // Writes `value` there, between the two data exchanges every key runs.
+    void WriteKeyTarget(bool hours, const CString& value);
+    // Validates and converts one pair of time texts; false once a refusal has been shown.
+    bool ConvertPair(const TimePair& pair);
+};

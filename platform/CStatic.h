@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/CWnd.h"
+
+class CStatic : public CWnd {};

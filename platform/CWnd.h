@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/AfxTypes.h"
+#include "platform/CString.h"
+#include "platform/MessageMap.h"
+
+#include <vector>
+
+class QWidget;
+using HWND = QWidget*;
+
+// A window or child control as the class library sees it: a handle plus message routing.
+class CWnd {
+public:
+    CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+    virtual ~CWnd() = default;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    // Attaches this object to the child control `id` of `parent`.
+    BOOL SubclassDlgItem(int id, CWnd* parent);
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    HWND GetDlgItem(int id) const;
+    void SetDlgItemText(int id, const char* text);
+    CString GetDlgItemText(int id) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+    CString GetWindowText() const;
+
+protected:
+    virtual const MessageMap* GetMessageMap() const { return nullptr; }
+
+    // The default processing of the message being handled.
+    LRESULT Default();
+    virtual LRESULT DefWindowProc(const MSG& msg);
+
+    // Forgets the handles of the controls attached to this window, which are about to go.
+    void DetachControls();
+
+    HWND m_hWnd = nullptr;
+    std::vector<CWnd*> m_attachedControls;
+
+private:
+    LRESULT WindowProc(const MSG& msg);
+
+    const MSG* m_pCurrentMsg = nullptr;
+};

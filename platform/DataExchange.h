@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/AfxTypes.h"
+#include "platform/CString.h"
+
+class CDialogEx;
+class CWnd;
+
+struct CDataExchange {
+    BOOL m_bSaveAndValidate;  // TRUE: controls to members; FALSE: members to controls
+    CDialogEx* m_pDlgWnd;
+};
+
+void DDX_Text(CDataExchange* pDX, int id, CString& value);
+// Attaches `control` to the dialog's control `id` on the first exchange only.
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);

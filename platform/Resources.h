@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/AfxTypes.h"
+
+#include <span>
+
+// The program's resources, defined as data under res/ and looked up by id, as the
+// class library looks them up in the executable's resource section.
+
+enum class ControlKind {
+    PushButton,
+    DefaultPushButton,
+    ReadOnlyEdit,
+    Label,
+    NoPrefixLabel,     // ampersands shown literally
+    RightAlignedLabel,
+    Icon,
+};
+
+struct ControlTemplate {
+    ControlKind kind;
+    int id;
+    const char* text;  // for an icon control: unused, the icon comes from `iconId`
+    int x, y, cx, cy;  // dialog units
+    UINT iconId = 0;
+};
+
+struct DialogTemplate {
+    UINT id;
+    const char* caption;
+    int cx, cy;  // dialog units
+    const char* fontFace;
+    int fontPoints;
+    std::span<const ControlTemplate> controls;
+};
+
+struct IconTemplate {
+    UINT id;
+    const char* scalable;  // resource path of the vector image
+    std::span<const char* const> sizes;  // resource paths of the fixed-size images
+};
+
+// Each returns nullptr for an id the program does not have.
+const DialogTemplate* FindDialogTemplate(UINT id);
+const char* FindStringResource(UINT id);
+const IconTemplate* FindIconTemplate(UINT id);
