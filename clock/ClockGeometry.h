@@ -25,7 +25,9 @@ struct ClockPoint {
     friend bool operator==(const ClockPoint&, const ClockPoint&) = default;
 };
 
-constexpr int CentreXOfFace(int faceLeft) { return faceLeft + kFaceSize / 2; }
+constexpr int CentreXOfFace(int faceLeft) {
+    return faceLeft + kFaceSize / 2;
+}
 
 // (A x P) / 1800 in double precision, the product first.
 double AngleToRadians(int tenths);

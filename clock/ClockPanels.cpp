@@ -25,7 +25,9 @@ constexpr int kLevelMinuteHand = 4;
 constexpr int kLevelStartHand = 5;
 constexpr int kLevelTrace = 6;
 
-int HourHandAngle(int hour, int minute) { return (hour * 60 + minute) * 5; }
+int HourHandAngle(int hour, int minute) {
+    return (hour * 60 + minute) * 5;
+}
 
 }  // namespace
 

@@ -2,4 +2,6 @@
 
 #include "platform/CDialogEx.h"
 
-void FlushPaint(CDialogEx& dialog) { dialog.CDialogEx::OnPaint(); }
+void FlushPaint(CDialogEx& dialog) {
+    dialog.CDialogEx::OnPaint();
+}

@@ -97,11 +97,17 @@ void CPlumoraDlg::OnMinuteKey(int minute) {
     WriteKeyTarget(false, FormatNumber<kKeyBufferSize>(minute));
 }
 
-void CPlumoraDlg::OnHourKey(int hour) { WriteKeyTarget(true, FormatNumber<kKeyBufferSize>(hour)); }
+void CPlumoraDlg::OnHourKey(int hour) {
+    WriteKeyTarget(true, FormatNumber<kKeyBufferSize>(hour));
+}
 
-void CPlumoraDlg::OnBnClickedClearMinute() { WriteKeyTarget(false, CString()); }
+void CPlumoraDlg::OnBnClickedClearMinute() {
+    WriteKeyTarget(false, CString());
+}
 
-void CPlumoraDlg::OnBnClickedClearHour() { WriteKeyTarget(true, CString()); }
+void CPlumoraDlg::OnBnClickedClearHour() {
+    WriteKeyTarget(true, CString());
+}
 
 void CPlumoraDlg::OnBnClickedStep3MoveHands() {
     if (m_nStage < StageAnswer) {
@@ -113,6 +119,10 @@ void CPlumoraDlg::OnBnClickedStep3MoveHands() {
     m_nStage = StageAnimating;
 }
 
-void CPlumoraDlg::OnBnClickedStep4WhatHappens() { AfxMessageBox(kWhatHappensMessage, MB_OK, 0); }
+void CPlumoraDlg::OnBnClickedStep4WhatHappens() {
+    AfxMessageBox(kWhatHappensMessage, MB_OK, 0);
+}
 
-void CPlumoraDlg::OnBnClickedOk() { CDialogEx::OnOK(); }
+void CPlumoraDlg::OnBnClickedOk() {
+    CDialogEx::OnOK();
+}

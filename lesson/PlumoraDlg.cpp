@@ -94,6 +94,10 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
     }
 }
 
-HICON CPlumoraDlg::OnQueryDragIcon() { return m_hIcon; }
+HICON CPlumoraDlg::OnQueryDragIcon() {
+    return m_hIcon;
+}
 
-void CPlumoraDlg::OnDestroy() { CDialogEx::OnDestroy(); }
+void CPlumoraDlg::OnDestroy() {
+    CDialogEx::OnDestroy();
+}

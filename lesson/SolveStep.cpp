@@ -88,16 +88,16 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
     const bool needStart = m_nSolveFor == QuantityElapsed || m_nSolveFor == QuantityEnd;
     const bool needEnd = m_nSolveFor == QuantityElapsed || m_nSolveFor == QuantityStart;
     const bool needElapsed = m_nSolveFor == QuantityEnd || m_nSolveFor == QuantityStart;
-    if ((needStart && !ConvertPair({m_strStartHour, m_strStartMinute, m_nStartHour,
-                                    m_nStartMinute, kStartMessages})) ||
-        (needEnd && !ConvertPair({m_strEndHour, m_strEndMinute, m_nEndHour, m_nEndMinute,
-                                  kEndMessages})) ||
+    if ((needStart && !ConvertPair({m_strStartHour, m_strStartMinute, m_nStartHour, m_nStartMinute,
+                                    kStartMessages})) ||
+        (needEnd &&
+         !ConvertPair({m_strEndHour, m_strEndMinute, m_nEndHour, m_nEndMinute, kEndMessages})) ||
         (needElapsed && !ConvertPair({m_strElapsedHours, m_strElapsedMinutes, m_nElapsedHours,
                                       m_nElapsedMinutes, kElapsedMessages}))) {
         return;
     }
 
-    LessonTimes times{m_nStartHour, m_nStartMinute, m_nEndHour,
+    LessonTimes times{m_nStartHour, m_nStartMinute,  m_nEndHour,
                       m_nEndMinute, m_nElapsedHours, m_nElapsedMinutes};
     switch (m_nSolveFor) {
         case QuantityElapsed:

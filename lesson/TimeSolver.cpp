@@ -45,4 +45,6 @@ void SolveStart(LessonTimes& t) {
     }
 }
 
-int DialHour(int hour) { return hour % kHoursPerTurn; }
+int DialHour(int hour) {
+    return hour % kHoursPerTurn;
+}

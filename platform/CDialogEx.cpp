@@ -19,8 +19,8 @@ constexpr const char* kCloseItemText = "閉じる(&C)\tAlt+F4";
 
 void CentreOn(QWidget& window, const QWidget* owner) {
     const QRect area = owner && owner->isVisible() ? owner->frameGeometry()
-                       : window.screen()            ? window.screen()->availableGeometry()
-                                                    : QRect();
+                       : window.screen()           ? window.screen()->availableGeometry()
+                                                   : QRect();
     if (area.isValid()) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(area.center());
@@ -39,7 +39,9 @@ const MessageMapOf<CDialogEx> CDialogEx::messageMap{
 
 CDialogEx::CDialogEx(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
 
-CDialogEx::~CDialogEx() { DestroyWindowKeepingAttachments(); }
+CDialogEx::~CDialogEx() {
+    DestroyWindowKeepingAttachments();
+}
 
 int CDialogEx::DoModal() {
     if (!CreateWindow(true)) {
@@ -55,7 +57,9 @@ int CDialogEx::DoModal() {
     return m_nModalResult;
 }
 
-BOOL CDialogEx::Create() { return CreateWindow(false); }
+BOOL CDialogEx::Create() {
+    return CreateWindow(false);
+}
 
 BOOL CDialogEx::CreateWindow(bool modal) {
     const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
@@ -142,7 +146,9 @@ void CDialogEx::OnOK() {
     }
 }
 
-void CDialogEx::OnCancel() { EndDialog(IDCANCEL); }
+void CDialogEx::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 BOOL CDialogEx::PreTranslateMessage(MSG* msg) {
     if (msg->message != WM_KEYDOWN || !m_window) {
@@ -197,13 +203,21 @@ UINT_PTR CDialogEx::SetTimer(UINT_PTR id, UINT elapseMs, void*) {
     return id;
 }
 
-BOOL CDialogEx::KillTimer(UINT_PTR id) { return m_window && m_window->StopTimer(id); }
+BOOL CDialogEx::KillTimer(UINT_PTR id) {
+    return m_window && m_window->StopTimer(id);
+}
 
-CMenu* CDialogEx::GetSystemMenu(BOOL) { return m_window ? &m_systemMenu : nullptr; }
+CMenu* CDialogEx::GetSystemMenu(BOOL) {
+    return m_window ? &m_systemMenu : nullptr;
+}
 
-void CDialogEx::OnSysCommand(UINT, LPARAM) { Default(); }
+void CDialogEx::OnSysCommand(UINT, LPARAM) {
+    Default();
+}
 
-void CDialogEx::OnDestroy() { Default(); }
+void CDialogEx::OnDestroy() {
+    Default();
+}
 
 LRESULT CDialogEx::DefWindowProc(const MSG& msg) {
     switch (msg.message) {

@@ -57,11 +57,17 @@ LRESULT CWnd::WindowProc(const MSG& msg) {
     return result;
 }
 
-LRESULT CWnd::Default() { return m_pCurrentMsg ? DefWindowProc(*m_pCurrentMsg) : 0; }
+LRESULT CWnd::Default() {
+    return m_pCurrentMsg ? DefWindowProc(*m_pCurrentMsg) : 0;
+}
 
-LRESULT CWnd::DefWindowProc(const MSG&) { return 0; }
+LRESULT CWnd::DefWindowProc(const MSG&) {
+    return 0;
+}
 
-HWND CWnd::GetDlgItem(int id) const { return FindChildControl(m_hWnd, id); }
+HWND CWnd::GetDlgItem(int id) const {
+    return FindChildControl(m_hWnd, id);
+}
 
 void CWnd::SetDlgItemText(int id, const char* text) {
     if (QWidget* control = GetDlgItem(id)) {

@@ -16,7 +16,9 @@ int ControlIdOf(const QWidget* control) {
     return id.isValid() ? id.toInt() : IDC_STATIC;
 }
 
-void SetControlId(QWidget* control, int id) { control->setProperty(kControlIdProperty, id); }
+void SetControlId(QWidget* control, int id) {
+    control->setProperty(kControlIdProperty, id);
+}
 
 std::string ControlText(const QWidget* control) {
     QString text;

@@ -32,7 +32,8 @@ QRect PixelRect(const ControlTemplate& control) {
 
 QFont DialogFont(const DialogTemplate& tmpl) {
     QFont font;
-    font.setFamilies({QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kSubstituteFontFamily)});
+    font.setFamilies(
+        {QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kSubstituteFontFamily)});
     font.setPixelSize(PointsToPixels(tmpl.fontPoints));
     return font;
 }
@@ -172,7 +173,8 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         if (item.flags & MF_SEPARATOR) {
             menu.addSeparator();
         } else {
-            menu.addAction(QString::fromUtf8(item.text.GetString()))->setData(QVariant::fromValue(item.id));
+            menu.addAction(QString::fromUtf8(item.text.GetString()))
+                ->setData(QVariant::fromValue(item.id));
         }
     }
     if (QAction* chosen = menu.exec(event->globalPos())) {

@@ -37,4 +37,6 @@ HICON AfxLoadIcon(UINT id) {
     return cache.emplace(id, std::move(resource)).first->second.get();
 }
 
-QIcon IconOf(HICON icon) { return icon ? icon->icon : QIcon(); }
+QIcon IconOf(HICON icon) {
+    return icon ? icon->icon : QIcon();
+}

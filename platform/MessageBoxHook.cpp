@@ -11,6 +11,10 @@ MessageBoxHook& Hook() {
 
 }  // namespace
 
-MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(Hook(), std::move(hook)); }
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
+    return std::exchange(Hook(), std::move(hook));
+}
 
-const MessageBoxHook& CurrentMessageBoxHook() { return Hook(); }
+const MessageBoxHook& CurrentMessageBoxHook() {
+    return Hook();
+}

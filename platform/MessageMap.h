@@ -77,7 +77,10 @@ private:
     using Handler = std::variant<Plain, Indexed, Timer, SysCommand, IconQuery>;
 
     MessageEntry(UINT message, UINT code, int firstId, int lastId, Handler handler)
-        : m_message(message), m_code(code), m_firstId(firstId), m_lastId(lastId),
+        : m_message(message),
+          m_code(code),
+          m_firstId(firstId),
+          m_lastId(lastId),
           m_handler(handler) {}
 
     UINT m_message;

@@ -12,7 +12,7 @@ enum class ControlKind {
     DefaultPushButton,
     ReadOnlyEdit,
     Label,
-    NoPrefixLabel,     // ampersands shown literally
+    NoPrefixLabel,  // ampersands shown literally
     RightAlignedLabel,
     Icon,
 };
@@ -36,7 +36,7 @@ struct DialogTemplate {
 
 struct IconTemplate {
     UINT id;
-    const char* scalable;  // resource path of the vector image
+    const char* scalable;                // resource path of the vector image
     std::span<const char* const> sizes;  // resource paths of the fixed-size images
 };
 

@@ -54,6 +54,14 @@ void WarnIfNoJapaneseFont() {
 
 }  // namespace
 
+void AfxSetUpApplication(const char* programPath) {
+    const QString name = ProgramName(programPath);
+    g_programName = name.toLocal8Bit();
+    QApplication::setApplicationName(name);
+    QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(kWidgetStyle)));
+    WarnIfNoJapaneseFont();
+}
+
 int AfxWinMain(int argc, char** argv) {
     const QString name = ProgramName(argc > 0 ? argv[0] : nullptr);
     g_programName = name.toLocal8Bit();
@@ -69,9 +77,7 @@ int AfxWinMain(int argc, char** argv) {
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
 
-    QApplication::setApplicationName(name);
-    QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(kWidgetStyle)));
-    WarnIfNoJapaneseFont();
+    AfxSetUpApplication(argc > 0 ? argv[0] : nullptr);
 
     CWinApp* app = AfxGetApp();
     if (!app) {

@@ -65,24 +65,26 @@ std::vector<ControlTemplate> LessonControls() {
     c.push_back({PushButton, IDC_CLEAR_HOUR, "「時」をけす", 520, 110, 60, 20});
     c.push_back({Label, IDC_STATIC, "ここで「分」を入力", 524, 150, 52, 8});
     AddKeypad(c, kMinuteKeys);
-    c.insert(c.end(), {
-        {PushButton, IDC_CLEAR_MINUTE, "「分」をけす", 520, 304, 60, 20},
-        {PushButton, IDC_STEP1_BEGIN, "(1)はじめにおしましょう。", 10, 332, 90, 25},
-        {PushButton, IDC_STEP2_DRAW_HANDS, "(2)はりをかいてみましょう。", 110, 332, 90, 25},
-        {PushButton, IDC_STEP3_MOVE_HANDS, "(3)はりをうごかしましょう。", 210, 332, 90, 25},
-        {PushButton, IDC_STEP4_WHAT_HAPPENS, "(4)なにがおきるかな？", 310, 332, 90, 25},
-        {DefaultPushButton, IDOK, "おしまい", 520, 342, 37, 14},
-        {Label, IDC_STATIC, "はじまり", 32, 10, 23, 11},
-        {Label, IDC_STATIC, "おわり", 292, 10, 21, 11},
-        {Label, IDC_STATIC, "時", 53, 31, 8, 11},
-        {Label, IDC_STATIC, "分", 86, 31, 8, 11},
-        {Label, IDC_STATIC, "時", 310, 32, 8, 11},
-        {Label, IDC_STATIC, "分", 343, 32, 8, 11},
-        {Label, IDC_STATIC, "かかった時間", 159, 10, 39, 11},
-        {Label, IDC_STATIC, "時間", 181, 32, 15, 11},
-        {Label, IDC_STATIC, "分", 221, 32, 8, 11},
-        {RightAlignedLabel, IDC_TICK_COUNTER, "0", 560, 346, 27, 8},
-    });
+    c.insert(
+        c.end(),
+        {
+            {PushButton, IDC_CLEAR_MINUTE, "「分」をけす", 520, 304, 60, 20},
+            {PushButton, IDC_STEP1_BEGIN, "(1)はじめにおしましょう。", 10, 332, 90, 25},
+            {PushButton, IDC_STEP2_DRAW_HANDS, "(2)はりをかいてみましょう。", 110, 332, 90, 25},
+            {PushButton, IDC_STEP3_MOVE_HANDS, "(3)はりをうごかしましょう。", 210, 332, 90, 25},
+            {PushButton, IDC_STEP4_WHAT_HAPPENS, "(4)なにがおきるかな？", 310, 332, 90, 25},
+            {DefaultPushButton, IDOK, "おしまい", 520, 342, 37, 14},
+            {Label, IDC_STATIC, "はじまり", 32, 10, 23, 11},
+            {Label, IDC_STATIC, "おわり", 292, 10, 21, 11},
+            {Label, IDC_STATIC, "時", 53, 31, 8, 11},
+            {Label, IDC_STATIC, "分", 86, 31, 8, 11},
+            {Label, IDC_STATIC, "時", 310, 32, 8, 11},
+            {Label, IDC_STATIC, "分", 343, 32, 8, 11},
+            {Label, IDC_STATIC, "かかった時間", 159, 10, 39, 11},
+            {Label, IDC_STATIC, "時間", 181, 32, 15, 11},
+            {Label, IDC_STATIC, "分", 221, 32, 8, 11},
+            {RightAlignedLabel, IDC_TICK_COUNTER, "0", 560, 346, 27, 8},
+        });
     return c;
 }
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the unit, window and soak suites in a normal build and again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the install and package checks, a
+# brief run of every benchmark, and the formatting check. Expects the packages of
+# scripts/install-deps.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${JOBS:-2}
+
+echo "== formatting"
+bash scripts/check-format.sh
+
+echo "== normal build"
+cmake --preset normal
+cmake --build --preset normal -j"$jobs"
+ctest --preset normal
+
+echo "== sanitizer build"
+cmake --preset asan
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan
+
+echo "== benchmarks, once each"
+bash bench/run_benchmarks.sh --smoke
+
+echo "== install and package"
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+cmake --build build-release -j"$jobs"
+bash tests/install/check_install.sh build-release
