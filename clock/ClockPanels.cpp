@@ -14,7 +14,6 @@ constexpr int kStartHandWidth = 3;
 constexpr int kHourHandLength = 75;
 constexpr int kMinuteHandLength = 135;
 constexpr int kMinutesPerTurn = 720;
-constexpr int kTenthsPerMinute = 60;
 constexpr float kTraceStartScale = 0.3f;
 constexpr float kTraceGrowth = 0.07f;
 

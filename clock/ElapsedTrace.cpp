@@ -9,7 +9,6 @@ namespace {
 constexpr COLORREF kTraceColour = RGB(0, 160, 0);
 constexpr int kTracePenWidth = 2;
 constexpr int kStartSquareSize = 6;
-constexpr int kTenthsPerMinute = 60;
 
 // ((k x growth) / 3600 + startScale) x 135, in double precision and in this order.
 double TraceRadius(int travel, double startScale, double growth) {

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/DisplayList.h"
+#include "support/DialogFixture.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The clocks' colour references (0x00BBGGRR), written out rather than through the
+// product's RGB() so a swapped channel shows up.
+inline constexpr COLORREF kWhite = 0x00FFFFFF;
+inline constexpr COLORREF kCyan = 0x00FFFF00;
+inline constexpr COLORREF kBlue = 0x00FF0000;
+inline constexpr COLORREF kRed = 0x000000FF;
+inline constexpr COLORREF kPink = 0x00C0C0FF;
+inline constexpr COLORREF kGreen = 0x0000A000;
+
+inline constexpr float kStartScale = 0.3f;
+inline constexpr float kGrowth = 0.07f;
+
+using Items = std::vector<DrawItem>;
+
+inline DrawItem Fill(int x, int y, int w, int h, COLORREF colour) {
+    return {DrawItem::Kind::Fill, x, y, w, h, colour, 0};
+}
+
+inline DrawItem Line(QPoint from, QPoint to, COLORREF colour, int width) {
+    return {DrawItem::Kind::Line, from.x(), from.y(), to.x(), to.y(), colour, width};
+}
+
+inline QColor ColourOf(COLORREF c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+inline QString Describe(const DrawItem& item) {
+    const bool fill = item.kind == DrawItem::Kind::Fill;
+    return QStringLiteral("%1(%2,%3 %4,%5 #%6 w%7)")
+        .arg(fill ? "Fill" : "Line")
+        .arg(item.x1)
+        .arg(item.y1)
+        .arg(item.x2)
+        .arg(item.y2)
+        .arg(item.color, 6, 16, QLatin1Char('0'))
+        .arg(item.penWidth);
+}
+
+// Lets QCOMPARE print both items when they differ.
+inline char* toString(const DrawItem& item) {
+    return qstrdup(Describe(item).toUtf8().constData());
+}
+
+// Empty when equal, otherwise where the two lists part.
+inline QString FirstDifference(const Items& actual, const Items& expected) {
+    for (size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
+        if (!(actual[i] == expected[i])) {
+            return QStringLiteral("item %1: %2, expected %3")
+                .arg(i)
+                .arg(Describe(actual[i]), Describe(expected[i]));
+        }
+    }
+    if (actual.size() != expected.size()) {
+        return QStringLiteral("%1 items, expected %2").arg(actual.size()).arg(expected.size());
+    }
+    return {};
+}
+
+// A created lesson dialog with no real ticks, its first paint delivered and a blank canvas.
+inline std::unique_ptr<LessonDialogProbe> CreateQuietDialog() {
+    auto dialog = CreateLessonDialog();
+    dialog->KillTimer(1);
+    if (!QTest::qWaitFor([&] { return !dialog->IsUpdatePending(); })) {
+        QTest::qFail("the first paint never arrived", __FILE__, __LINE__);
+    }
+    dialog->ClientCanvas().Clear();
+    return dialog;
+}
+
+// What `draw` leaves on a blank canvas: a fill drops what it hides, so lists are only
+// comparable when drawn from empty.
+inline Items DrawnBy(LessonDialogProbe& dialog, const std::function<void()>& draw) {
+    dialog.ClientCanvas().Clear();
+    draw();
+    return dialog.ClientCanvas().Items();
+}

@@ -1,0 +1,379 @@
+#include "ClockTestSupport.h"
+#include "clock/ClockDrawing.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// The layer a panel item belongs to, by colour, size, stroke and where it sits in the panel
+// whose area starts at `x`; "other" for anything the panel should not contain.
+QString LayerOf(const DrawItem& item, int x) {
+    const int cx = x + 200;
+    if (item.kind == DrawItem::Kind::Fill) {
+        if (item == Fill(x, 80, 400, 400, kWhite)) {
+            return "background";
+        }
+        if (item == Fill(x + 50, 130, 300, 300, kCyan) ||
+            (item.color == kBlue && item.x2 == item.y2 && (item.x2 == 12 || item.x2 == 4))) {
+            return "face";
+        }
+        if (item.color == kGreen && item.x2 == 6 && item.y2 == 6) {
+            return "trace";
+        }
+        return "other";
+    }
+    if (item.color == kGreen && item.penWidth == 2) {
+        return "trace";
+    }
+    if (item.x1 != cx || item.y1 != 280) {
+        return "other";
+    }
+    const double length = std::hypot(item.x2 - item.x1, item.y2 - item.y1);
+    if (item.color == kRed && item.penWidth == 5) {
+        return length <= 75 ? "hour" : "minute";
+    }
+    if (item.color == kPink && item.penWidth == 3 && length > 75) {
+        return "start";
+    }
+    return "other";
+}
+
+// Consecutive items of one layer collapse into "layer xN".
+QStringList LayerRuns(const Items& items, int x) {
+    QStringList runs;
+    QString current;
+    int count = 0;
+    const auto close = [&] {
+        if (count > 0) {
+            runs << QStringLiteral("%1 x%2").arg(current).arg(count);
+        }
+    };
+    for (const DrawItem& item : items) {
+        const QString layer = LayerOf(item, x);
+        if (layer != current) {
+            close();
+            current = layer;
+            count = 0;
+        }
+        ++count;
+    }
+    close();
+    return runs;
+}
+
+enum class Expected { Nothing, EmptyClocks, Answer, Animation };
+
+// Start 3:10, end 3:40, and an animation half-way at 3:25.
+void SetTimes(LessonDialogProbe& d) {
+    d.m_nStartHour = 3;
+    d.m_nStartMinute = 10;
+    d.m_nEndHour = 3;
+    d.m_nEndMinute = 40;
+    d.m_nAnimHour = 3;
+    d.m_nAnimMinute = 25;
+}
+
+}  // namespace
+
+// How the panels are composed from the primitives, what a repaint restores at each stage,
+// and the repaint request that a drawing consumes.
+class ClockPanelsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void panelLayers_data();
+    void panelLayers();
+    void traceArguments_data();
+    void traceArguments();
+    void startClockIsLevelFourOnTheLeft_data();
+    void startClockIsLevelFourOnTheLeft();
+    void emptyClocksAreLevelTwoOnBothPanels();
+    void paintByStage_data();
+    void paintByStage();
+    void drawingConsumesPendingRepaint_data();
+    void drawingConsumesPendingRepaint();
+    void displayListStaysBounded_data();
+    void displayListStaysBounded();
+
+private:
+    std::unique_ptr<LessonDialogProbe> m_dialog;
+    // Draws what a case expects, from the primitives, on a canvas of its own.
+    std::unique_ptr<LessonDialogProbe> m_reference;
+};
+
+void ClockPanelsTest::initTestCase() {
+    m_dialog = CreateQuietDialog();
+    m_reference = CreateQuietDialog();
+}
+
+void ClockPanelsTest::init() {
+    for (LessonDialogProbe* d : {m_dialog.get(), m_reference.get()}) {
+        d->m_nStage = StageBlank;
+        d->ClientCanvas().Clear();
+    }
+}
+
+void ClockPanelsTest::panelLayers_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QStringList>("layers");
+
+    // 3:40 from 3:10: 30 minutes of travel, so the trace is the square and 30 segments.
+    const QStringList all{"background x1", "face x61", "hour x1",
+                          "minute x1",     "start x1", "trace x31"};
+    const int layersAt[] = {1, 1, 2, 3, 4, 5, 6};
+    for (const int x : {30, 450}) {
+        for (int level = 0; level <= 6; ++level) {
+            QTest::addRow("level %d at x %d", level, x)
+                << level << x << all.mid(0, layersAt[level]);
+        }
+    }
+}
+
+void ClockPanelsTest::panelLayers() {
+    QFETCH(int, level);
+    QFETCH(int, x);
+    QFETCH(QStringList, layers);
+
+    const Items items =
+        DrawnBy(*m_dialog, [&] { m_dialog->DrawClockPanel(level, x, 3, 40, 3, 10); });
+    QCOMPARE(LayerRuns(items, x), layers);
+}
+
+void ClockPanelsTest::traceArguments_data() {
+    QTest::addColumn<int>("startHour");
+    QTest::addColumn<int>("startMinute");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("minutes");
+
+    QTest::newRow("3:10 to 3:40") << 3 << 10 << 3 << 40 << 600 << 2400 << 30;
+    QTest::newRow("10:30 to 1:15, next turn") << 10 << 30 << 1 << 15 << 1800 << 11700 << 165;
+    QTest::newRow("3:10 to 3:05, next turn not negative")
+        << 3 << 10 << 3 << 5 << 600 << 43500 << 715;
+    QTest::newRow("3:10 to 3:10, square only") << 3 << 10 << 3 << 10 << 600 << 600 << 0;
+    QTest::newRow("11:30 to 12:00, hour hand at 3600 unreduced")
+        << 11 << 30 << 12 << 0 << 1800 << 3600 << 30;
+    QTest::newRow("11:30 to 13:15, hour past twelve")
+        << 11 << 30 << 13 << 15 << 1800 << 8100 << 105;
+}
+
+void ClockPanelsTest::traceArguments() {
+    QFETCH(int, startHour);
+    QFETCH(int, startMinute);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, minutes);
+
+    const Items items = DrawnBy(
+        *m_dialog, [&] { m_dialog->DrawClockPanel(6, 450, hour, minute, startHour, startMinute); });
+    // The layers at level 6, one call each, with the hands' angles unreduced.
+    LessonDialogProbe& ref = *m_reference;
+    const Items expected = DrawnBy(ref, [&] {
+        ref.ClearPanel(450);
+        DrawClockFace(ref, 500);
+        DrawHand(ref, 650, kRed, 5, 75, (hour * 60 + minute) * 5);
+        DrawHand(ref, 650, kRed, 5, 135, minute * 60);
+        DrawHand(ref, 650, kPink, 3, 135, startMinute * 60);
+        DrawElapsedTrace(ref, 650, from, to, kStartScale, kGrowth);
+    });
+    const QString difference = FirstDifference(items, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    const auto segments = std::count_if(items.begin(), items.end(), [](const DrawItem& item) {
+        return item.kind == DrawItem::Kind::Line && item.color == kGreen;
+    });
+    QCOMPARE(segments, minutes);
+}
+
+void ClockPanelsTest::startClockIsLevelFourOnTheLeft_data() {
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::newRow("0:00") << 0 << 0;
+    QTest::newRow("3:10") << 3 << 10;
+    QTest::newRow("11:59") << 11 << 59;
+}
+
+void ClockPanelsTest::startClockIsLevelFourOnTheLeft() {
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    m_dialog->m_nStartHour = hour;
+    m_dialog->m_nStartMinute = minute;
+    // Other times in the state must not leak into the left clock.
+    m_dialog->m_nEndHour = 7;
+    m_dialog->m_nEndMinute = 45;
+    m_dialog->m_nAnimHour = 8;
+    m_dialog->m_nAnimMinute = 20;
+
+    const Items items = DrawnBy(*m_dialog, [&] { m_dialog->DrawStartClock(); });
+    const Items expected =
+        DrawnBy(*m_reference, [&] { m_reference->DrawClockPanel(4, 30, hour, minute, 9, 50); });
+    const QString difference = FirstDifference(items, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void ClockPanelsTest::emptyClocksAreLevelTwoOnBothPanels() {
+    const Items items = DrawnBy(*m_dialog, [&] { m_dialog->DrawEmptyClocks(); });
+    const Items expected = DrawnBy(*m_reference, [&] {
+        m_reference->DrawClockPanel(2, 30, 5, 55, 1, 5);
+        m_reference->DrawClockPanel(2, 450, 5, 55, 1, 5);
+    });
+    const QString difference = FirstDifference(items, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void ClockPanelsTest::paintByStage_data() {
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<Expected>("expected");
+
+    QTest::newRow("0 blank") << 0 << Expected::Nothing;
+    QTest::newRow("1 below dials") << 1 << Expected::Nothing;
+    QTest::newRow("2 dials") << 2 << Expected::EmptyClocks;
+    QTest::newRow("3 as dials") << 3 << Expected::EmptyClocks;
+    QTest::newRow("4 as dials") << 4 << Expected::EmptyClocks;
+    QTest::newRow("5 as dials") << 5 << Expected::EmptyClocks;
+    QTest::newRow("6 answer") << 6 << Expected::Answer;
+    QTest::newRow("7 animating") << 7 << Expected::Animation;
+    QTest::newRow("8 above animating") << 8 << Expected::Animation;
+}
+
+void ClockPanelsTest::paintByStage() {
+    QFETCH(int, stage);
+    QFETCH(Expected, expected);
+    LessonDialogProbe& d = *m_dialog;
+    LessonDialogProbe& ref = *m_reference;
+    SetTimes(d);
+    SetTimes(ref);
+
+    const Items want = DrawnBy(ref, [&] {
+        switch (expected) {
+            case Expected::Nothing:
+                break;
+            case Expected::EmptyClocks:
+                ref.DrawEmptyClocks();
+                break;
+            case Expected::Answer:
+                ref.DrawStartClock();
+                ref.DrawClockPanel(6, 450, 3, 40, 3, 10);
+                break;
+            case Expected::Animation:
+                // The picture of the last animation step, so a rebuilt canvas is not empty.
+                ref.DrawStartClock();
+                ref.DrawClockPanel(6, 450, 3, 25, 3, 10);
+                break;
+        }
+    });
+
+    // Stale content that the erase must remove.
+    d.DrawClockPanel(6, 30, 9, 0, 8, 0);
+    d.DrawClockPanel(6, 450, 9, 0, 8, 0);
+    d.m_nStage = stage;
+    d.Invalidate();
+    QVERIFY(d.IsUpdatePending());
+    QTRY_VERIFY(!d.IsUpdatePending());
+    QString difference = FirstDifference(d.ClientCanvas().Items(), want);
+    QVERIFY2(difference.isEmpty(), qPrintable("queued paint: " + difference));
+
+    // A paint message sent straight away draws the same.
+    const Items direct = DrawnBy(d, [&] { d.Paint(); });
+    difference = FirstDifference(direct, want);
+    QVERIFY2(difference.isEmpty(), qPrintable("sent paint: " + difference));
+}
+
+void ClockPanelsTest::drawingConsumesPendingRepaint_data() {
+    QTest::addColumn<std::function<void(LessonDialogProbe&)>>("draw");
+
+    using Draw = std::function<void(LessonDialogProbe&)>;
+    QTest::newRow("FlushPaint") << Draw([](LessonDialogProbe& d) { FlushPaint(d); });
+    QTest::newRow("ClearPanel") << Draw([](LessonDialogProbe& d) { d.ClearPanel(450); });
+    QTest::newRow("DrawClockFace") << Draw([](LessonDialogProbe& d) { DrawClockFace(d, 80); });
+    QTest::newRow("DrawHand") << Draw(
+        [](LessonDialogProbe& d) { DrawHand(d, 230, kRed, 5, 75, 0); });
+    QTest::newRow("DrawElapsedTrace") << Draw(
+        [](LessonDialogProbe& d) { DrawElapsedTrace(d, 650, 600, 2400, kStartScale, kGrowth); });
+    QTest::newRow("DrawClockPanel level 0")
+        << Draw([](LessonDialogProbe& d) { d.DrawClockPanel(0, 30, 0, 0, 0, 0); });
+}
+
+void ClockPanelsTest::drawingConsumesPendingRepaint() {
+    QFETCH(std::function<void(LessonDialogProbe&)>, draw);
+    LessonDialogProbe& d = *m_dialog;
+    // At this stage a paint would add two empty faces, which the drawing alone never makes.
+    d.m_nStage = StageDials;
+
+    d.Invalidate();
+    QVERIFY(d.IsUpdatePending());
+    const Items drawn = DrawnBy(d, [&] { draw(d); });
+    QVERIFY(!d.IsUpdatePending());
+
+    // Zero-delay timers fire in order: once this one has, the paint request would have too.
+    bool later = false;
+    QTimer::singleShot(0, d.GetSafeHwnd(), [&] { later = true; });
+    QTRY_VERIFY(later);
+    QCoreApplication::processEvents();
+    const QString difference = FirstDifference(d.ClientCanvas().Items(), drawn);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void ClockPanelsTest::displayListStaysBounded_data() {
+    QTest::addColumn<bool>("animate");
+    QTest::newRow("1000 answer drawings") << false;
+    QTest::newRow("1000 animation ticks") << true;
+}
+
+void ClockPanelsTest::displayListStaysBounded() {
+    QFETCH(bool, animate);
+    LessonDialogProbe& d = *m_dialog;
+    SetTimes(d);
+    const auto redraw = [&] {
+        if (!animate) {
+            d.DrawStartClock();
+            d.DrawClockPanel(6, 450, 3, 40, 3, 10);
+            return;
+        }
+        if (d.m_nStage != StageAnimating) {  // the animation ended: start it again
+            d.m_nAnimHour = d.m_nStartHour;
+            d.m_nAnimMinute = d.m_nStartMinute;
+            d.m_nStage = StageAnimating;
+        }
+        d.Tick();
+    };
+
+    size_t longest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        redraw();
+        longest = std::max(longest, d.ClientCanvas().Items().size());
+    }
+
+    LessonDialogProbe& ref = *m_reference;
+    const auto picture = [&](int hour, int minute) {
+        return DrawnBy(ref, [&] {
+            ref.DrawStartClock();
+            ref.DrawClockPanel(6, 450, hour, minute, 3, 10);
+        });
+    };
+    // Exactly the last picture, as if drawn once on a blank canvas.
+    const Items last = animate ? picture(d.m_nAnimHour, d.m_nAnimMinute) : picture(3, 40);
+    const QString difference = FirstDifference(d.ClientCanvas().Items(), last);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // Never longer than the complete answer, the longest picture of this lesson.
+    QCOMPARE(longest, picture(3, 40).size());
+}
+
+QTEST_MAIN(ClockPanelsTest)
+#include "tst_clock_panels.moc"

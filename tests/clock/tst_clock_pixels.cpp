@@ -1,0 +1,142 @@
+#include "ClockTestSupport.h"
+#include "platform/CanvasWidget.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPainter>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QTest>
+#include <QWidget>
+
+#include <map>
+
+namespace {
+
+// The client area's size in logical pixels.
+constexpr int kClientWidth = 1129;
+constexpr int kClientHeight = 619;
+const QColor kOutside(0x80, 0x40, 0x20);  // anything the clocks never use
+
+// The canvas as the widget paints it, at device pixel ratio `ratio`.
+QImage Render(const DisplayList& list, int ratio, QImage::Format format = QImage::Format_RGB32,
+              const QColor& background = kOutside) {
+    QImage image(kClientWidth * ratio, kClientHeight * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    CanvasWidget::Replay(list, painter);
+    return image;
+}
+
+}  // namespace
+
+// What reaches the screen: the replayed display list, at device pixel ratio 1 and 2.
+class ClockPixelsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void colours_data();
+    void colours();
+    void screenShowsTheList();
+
+private:
+    std::unique_ptr<LessonDialogProbe> m_dialog;
+    std::map<int, QImage> m_images;  // by device pixel ratio
+};
+
+void ClockPixelsTest::initTestCase() {
+    m_dialog = CreateQuietDialog();
+    // The answer to 3:10 + 0:30, rebuilt by a repaint as the screen would get it.
+    m_dialog->m_nStartHour = 3;
+    m_dialog->m_nStartMinute = 10;
+    m_dialog->m_nEndHour = 3;
+    m_dialog->m_nEndMinute = 40;
+    m_dialog->m_nStage = StageAnswer;
+    m_dialog->Invalidate();
+    QTRY_VERIFY(!m_dialog->IsUpdatePending());
+    QVERIFY(!m_dialog->ClientCanvas().Items().empty());
+    for (const int ratio : {1, 2}) {
+        m_images[ratio] = Render(m_dialog->ClientCanvas(), ratio);
+    }
+}
+
+void ClockPixelsTest::colours_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<QPoint>("pixel");  // logical
+    QTest::addColumn<QColor>("colour");
+
+    const struct {
+        const char* name;
+        QPoint pixel;
+        COLORREF colour;
+    } kSamples[] = {
+        {"left face top-left corner", {80, 130}, kCyan},
+        {"left face bottom-right corner", {379, 429}, kCyan},
+        {"right face top-left corner", {500, 130}, kCyan},
+        {"right face bottom-right corner", {799, 429}, kCyan},
+        {"left of the face", {79, 130}, kWhite},
+        {"above the face", {80, 129}, kWhite},
+        {"right of the face", {380, 429}, kWhite},
+        {"below the face", {379, 430}, kWhite},
+        {"left panel corner", {30, 80}, kWhite},
+        {"right panel far corner", {849, 479}, kWhite},
+        {"large mark at nine o'clock", {95, 279}, kBlue},
+        {"small mark 29", {243, 413}, kBlue},
+        {"trace start square", {684, 259}, kGreen},
+        {"middle of the start clock's minute hand", {288, 246}, kRed},
+        {"minute hand tip over mark 10", {346, 213}, kRed},
+    };
+    for (const int ratio : {1, 2}) {
+        for (const auto& sample : kSamples) {
+            QTest::addRow("ratio %d, %s", ratio, sample.name)
+                << ratio << sample.pixel << ColourOf(sample.colour);
+        }
+    }
+}
+
+void ClockPixelsTest::colours() {
+    QFETCH(int, ratio);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    const QImage& image = m_images.at(ratio);
+    QCOMPARE(image.size(), QSize(kClientWidth, kClientHeight) * ratio);
+
+    // Every device pixel of the logical one.
+    for (int dy = 0; dy < ratio; ++dy) {
+        for (int dx = 0; dx < ratio; ++dx) {
+            QCOMPARE(image.pixelColor(pixel.x() * ratio + dx, pixel.y() * ratio + dy), colour);
+        }
+    }
+}
+
+void ClockPixelsTest::screenShowsTheList() {
+    QWidget* window = m_dialog->GetSafeHwnd();
+    QVERIFY(window);
+    const QImage shot = window->grab().toImage();
+    const int ratio = qRound(shot.devicePixelRatio());
+    // The screen's scale, which the scaled run sets through the toolkit.
+    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    QCOMPARE(ratio, scaled ? qRound(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) : 1);
+    const QImage replay =
+        Render(m_dialog->ClientCanvas(), ratio, shot.format(), window->palette().window().color());
+    QCOMPARE(shot.size(), replay.size());
+
+    // No control lies on the panels or between them, so there the window shows the canvas.
+    const QRect panels(QPoint(30, 80) * ratio, QPoint(850, 480) * ratio - QPoint(1, 1));
+    int differing = 0;
+    for (int y = panels.top(); y <= panels.bottom(); ++y) {
+        for (int x = panels.left(); x <= panels.right(); ++x) {
+            differing += shot.pixel(x, y) != replay.pixel(x, y);
+        }
+    }
+    QCOMPARE(differing, 0);
+    QCOMPARE(shot.pixelColor(QPoint(80, 130) * ratio), ColourOf(kCyan));
+}
+
+QTEST_MAIN(ClockPixelsTest)
+#include "tst_clock_pixels.moc"
