@@ -174,7 +174,7 @@ BOOL CDialogEx::PreTranslateMessage(MSG* msg) {
 void CDialogEx::OnPaint() {
     m_bUpdatePending = false;
     if (m_window) {
-        m_window->Canvas()->update();
+        m_window->Canvas()->UpdateChanged();
     }
 }
 
@@ -183,7 +183,7 @@ void CDialogEx::Invalidate() {
         return;
     }
     m_canvas.Clear();
-    m_window->Canvas()->update();
+    m_window->Canvas()->UpdateAll();
     if (!m_bUpdatePending) {
         m_bUpdatePending = true;
         // The paint message comes once the queue is free, unless a drawing consumes it first.

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "platform/DisplayList.h"
+
 #include <QWidget>
 
-class DisplayList;
+#include <vector>
+
+class QBrush;
+class QPainter;
+class QRegion;
 
 // Replays a dialog's display list under its controls. Painting only replays; the list is
 // in logical pixels, so the picture stays sharp at any device pixel ratio.
@@ -10,12 +16,26 @@ class CanvasWidget final : public QWidget {
 public:
     CanvasWidget(const DisplayList& list, QWidget* parent);
 
+    // Asks for a repaint of the pixels where the list differs from what the last request left
+    // on the screen, worked out once the handler drawing now has returned: an animation step
+    // that redraws a whole panel then repaints its hands and the newest piece of the trace,
+    // not the panel and the controls.
+    void UpdateChanged();
+    void UpdateAll();
+
     // Replays the list onto `painter`, which draws in client pixels.
-    static void Replay(const DisplayList& list, class QPainter& painter);
+    static void Replay(const DisplayList& list, QPainter& painter);
+    // The canvas's own painting of `region`: the background, then the items that reach into
+    // it; the others could not change a pixel there.
+    static void Paint(const DisplayList& list, QPainter& painter, const QRegion& region,
+                      const QBrush& background);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const DisplayList& m_list;
+    std::vector<DrawItem> m_requested;  // the list as the last repaint request leaves the screen
+    bool m_changesQueued = false;
 };

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void colours_data();
     void colours();
     void screenShowsTheList();
+    void screenFollowsTheAnimation();
 
 private:
     std::unique_ptr<LessonDialogProbe> m_dialog;
@@ -136,6 +138,39 @@ void ClockPixelsTest::screenShowsTheList() {
     }
     QCOMPARE(differing, 0);
     QCOMPARE(shot.pixelColor(QPoint(80, 130) * ratio), ColourOf(kCyan));
+}
+
+void ClockPixelsTest::screenFollowsTheAnimation() {
+    // Each step repaints only what changed; what the screen keeps must be the list's picture.
+    m_dialog->m_nStartHour = 9;
+    m_dialog->m_nStartMinute = 50;
+    m_dialog->m_nEndHour = 10;
+    m_dialog->m_nEndMinute = 5;
+    m_dialog->m_nAnimHour = 9;
+    m_dialog->m_nAnimMinute = 50;
+    m_dialog->m_nStage = StageAnimating;
+    m_dialog->Invalidate();
+    QTRY_VERIFY(!m_dialog->IsUpdatePending());
+    QWidget* window = m_dialog->GetSafeHwnd();
+    QScreen* screen = window->screen();
+    // The screen's copy comes back in logical pixels, so this runs unscaled; the scaled repaint
+    // of a changed region is checked on images of the canvas.
+    const QRect panels(QPoint(30, 80), QPoint(849, 479));
+    for (int step = 0; step <= 15; ++step) {
+        if (step > 0) {
+            m_dialog->Tick();
+        }
+        QTest::qWait(1);  // the changed region's repaint, as the event loop delivers it
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        // The window system's copy: what was last flushed, not a fresh paint.
+        const QImage shown =
+            screen->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage replay = Render(m_dialog->ClientCanvas(), 1, QImage::Format_RGB32,
+                                     window->palette().window().color());
+        QVERIFY2(shown.copy(panels) == replay.copy(panels),
+                 qPrintable(QStringLiteral("after step %1").arg(step)));
+    }
+    QCOMPARE(m_dialog->m_nAnimHour * 60 + m_dialog->m_nAnimMinute, 10 * 60 + 5);
 }
 
 QTEST_MAIN(ClockPixelsTest)

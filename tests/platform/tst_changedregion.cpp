@@ -1,0 +1,178 @@
+#include "platform/CanvasWidget.h"
+#include "platform/ChangedRegion.h"
+#include "platform/DisplayList.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 200;
+const QColor kBackground(0x80, 0x40, 0x20);
+
+using Items = std::vector<DrawItem>;
+
+DrawItem Line(int x1, int y1, int x2, int y2, COLORREF color = RGB(0, 160, 0), int width = 2) {
+    return {DrawItem::Kind::Line, x1, y1, x2, y2, color, width};
+}
+
+DrawItem Fill(int x, int y, int cx, int cy, COLORREF color) {
+    return {DrawItem::Kind::Fill, x, y, cx, cy, color, 0};
+}
+
+DisplayList ListOf(const Items& items) {
+    DisplayList list;
+    for (const DrawItem& item : items) {
+        if (item.kind == DrawItem::Kind::Fill) {
+            list.FillRect(item.x1, item.y1, item.x2, item.y2, item.color);
+        } else {
+            list.Line(item.x1, item.y1, item.x2, item.y2, item.color, item.penWidth);
+        }
+    }
+    return list;
+}
+
+QImage Blank(int ratio) {
+    QImage image(kSize * ratio, kSize * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kBackground);
+    return image;
+}
+
+// The whole of `items` painted as the canvas paints an exposed window.
+QImage Painted(const DisplayList& list, int ratio) {
+    QImage image = Blank(ratio);
+    QPainter painter(&image);
+    CanvasWidget::Paint(list, painter, QRegion(0, 0, kSize, kSize), kBackground);
+    return image;
+}
+
+// What the screen shows when `before` was on it and only the changed region is repainted.
+QImage Updated(const DisplayList& before, const DisplayList& after, int ratio) {
+    QImage image = Painted(before, ratio);
+    QPainter painter(&image);
+    CanvasWidget::Paint(after, painter, ChangedRegion(before.Items(), after.Items()), kBackground);
+    return image;
+}
+
+// A spiral of short segments, each drawn from its later end back, with a hand under it.
+Items Picture(int handX, int handY, int segments) {
+    Items items{Fill(10, 10, 180, 180, RGB(0, 255, 255)),
+                Line(100, 100, handX, handY, RGB(255, 0, 0), 5)};
+    for (int i = 0; i < segments; ++i) {
+        const double a = i * 0.3;
+        const double b = (i + 1) * 0.3;
+        items.push_back(Line(100 + static_cast<int>((20 + i) * std::cos(b)),
+                             100 + static_cast<int>((20 + i) * std::sin(b)),
+                             100 + static_cast<int>((20 + i) * std::cos(a)),
+                             100 + static_cast<int>((20 + i) * std::sin(a))));
+    }
+    return items;
+}
+
+}  // namespace
+
+// The region a changed display list repaints: what it must cover so the screen shows the new
+// list, and what it may leave alone so an animation step stays cheap.
+class ChangedRegionTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void identicalListsChangeNothing();
+    void screenShowsTheNewList_data();
+    void screenShowsTheNewList();
+    void randomEditsLeaveNoStalePixel();
+    void animationStepRepaintsLittle();
+};
+
+void ChangedRegionTest::identicalListsChangeNothing() {
+    const Items items = Picture(150, 60, 40);
+    QVERIFY(ChangedRegion(items, items).isEmpty());
+    QVERIFY(ChangedRegion({}, {}).isEmpty());
+}
+
+void ChangedRegionTest::screenShowsTheNewList_data() {
+    QTest::addColumn<Items>("before");
+    QTest::addColumn<Items>("after");
+
+    const Items picture = Picture(150, 60, 40);
+    Items swapped = {Line(20, 20, 180, 180, RGB(255, 0, 0), 5), Line(20, 180, 180, 20)};
+    Items swappedBack = {swapped[1], swapped[0]};
+    Items moreThanASearch;
+    for (int i = 0; i < 100; ++i) {
+        moreThanASearch.push_back(Line(10 + i, 10, 10 + i, 190, RGB(0, 0, i * 2), 1));
+    }
+    QTest::newRow("hand moved under the trace") << picture << Picture(60, 150, 40);
+    QTest::newRow("trace grown by one") << picture << Picture(150, 60, 41);
+    QTest::newRow("trace shrunk by one") << picture << Picture(150, 60, 39);
+    QTest::newRow("from nothing") << Items{} << picture;
+    QTest::newRow("to nothing") << picture << Items{};
+    QTest::newRow("overlapping lines change places") << swapped << swappedBack;
+    QTest::newRow("panel filled over")
+        << picture << Items{Fill(5, 5, 190, 190, RGB(255, 255, 255))};
+    QTest::newRow("too many edits to search") << moreThanASearch << picture;
+}
+
+void ChangedRegionTest::screenShowsTheNewList() {
+    QFETCH(Items, before);
+    QFETCH(Items, after);
+    const DisplayList beforeList = ListOf(before);
+    const DisplayList afterList = ListOf(after);
+    for (const int ratio : {1, 2}) {
+        QCOMPARE(Updated(beforeList, afterList, ratio), Painted(afterList, ratio));
+    }
+}
+
+void ChangedRegionTest::randomEditsLeaveNoStalePixel() {
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> coordinate(0, kSize - 1);
+    std::uniform_int_distribution<int> width(1, 5);
+    std::uniform_int_distribution<int> choice(0, 3);
+    const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 0, 255)};
+    const auto randomItem = [&] {
+        const COLORREF colour = colours[choice(random)];
+        if (choice(random) == 0) {
+            return Fill(coordinate(random) / 2, coordinate(random) / 2, coordinate(random) / 4 + 1,
+                        coordinate(random) / 4 + 1, colour);
+        }
+        return Line(coordinate(random), coordinate(random), coordinate(random), coordinate(random),
+                    colour, width(random));
+    };
+    DisplayList before;
+    for (int round = 0; round < 60; ++round) {
+        Items items = before.Items();
+        std::uniform_int_distribution<int> edits(1, 6);
+        for (int e = edits(random); e > 0; --e) {
+            std::uniform_int_distribution<std::size_t> at(0, items.size());
+            const std::size_t position = at(random);
+            if (choice(random) == 0 && position < items.size()) {
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(position));
+            } else {
+                items.insert(items.begin() + static_cast<std::ptrdiff_t>(position), randomItem());
+            }
+        }
+        const DisplayList after = ListOf(items);
+        const int ratio = round % 2 + 1;
+        QVERIFY2(Updated(before, after, ratio) == Painted(after, ratio),
+                 qPrintable(QStringLiteral("round %1").arg(round)));
+        before = after;
+    }
+}
+
+void ChangedRegionTest::animationStepRepaintsLittle() {
+    // One minute on: the hand moves and the trace gains a segment.
+    const QRegion changed = ChangedRegion(Picture(150, 60, 40), Picture(152, 61, 41));
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(changed.contains(QPoint(149, 61)));  // near the old and the new hand tip
+    QVERIFY(!changed.contains(QPoint(15, 15)));  // the face far from both
+    const Items far = Picture(150, 60, 41);
+    const DrawItem& firstSegment = far[2];
+    QVERIFY(!changed.contains(QPoint(firstSegment.x1, firstSegment.y1)));
+}
+
+QTEST_MAIN(ChangedRegionTest)
+#include "tst_changedregion.moc"
