@@ -10,6 +10,8 @@ packages=(
     fonts-ipafont-gothic libqt6svg6
     # tests: a real X server, window tools, screenshots, formatting
     xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev clang-format
+    # tests: the Japanese locale definitions that the locale test compiles
+    locales
     # benchmarks
     libbenchmark-dev
     # packaging and its checks

@@ -1,0 +1,237 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kProgram = PLUMORA_PROGRAM;
+constexpr const char* kTextDump = PLUMORA_TEXT_DUMP;
+
+// Bounds for every child process; generous because a sanitizer build starts slowly.
+constexpr int kExitTimeoutMs = 30000;
+constexpr int kFirstFrameTimeoutMs = 30000;
+// How long the program must go on running once its window is up.
+constexpr int kStillRunningMs = 1500;
+
+// The toolkit logs each flush of a window to the screen under this category; the first
+// one means the window is up and the event loop runs.
+constexpr const char* kPaintLogRules = "qt.widgets.painting.info=true";
+constexpr const char* kFirstFrameMarker = "Flushing top level";
+
+constexpr const char* kFontPackage = "fonts-ipafont-gothic";
+constexpr const char* kDejaVuDirectory = "/usr/share/fonts/truetype/dejavu";
+
+// Reports of AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+bool HasSanitizerReport(const QString& err) {
+    return err.contains(QLatin1String("Sanitizer")) ||
+           err.contains(QLatin1String("runtime error:"));
+}
+
+// The test's own environment minus what picks a display or a locale.
+QProcessEnvironment CleanEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LANG",
+                             "LANGUAGE", "LC_CTYPE", "LC_MESSAGES", "QT_LOGGING_RULES"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    return env;
+}
+
+QProcessEnvironment OffscreenEnvironment() {
+    QProcessEnvironment env = CleanEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
+// An X display number with no server behind it.
+QString DeadDisplay() {
+    for (int n = 99; n < 200; ++n) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
+            return QStringLiteral(":%1").arg(n);
+        }
+    }
+    return {};
+}
+
+struct Run {
+    bool firstFrame = false;
+    bool runningAfterwards = false;
+    QString err;
+};
+
+// Starts the program, waits for its first frame, lets it run a while, then ends it.
+Run RunUntilSettled(QProcessEnvironment env, const QStringList& arguments) {
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(kPaintLogRules));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QString::fromLatin1(kProgram), arguments);
+    Run run;
+    if (!process.waitForStarted(kExitTimeoutMs)) {
+        return run;
+    }
+    QByteArray err;
+    QElapsedTimer clock;
+    clock.start();
+    while (!err.contains(kFirstFrameMarker) && clock.elapsed() < kFirstFrameTimeoutMs &&
+           process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    run.firstFrame = err.contains(kFirstFrameMarker);
+    run.runningAfterwards = run.firstFrame && !process.waitForFinished(kStillRunningMs);
+    process.kill();
+    process.waitForFinished(kExitTimeoutMs);
+    err += process.readAllStandardError();
+    run.err = QString::fromUtf8(err);
+    return run;
+}
+
+QStringList WithoutPaintLog(const QString& err) {
+    QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("qt.")); });
+    return lines;
+}
+
+}  // namespace
+
+class HostileEnvironmentTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Without a display the program says so and ends with a failure code, not a signal.
+    void noDisplayEndsWithAMessage_data() {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("no display variable at all") << QString() << QString();
+        const QString dead = DeadDisplay();
+        QVERIFY(!dead.isEmpty());
+        QTest::newRow("X display with no server") << QStringLiteral("DISPLAY") << dead;
+        QTest::newRow("Wayland display with no server")
+            << QStringLiteral("WAYLAND_DISPLAY") << QStringLiteral("plumora-no-such-wayland");
+    }
+    void noDisplayEndsWithAMessage() {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QProcessEnvironment env = CleanEnvironment();
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        if (!variable.isEmpty()) {
+            env.insert(variable, value);
+        }
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QString::fromLatin1(kProgram), {});
+        QVERIFY(process.waitForFinished(kExitTimeoutMs));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), EXIT_FAILURE);
+        QVERIFY2(err.startsWith(QLatin1String("plumora: ")) &&
+                     err.contains(QLatin1String("display"), Qt::CaseInsensitive),
+                 qPrintable(err));
+        QVERIFY2(!HasSanitizerReport(err), qPrintable(err));
+    }
+
+    // The locale of the session changes none of the texts, numbers or pixels shown.
+    void localeChangesNoText() {
+        QTemporaryDir locales;
+        QVERIFY(locales.isValid());
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-i"), QStringLiteral("ja_JP"), QStringLiteral("-f"),
+                         QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("ja_JP.UTF-8"))});
+        QVERIFY2(localedef.waitForFinished(kExitTimeoutMs) && localedef.exitCode() == 0,
+                 "cannot build the ja_JP.UTF-8 locale: localedef comes with the package locales");
+
+        const auto dump = [&](const char* lang, QString* err) {
+            QProcessEnvironment env = CleanEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            env.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+            if (QByteArray(lang) != "C") {
+                env.insert(QStringLiteral("LOCPATH"), locales.path());
+            }
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.start(QString::fromLatin1(kTextDump), {});
+            const bool finished = process.waitForFinished(kExitTimeoutMs);
+            *err = QString::fromUtf8(process.readAllStandardError());
+            return finished && process.exitStatus() == QProcess::NormalExit &&
+                           process.exitCode() == 0
+                       ? QString::fromUtf8(process.readAllStandardOutput())
+                       : QString();
+        };
+        QString cErr;
+        QString jaErr;
+        const QString inC = dump("C", &cErr);
+        const QString inJapanese = dump("ja_JP.UTF-8", &jaErr);
+
+        QVERIFY2(!inC.isEmpty() && !HasSanitizerReport(cErr), qPrintable(cErr));
+        QVERIFY2(!inJapanese.isEmpty() && !HasSanitizerReport(jaErr), qPrintable(jaErr));
+        // Both runs really had their locale, and the texts came through whole.
+        QVERIFY2(jaErr.contains(QLatin1String("locale: ja_JP.UTF-8 | ja_JP")), qPrintable(jaErr));
+        QVERIFY2(cErr.contains(QLatin1String("| C")), qPrintable(cErr));
+        QVERIFY(inC.contains(QStringLiteral("lesson caption\tKelvora！！")));
+        QVERIFY(inC.contains(QStringLiteral("何を求めるの？")));
+        QVERIFY(inC.contains(QStringLiteral("\t1234\t")));
+        QCOMPARE(inJapanese.split(QLatin1Char('\n')), inC.split(QLatin1Char('\n')));
+    }
+
+    // Without a Japanese font the program still starts, and says once which package helps.
+    void missingJapaneseFontIsReportedOnce() {
+        QTemporaryDir fontconfig;
+        QVERIFY(fontconfig.isValid());
+        QFile conf(fontconfig.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        // Only DejaVu (fonts-dejavu-core): Latin, Greek, Cyrillic, no Japanese glyph.
+        conf.write(
+            QStringLiteral("<?xml version=\"1.0\"?>\n"
+                           "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                           "<fontconfig>\n"
+                           "  <dir>%1</dir>\n"
+                           "  <cachedir>%2</cachedir>\n"
+                           "</fontconfig>\n")
+                .arg(QLatin1String(kDejaVuDirectory), fontconfig.filePath(QStringLiteral("cache")))
+                .toUtf8());
+        conf.close();
+
+        QProcessEnvironment env = OffscreenEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+        const Run run = RunUntilSettled(env, {});
+
+        QVERIFY2(run.firstFrame && run.runningAfterwards, qPrintable(run.err));
+        const QStringList lines = WithoutPaintLog(run.err);
+        const QStringList warnings = lines.filter(QLatin1String(kFontPackage));
+        QVERIFY2(warnings.size() == 1, qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(warnings.first().contains(QLatin1String("Japanese text may not show")),
+                 qPrintable(warnings.first()));
+        QVERIFY2(!HasSanitizerReport(run.err), qPrintable(run.err));
+    }
+
+    // The program takes no arguments, and ones it does not know do not keep it from opening.
+    void unknownArgumentsAreIgnored_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--foo bar") << QStringList{QStringLiteral("--foo"), QStringLiteral("bar")};
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")};
+        QTest::newRow("a file name") << QStringList{QStringLiteral("lesson.txt")};
+    }
+    void unknownArgumentsAreIgnored() {
+        QFETCH(QStringList, arguments);
+        const Run run = RunUntilSettled(OffscreenEnvironment(), arguments);
+        QVERIFY2(run.firstFrame && run.runningAfterwards, qPrintable(run.err));
+        // With the Japanese font installed nothing is said about fonts.
+        QVERIFY2(!run.err.contains(QLatin1String(kFontPackage)), qPrintable(run.err));
+        QVERIFY2(!HasSanitizerReport(run.err), qPrintable(run.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(HostileEnvironmentTest)
+#include "tst_hostile_environment.moc"

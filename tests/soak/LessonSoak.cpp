@@ -1,0 +1,830 @@
+#include "LessonSoak.h"
+
+#include "lesson/LessonConstants.h"
+#include "lesson/LessonTypes.h"
+#include "res/resource.h"
+#include "support/MessageBoxRecorder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+// splitmix64: the same sequence for a seed on every standard library.
+class SoakRandom {
+public:
+    explicit SoakRandom(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+
+private:
+    std::uint64_t m_state;
+};
+
+constexpr int kMinutesPerHour = 60;
+
+constexpr const char* kNoDialsMessage = "時計盤が表示されていませんよ！";
+constexpr const char* kNoAnswerMessage = "まず、こたえをもとめましょう。";
+constexpr const char* kWhatHappensMessage = "ざんねんでした！！";
+constexpr const char* kNotStartedMessage = "「はじめにおしましょう」を、おしましたか？";
+constexpr const char* kNoProblemTypeMessage = "問題のタイプは何ですか？";
+
+// The six time texts in one order everywhere: start, end, elapsed; hour before minute.
+enum TimeText { StartHour, StartMinute, EndHour, EndMinute, ElapsedHours, ElapsedMinutes };
+constexpr std::array<int, 6> kTimeFieldIds{IDC_START_HOUR, IDC_START_MINUTE,  IDC_END_HOUR,
+                                           IDC_END_MINUTE, IDC_ELAPSED_HOURS, IDC_ELAPSED_MINUTES};
+enum Pair { StartPair, EndPair, ElapsedPair };
+
+// The pairs a solve reads, in the order it reads them.
+std::vector<Pair> KnownPairs(int solveFor) {
+    switch (solveFor) {
+        case QuantityElapsed:
+            return {StartPair, EndPair};
+        case QuantityEnd:
+            return {StartPair, ElapsedPair};
+        case QuantityStart:
+            return {EndPair, ElapsedPair};
+        default:
+            return {};
+    }
+}
+
+Pair PairOf(int quantity) {
+    return quantity == QuantityStart ? StartPair : quantity == QuantityEnd ? EndPair : ElapsedPair;
+}
+
+// Which pair and text an entry refusal names, by its message.
+struct EntryRefusal {
+    Pair pair;
+    bool hour;
+    bool empty;  // else: "not digits"
+};
+std::optional<EntryRefusal> EntryRefusalOf(const QString& message) {
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(開始|終了|所要)\\[(時|分)\\](を入力しましょう。|は、数字で入力しましょう。)$"));
+    const QRegularExpressionMatch match = pattern.match(message);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString quantity = match.captured(1);
+    const Pair pair = quantity == QStringLiteral("開始")   ? StartPair
+                      : quantity == QStringLiteral("終了") ? EndPair
+                                                           : ElapsedPair;
+    return EntryRefusal{pair, match.captured(2) == QStringLiteral("時"),
+                        match.captured(3) == QStringLiteral("を入力しましょう。")};
+}
+
+struct LessonState {
+    bool started;
+    int stage;
+    int solveFor;
+    int inputTarget;
+    std::array<int, 6> times;  // in TimeText order
+    int animHour;
+    int animMinute;
+    int ticks;
+    std::array<std::string, 6> texts;  // in TimeText order
+    std::string solvePrompt;
+    std::string inputPrompt;
+    std::vector<DrawItem> canvas;
+
+    friend bool operator==(const LessonState&, const LessonState&) = default;
+
+    static LessonState Of(const LessonDialogProbe& d) {
+        return {d.m_bStarted,
+                d.m_nStage,
+                d.m_nSolveFor,
+                d.m_nInputTarget,
+                {d.m_nStartHour, d.m_nStartMinute, d.m_nEndHour, d.m_nEndMinute, d.m_nElapsedHours,
+                 d.m_nElapsedMinutes},
+                d.m_nAnimHour,
+                d.m_nAnimMinute,
+                d.m_nTicks,
+                {d.m_strStartHour.GetString(), d.m_strStartMinute.GetString(),
+                 d.m_strEndHour.GetString(), d.m_strEndMinute.GetString(),
+                 d.m_strElapsedHours.GetString(), d.m_strElapsedMinutes.GetString()},
+                d.m_strSolvePrompt.GetString(),
+                d.m_strInputPrompt.GetString(),
+                d.ClientCanvas().Items()};
+    }
+};
+
+const std::array<const char*, 6> kTimeNames{"m_nStartHour", "m_nStartMinute",  "m_nEndHour",
+                                            "m_nEndMinute", "m_nElapsedHours", "m_nElapsedMinutes"};
+const std::array<const char*, 6> kTextNames{"m_strStartHour",    "m_strStartMinute",
+                                            "m_strEndHour",      "m_strEndMinute",
+                                            "m_strElapsedHours", "m_strElapsedMinutes"};
+
+QString Differences(const LessonState& expected, const LessonState& actual) {
+    QStringList out;
+    const auto number = [&](const char* name, int e, int a) {
+        if (e != a) {
+            out << QStringLiteral("%1 expected %2, got %3").arg(name).arg(e).arg(a);
+        }
+    };
+    const auto text = [&](const char* name, const std::string& e, const std::string& a) {
+        if (e != a) {
+            out << QStringLiteral("%1 expected \"%2\", got \"%3\"")
+                       .arg(name, QString::fromStdString(e), QString::fromStdString(a));
+        }
+    };
+    number("m_bStarted", expected.started, actual.started);
+    number("m_nStage", expected.stage, actual.stage);
+    number("m_nSolveFor", expected.solveFor, actual.solveFor);
+    number("m_nInputTarget", expected.inputTarget, actual.inputTarget);
+    for (std::size_t i = 0; i < expected.times.size(); ++i) {
+        number(kTimeNames[i], expected.times[i], actual.times[i]);
+        text(kTextNames[i], expected.texts[i], actual.texts[i]);
+    }
+    number("m_nAnimHour", expected.animHour, actual.animHour);
+    number("m_nAnimMinute", expected.animMinute, actual.animMinute);
+    number("m_nTicks", expected.ticks, actual.ticks);
+    text("m_strSolvePrompt", expected.solvePrompt, actual.solvePrompt);
+    text("m_strInputPrompt", expected.inputPrompt, actual.inputPrompt);
+    if (expected.canvas != actual.canvas) {
+        out << QStringLiteral("display list changed (%1 items, was expected to hold %2)")
+                   .arg(actual.canvas.size())
+                   .arg(expected.canvas.size());
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+bool IsAllDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsTimeText(const std::string& text) {
+    if (text.empty()) {
+        return true;
+    }
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return (text.size() == 1 && digit(text[0])) ||
+           (text.size() == 2 && text[0] >= '1' && text[0] <= '9' && digit(text[1]));
+}
+
+std::string Decimal(int value) {
+    return std::to_string(value);
+}
+
+int Minutes(int hour, int minute) {
+    return hour * kMinutesPerHour + minute;
+}
+
+std::unique_ptr<LessonDialogProbe> NewDialog() {
+    auto dialog = std::make_unique<LessonDialogProbe>();
+    dialog->Create();
+    // Only the soak's own ticks count; the real timer would make runs unrepeatable.
+    dialog->KillTimer(kTickTimerId);
+    return dialog;
+}
+
+struct Choice {
+    int id;
+    int LessonState::*member;
+    int value;
+    std::string LessonState::*prompt;
+    const char* text;
+};
+constexpr std::array<Choice, 6> kChoices{{
+    {IDC_SOLVE_ELAPSED, &LessonState::solveFor, QuantityElapsed, &LessonState::solvePrompt,
+     "所要時間を求めます。"},
+    {IDC_SOLVE_END, &LessonState::solveFor, QuantityEnd, &LessonState::solvePrompt,
+     "終了時刻を求めます。"},
+    {IDC_SOLVE_START, &LessonState::solveFor, QuantityStart, &LessonState::solvePrompt,
+     "開始時刻を求めます。"},
+    {IDC_INPUT_START, &LessonState::inputTarget, QuantityStart, &LessonState::inputPrompt,
+     "開始時刻を入力します。"},
+    {IDC_INPUT_ELAPSED, &LessonState::inputTarget, QuantityElapsed, &LessonState::inputPrompt,
+     "所要時間を入力します。"},
+    {IDC_INPUT_END, &LessonState::inputTarget, QuantityEnd, &LessonState::inputPrompt,
+     "終了時刻を入力します。"},
+}};
+
+// The checks after one event; the first broken invariant wins.
+class EventCheck {
+public:
+    EventCheck(const LessonState& before, const LessonState& after, const QStringList& boxes)
+        : m_before(before), m_after(after), m_boxes(boxes) {}
+
+    bool Expect(bool holds, const char* invariant, const QString& detail = {}) {
+        ++m_checks;
+        if (!holds && !m_failure) {
+            m_failure = std::make_pair(QString::fromUtf8(invariant), detail);
+        }
+        return holds;
+    }
+    void ExpectState(const LessonState& expected, const char* invariant) {
+        const bool same = expected == m_after;
+        Expect(same, invariant, same ? QString() : Differences(expected, m_after));
+    }
+    void ExpectBox(const char* message) {
+        Expect(m_boxes == QStringList{QString::fromUtf8(message)}, "refusal message",
+               QStringLiteral("expected \"%1\", shown: %2")
+                   .arg(QString::fromUtf8(message), m_boxes.join(QStringLiteral(" | "))));
+    }
+    void ExpectNoBox() {
+        Expect(m_boxes.isEmpty(), "unexpected message box", m_boxes.join(QStringLiteral(" | ")));
+    }
+    // The state before the event with the display list as it is now, for events that may draw.
+    LessonState BeforeWithCanvas() const {
+        LessonState s = m_before;
+        s.canvas = m_after.canvas;
+        return s;
+    }
+
+    const LessonState& before() const { return m_before; }
+    const LessonState& after() const { return m_after; }
+    const QStringList& boxes() const { return m_boxes; }
+    const std::optional<std::pair<QString, QString>>& failure() const { return m_failure; }
+    std::size_t checks() const { return m_checks; }
+
+private:
+    const LessonState& m_before;
+    const LessonState& m_after;
+    const QStringList& m_boxes;
+    std::optional<std::pair<QString, QString>> m_failure;
+    std::size_t m_checks = 0;
+};
+
+void CheckStep1(EventCheck& c) {
+    c.ExpectNoBox();
+    LessonState expected = c.BeforeWithCanvas();
+    expected.started = true;
+    expected.stage = StageDials;
+    expected.times.fill(0);
+    for (std::string& text : expected.texts) {
+        text.clear();
+    }
+    expected.solveFor = QuantityNone;
+    expected.inputTarget = QuantityNone;
+    expected.solvePrompt = kInitialSolvePrompt;
+    expected.inputPrompt = kInitialInputPrompt;
+    c.ExpectState(expected, "step (1) resets the lesson");
+}
+
+void CheckChoice(EventCheck& c, const Choice& choice) {
+    if (c.before().stage < StageDials) {
+        c.ExpectBox(kNoDialsMessage);
+        c.ExpectState(c.before(), "a refused choice changes nothing");
+        return;
+    }
+    c.ExpectNoBox();
+    LessonState expected = c.before();
+    expected.*choice.member = choice.value;
+    expected.*choice.prompt = choice.text;
+    c.ExpectState(expected, "a choice sets only its member and prompt");
+}
+
+void CheckKey(EventCheck& c, bool hour, const std::string& written) {
+    c.ExpectNoBox();
+    LessonState expected = c.before();
+    const int target = c.before().inputTarget;
+    if (target == QuantityStart || target == QuantityEnd || target == QuantityElapsed) {
+        const int first = 2 * PairOf(target);
+        expected.texts[static_cast<std::size_t>(hour ? first : first + 1)] = written;
+    }
+    c.ExpectState(expected, "a key writes only the chosen text");
+}
+
+void CheckStep2Refused(EventCheck& c) {
+    const LessonState& b = c.before();
+    const QString message = c.boxes().value(0);
+    if (!b.started || b.solveFor == QuantityNone) {
+        c.ExpectBox(!b.started ? kNotStartedMessage : kNoProblemTypeMessage);
+        c.ExpectState(b, "an early step (2) refusal changes nothing");
+        return;
+    }
+    const std::optional<EntryRefusal> refusal = EntryRefusalOf(message);
+    if (!c.Expect(refusal.has_value() && c.boxes().size() == 1, "refusal message",
+                  c.boxes().join(QStringLiteral(" | ")))) {
+        return;
+    }
+    const std::vector<Pair> known = KnownPairs(b.solveFor);
+    const auto named = std::find(known.begin(), known.end(), refusal->pair);
+    c.Expect(named != known.end(), "refusal names a pair the solve reads", message);
+    const std::size_t text = static_cast<std::size_t>(2 * refusal->pair + (refusal->hour ? 0 : 1));
+    c.Expect(refusal->empty ? b.texts[text].empty() : !IsAllDigits(b.texts[text]),
+             "refusal names the text at fault", message);
+    // Every text tested before it passed: pairs in order, the hour before the minute.
+    for (auto pair = known.begin(); pair != named && pair != known.end(); ++pair) {
+        for (const std::size_t t : {2u * *pair, 2u * *pair + 1}) {
+            c.Expect(!b.texts[t].empty() && IsAllDigits(b.texts[t]),
+                     "refusal is the first in test order", message);
+        }
+    }
+    if (!refusal->hour) {
+        c.Expect(!b.texts[text - 1].empty() && IsAllDigits(b.texts[text - 1]),
+                 "refusal is the first in test order", message);
+    }
+
+    // Only the pairs read completely before the refused one are converted.
+    LessonState expected = b;
+    for (auto pair = known.begin(); pair != named && pair != known.end(); ++pair) {
+        const std::size_t h = static_cast<std::size_t>(2 * *pair);
+        expected.times[h] = std::atoi(b.texts[h].c_str());
+        expected.times[h + 1] = std::atoi(b.texts[h + 1].c_str());
+    }
+    c.ExpectState(expected, "an entry refusal converts only the pairs before it");
+}
+
+void CheckStep2Accepted(EventCheck& c) {
+    const LessonState& b = c.before();
+    const LessonState& a = c.after();
+    c.Expect(b.started && b.solveFor != QuantityNone, "step (2) accepted only when it may be",
+             QStringLiteral("m_bStarted %1, m_nSolveFor %2").arg(b.started).arg(b.solveFor));
+
+    LessonState expected = c.BeforeWithCanvas();
+    expected.stage = StageAnswer;
+    expected.times = a.times;
+    const Pair solved = PairOf(b.solveFor);
+    const std::size_t hourText = static_cast<std::size_t>(2 * solved);
+    expected.texts[hourText] = a.texts[hourText];
+    expected.texts[hourText + 1] = a.texts[hourText + 1];
+    c.ExpectState(expected, "step (2) changes only the times, the answer and the stage");
+
+    const int start = Minutes(a.times[StartHour], a.times[StartMinute]);
+    const int end = Minutes(a.times[EndHour], a.times[EndMinute]);
+    const int elapsed = Minutes(a.times[ElapsedHours], a.times[ElapsedMinutes]);
+    c.Expect(end - start == elapsed && elapsed >= 0, "end - start == elapsed >= 0",
+             QStringLiteral("start %1:%2, end %3:%4, elapsed %5:%6")
+                 .arg(a.times[StartHour])
+                 .arg(a.times[StartMinute])
+                 .arg(a.times[EndHour])
+                 .arg(a.times[EndMinute])
+                 .arg(a.times[ElapsedHours])
+                 .arg(a.times[ElapsedMinutes]));
+    const auto inRange = [](int v, int high) { return v >= 0 && v <= high; };
+    c.Expect(inRange(a.times[StartHour], 11) && inRange(a.times[EndHour], 23) &&
+                 inRange(a.times[ElapsedHours], 11) && inRange(a.times[StartMinute], 59) &&
+                 inRange(a.times[EndMinute], 59) && inRange(a.times[ElapsedMinutes], 59),
+             "solved times in range");
+    for (Pair pair : KnownPairs(b.solveFor)) {
+        const std::size_t h = static_cast<std::size_t>(2 * pair);
+        const int keyedHour = std::atoi(b.texts[h].c_str());
+        c.Expect(a.times[h] == keyedHour || (pair == EndPair && a.times[h] == keyedHour + 12),
+                 "a known hour comes from its text", QString::fromLatin1(kTimeNames[h]));
+        c.Expect(a.times[h + 1] == std::atoi(b.texts[h + 1].c_str()),
+                 "a known minute comes from its text", QString::fromLatin1(kTimeNames[h + 1]));
+    }
+    const int shownHour = solved == ElapsedPair ? a.times[hourText] : a.times[hourText] % 12;
+    c.Expect(a.texts[hourText] == Decimal(shownHour) &&
+                 a.texts[hourText + 1] == Decimal(a.times[hourText + 1]),
+             "the answer texts show the solved time",
+             QStringLiteral("%1 \"%2\", %3 \"%4\"")
+                 .arg(kTextNames[hourText], QString::fromStdString(a.texts[hourText]),
+                      kTextNames[hourText + 1], QString::fromStdString(a.texts[hourText + 1])));
+    c.Expect(!a.canvas.empty(), "step (2) draws the clocks");
+}
+
+void CheckStep3(EventCheck& c) {
+    if (c.before().stage < StageAnswer) {
+        c.ExpectBox(kNoAnswerMessage);
+        c.ExpectState(c.before(), "a refused step (3) changes nothing");
+        return;
+    }
+    c.ExpectNoBox();
+    LessonState expected = c.before();
+    expected.animHour = expected.times[StartHour];
+    expected.animMinute = expected.times[StartMinute];
+    expected.stage = StageAnimating;
+    c.ExpectState(expected, "step (3) starts the animation from the start time");
+}
+
+bool IsBefore(int h1, int m1, int h2, int m2) {
+    return h1 < h2 || (h1 == h2 && m1 < m2);
+}
+
+void CheckTick(EventCheck& c, int timerId, SoakStats& stats) {
+    c.ExpectNoBox();
+    const LessonState& b = c.before();
+    if (timerId != static_cast<int>(kTickTimerId)) {
+        c.ExpectState(b, "another timer's tick changes nothing");
+        return;
+    }
+    LessonState expected = b;
+    ++expected.ticks;
+    if (b.stage >= StageAnimating &&
+        IsBefore(b.animHour, b.animMinute, b.times[EndHour], b.times[EndMinute])) {
+        expected.canvas = c.after().canvas;
+        if (++expected.animMinute >= kMinutesPerHour) {
+            ++expected.animHour;
+            expected.animMinute %= kMinutesPerHour;
+        }
+        ++stats.animationSteps;
+        if (!IsBefore(expected.animHour, expected.animMinute, b.times[EndHour],
+                      b.times[EndMinute])) {
+            expected.stage = StageAnswer;
+            ++stats.finishedAnimations;
+        }
+    }
+    c.ExpectState(expected, "a tick counts and moves the animation one minute");
+}
+
+// Invariants that hold after every event, whatever it was.
+void CheckAlways(EventCheck& c, const LessonDialogProbe& dialog) {
+    const LessonState& a = c.after();
+    for (std::size_t i = 0; i < a.texts.size(); ++i) {
+        c.Expect(
+            IsTimeText(a.texts[i]), "time text is empty or 1-2 digits without leading zero",
+            QStringLiteral("%1 = \"%2\"").arg(kTextNames[i], QString::fromStdString(a.texts[i])));
+        c.Expect(dialog.GetDlgItemText(kTimeFieldIds[i]) == a.texts[i].c_str(),
+                 "field shows its member", QString::fromLatin1(kTextNames[i]));
+    }
+    c.Expect(dialog.GetDlgItemText(IDC_SOLVE_PROMPT) == a.solvePrompt.c_str() &&
+                 dialog.GetDlgItemText(IDC_INPUT_PROMPT) == a.inputPrompt.c_str(),
+             "prompt fields show their members");
+    c.Expect(a.stage == StageBlank || a.stage == StageDials || a.stage == StageAnswer ||
+                 a.stage == StageAnimating,
+             "stage is 0, 2, 6 or 7", QString::number(a.stage));
+    c.Expect(a.started == (a.stage != StageBlank), "m_bStarted false exactly in StageBlank",
+             QStringLiteral("m_bStarted %1, m_nStage %2").arg(a.started).arg(a.stage));
+    c.Expect(a.canvas.size() <= LessonSoak::kDisplayListLimit, "display list bounded",
+             QString::number(a.canvas.size()));
+    c.Expect(QApplication::activeModalWidget() == nullptr, "no box left open");
+    c.Expect(dialog.GetDlgItemText(IDC_TICK_COUNTER) == Decimal(a.ticks).c_str(),
+             "field 500 shows m_nTicks",
+             QStringLiteral("\"%1\" vs %2")
+                 .arg(QString::fromUtf8(dialog.GetDlgItemText(IDC_TICK_COUNTER).GetString()))
+                 .arg(a.ticks));
+}
+
+void CheckClick(EventCheck& c, int id, SoakStats& stats) {
+    if (id == IDC_STEP1_BEGIN) {
+        CheckStep1(c);
+    } else if (id == IDC_STEP2_DRAW_HANDS) {
+        if (c.boxes().isEmpty()) {
+            ++stats.acceptedSolves;
+            CheckStep2Accepted(c);
+        } else {
+            CheckStep2Refused(c);
+        }
+    } else if (id == IDC_STEP3_MOVE_HANDS) {
+        CheckStep3(c);
+    } else if (id == IDC_STEP4_WHAT_HAPPENS) {
+        c.ExpectBox(kWhatHappensMessage);
+        c.ExpectState(c.before(), "step (4) only shows its message");
+    } else if (id >= IDC_HOUR_0 && id <= IDC_HOUR_11) {
+        CheckKey(c, true, Decimal(id - IDC_HOUR_0));
+    } else if (id >= IDC_MINUTE_0 && id <= IDC_MINUTE_59) {
+        CheckKey(c, false, Decimal(id - IDC_MINUTE_0));
+    } else if (id == IDC_CLEAR_HOUR || id == IDC_CLEAR_MINUTE) {
+        CheckKey(c, id == IDC_CLEAR_HOUR, std::string());
+    } else {
+        for (const Choice& choice : kChoices) {
+            if (choice.id == id) {
+                CheckChoice(c, choice);
+            }
+        }
+    }
+    if (!c.boxes().isEmpty() && id != IDC_STEP4_WHAT_HAPPENS) {
+        ++stats.refusals;
+    }
+}
+
+// Ticks coming faster than frames get painted together, as the toolkit merges updates:
+// within a run of ticks the loop runs every so many ticks and after the last one.
+constexpr std::size_t kTicksPerFrame = 32;
+
+bool IsTick(const SoakEvent& event) {
+    return event.kind == SoakEvent::Kind::Tick && event.arg == static_cast<int>(kTickTimerId);
+}
+
+void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
+    switch (event.kind) {
+        case SoakEvent::Kind::Click:
+            dialog.Click(event.arg);
+            break;
+        case SoakEvent::Kind::Tick:
+            dialog.Tick(static_cast<UINT_PTR>(event.arg));
+            break;
+        case SoakEvent::Kind::Repaint:
+            dialog.Invalidate();
+            for (int i = 0; i < 100 && dialog.IsUpdatePending(); ++i) {
+                QCoreApplication::processEvents();
+            }
+            break;
+    }
+    if (runLoop) {
+        // What the real loop does between two messages: repaint, run posted work.
+        QCoreApplication::processEvents();
+    }
+}
+
+// The ids a child can click, weighted so that random clicking still reaches every stage.
+struct Weighted {
+    int weight;
+    std::vector<int> ids;
+};
+std::vector<Weighted> ClickTable() {
+    std::vector<int> hours;
+    for (int id = IDC_HOUR_0; id <= IDC_HOUR_11; ++id) {
+        hours.push_back(id);
+    }
+    std::vector<int> minutes;
+    for (int id = IDC_MINUTE_0; id <= IDC_MINUTE_59; ++id) {
+        minutes.push_back(id);
+    }
+    return {
+        {20, {IDC_STEP1_BEGIN}},
+        {60, {IDC_SOLVE_ELAPSED, IDC_SOLVE_END, IDC_SOLVE_START}},
+        {110, {IDC_INPUT_START, IDC_INPUT_ELAPSED, IDC_INPUT_END}},
+        {160, hours},
+        {160, minutes},
+        {15, {IDC_CLEAR_HOUR}},
+        {15, {IDC_CLEAR_MINUTE}},
+        {120, {IDC_STEP2_DRAW_HANDS}},
+        {60, {IDC_STEP3_MOVE_HANDS}},
+        {8, {IDC_STEP4_WHAT_HAPPENS}},
+        {1, {IDOK}},
+    };
+}
+
+constexpr int kTickRunWeight = 150;
+constexpr int kOtherTimerWeight = 10;
+constexpr int kRepaintWeight = 40;
+constexpr std::array<int, 4> kOtherTimerIds{0, 2, 3, 99};
+
+class SoakGenerator {
+public:
+    SoakGenerator(std::uint64_t seed, std::size_t count) : m_random(seed), m_count(count) {
+        m_events.reserve(count);
+        m_total = kTickRunWeight + kOtherTimerWeight + kRepaintWeight;
+        for (const Weighted& w : m_clicks) {
+            m_total += w.weight;
+        }
+    }
+
+    SoakEvents Generate() {
+        while (!Full()) {
+            if (m_random.Below(100) < kLessonPercent) {
+                Lesson();
+            } else {
+                RandomEvent();
+            }
+        }
+        return std::move(m_events);
+    }
+
+private:
+    // Share of draws that play a whole lesson instead of one random event.
+    static constexpr int kLessonPercent = 4;
+    // Share of a lesson's steps after which a random event slips in.
+    static constexpr int kNoisePercent = 8;
+
+    bool Full() const { return m_events.size() >= m_count; }
+    void Push(SoakEvent::Kind kind, int arg) {
+        if (!Full()) {
+            m_events.push_back({kind, arg});
+        }
+    }
+    void Ticks(int run) {
+        for (int i = 0; i < run; ++i) {
+            Push(SoakEvent::Kind::Tick, static_cast<int>(kTickTimerId));
+        }
+    }
+
+    void RandomEvent() {
+        int r = m_random.Below(m_total);
+        if ((r -= kTickRunWeight) < 0) {
+            const int kind = m_random.Below(100);
+            Ticks(kind < 75 ? 1 : kind < 98 ? m_random.Between(2, 20) : m_random.Between(20, 200));
+        } else if ((r -= kOtherTimerWeight) < 0) {
+            Push(SoakEvent::Kind::Tick, kOtherTimerIds[static_cast<std::size_t>(m_random.Below(
+                                            static_cast<int>(kOtherTimerIds.size())))]);
+        } else if ((r -= kRepaintWeight) < 0) {
+            Push(SoakEvent::Kind::Repaint, 0);
+        } else {
+            for (const Weighted& w : m_clicks) {
+                if ((r -= w.weight) < 0) {
+                    Push(SoakEvent::Kind::Click, w.ids[static_cast<std::size_t>(m_random.Below(
+                                                     static_cast<int>(w.ids.size())))]);
+                    return;
+                }
+            }
+        }
+    }
+
+    // A click of a lesson, now and then followed by a stray event.
+    void Step(int id) {
+        Push(SoakEvent::Kind::Click, id);
+        if (m_random.Below(100) < kNoisePercent) {
+            RandomEvent();
+        }
+    }
+    void KeyIn(int inputId, int hour, int minute) {
+        Step(inputId);
+        if (m_random.Below(2) == 0) {
+            Step(IDC_HOUR_0 + hour);
+            Step(IDC_MINUTE_0 + minute);
+        } else {
+            Step(IDC_MINUTE_0 + minute);
+            Step(IDC_HOUR_0 + hour);
+        }
+    }
+
+    // A child working through one problem: mostly short ones, so that the animation
+    // that follows runs to its end often; now and then any problem the keys allow.
+    void Lesson() {
+        const bool shortProblem = m_random.Below(100) < 75;
+        const int start = m_random.Between(0, 719);
+        const int elapsed = shortProblem ? m_random.Between(0, 45) : m_random.Between(0, 719);
+        const int end = (start + elapsed) % 720;
+        const int solveFor = m_random.Between(QuantityElapsed, QuantityStart);
+
+        if (m_random.Below(100) < 90) {
+            Step(IDC_STEP1_BEGIN);
+        }
+        Step(solveFor == QuantityElapsed ? IDC_SOLVE_ELAPSED
+             : solveFor == QuantityEnd   ? IDC_SOLVE_END
+                                         : IDC_SOLVE_START);
+        if (solveFor != QuantityStart) {
+            KeyIn(IDC_INPUT_START, start / 60, start % 60);
+        }
+        if (solveFor != QuantityEnd) {
+            KeyIn(IDC_INPUT_END, end / 60, end % 60);
+        }
+        if (solveFor != QuantityElapsed) {
+            KeyIn(IDC_INPUT_ELAPSED, elapsed / 60, elapsed % 60);
+        }
+        Step(IDC_STEP2_DRAW_HANDS);
+        if (m_random.Below(100) < 90) {
+            Step(IDC_STEP3_MOVE_HANDS);
+            Ticks(shortProblem ? elapsed + m_random.Between(0, 3) : m_random.Between(0, 120));
+        }
+    }
+
+    const std::vector<Weighted> m_clicks = ClickTable();
+    SoakRandom m_random;
+    std::size_t m_count;
+    int m_total = 0;
+    SoakEvents m_events;
+};
+
+}  // namespace
+
+SoakEvents GenerateSoakEvents(std::uint64_t seed, std::size_t count) {
+    return SoakGenerator(seed, count).Generate();
+}
+
+QString DescribeSoakEvents(const SoakEvents& events) {
+    QStringList parts;
+    for (const SoakEvent& e : events) {
+        switch (e.kind) {
+            case SoakEvent::Kind::Click:
+                parts << QStringLiteral("c%1").arg(e.arg);
+                break;
+            case SoakEvent::Kind::Tick:
+                parts << QStringLiteral("t%1").arg(e.arg);
+                break;
+            case SoakEvent::Kind::Repaint:
+                parts << QStringLiteral("p");
+                break;
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+std::optional<SoakEvents> ParseSoakEvents(const QString& text) {
+    SoakEvents events;
+    for (const QString& token :
+         text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
+        if (token == QLatin1String("p")) {
+            events.push_back({SoakEvent::Kind::Repaint, 0});
+            continue;
+        }
+        bool ok = false;
+        const int arg = token.mid(1).toInt(&ok);
+        if (!ok || (token[0] != QLatin1Char('c') && token[0] != QLatin1Char('t'))) {
+            return std::nullopt;
+        }
+        events.push_back(
+            {token[0] == QLatin1Char('c') ? SoakEvent::Kind::Click : SoakEvent::Kind::Tick, arg});
+    }
+    return events;
+}
+
+std::optional<SoakFailure> LessonSoak::Run(const SoakEvents& events, SoakStats* stats) const {
+    SoakStats ignored;
+    SoakStats& s = stats ? *stats : ignored;
+    MessageBoxRecorder recorder;
+    std::unique_ptr<LessonDialogProbe> dialog = NewDialog();
+
+    std::size_t tickRun = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const SoakEvent& event = events[i];
+        tickRun = IsTick(event) ? tickRun + 1 : 0;
+        const bool runEnds = i + 1 == events.size() || !IsTick(events[i + 1]);
+        const LessonState before = LessonState::Of(*dialog);
+        recorder.Clear();
+        Apply(*dialog, event, tickRun == 0 || runEnds || tickRun % kTicksPerFrame == 0);
+        if (afterEvent) {
+            afterEvent(*dialog);
+        }
+        const LessonState after = LessonState::Of(*dialog);
+        const QStringList boxes = recorder.Texts();
+        ++s.events;
+        s.boxes += static_cast<std::size_t>(boxes.size());
+
+        EventCheck check(before, after, boxes);
+        CheckAlways(check, *dialog);
+        switch (event.kind) {
+            case SoakEvent::Kind::Click:
+                ++s.clicks;
+                if (event.arg == IDOK) {
+                    check.ExpectNoBox();
+                    check.ExpectState(before, "おしまい reads the fields and changes nothing");
+                    check.Expect(dialog->GetModalResult() == IDOK, "おしまい ends with IDOK");
+                } else {
+                    CheckClick(check, event.arg, s);
+                }
+                break;
+            case SoakEvent::Kind::Tick:
+                ++s.ticks;
+                CheckTick(check, event.arg, s);
+                break;
+            case SoakEvent::Kind::Repaint:
+                ++s.repaints;
+                check.ExpectNoBox();
+                check.Expect(!dialog->IsUpdatePending(), "the queued paint is handled");
+                check.ExpectState(check.BeforeWithCanvas(), "a repaint changes only the picture");
+                break;
+        }
+        s.checks += check.checks();
+        s.longestDisplayList = std::max(s.longestDisplayList, after.canvas.size());
+        if (const auto& failure = check.failure()) {
+            return SoakFailure{i, failure->first, failure->second};
+        }
+        if (event.kind == SoakEvent::Kind::Click && event.arg == IDOK) {
+            // The dialog has ended; the next child gets a fresh one.
+            ++s.dialogsEnded;
+            dialog = NewDialog();
+            const LessonState fresh = LessonState::Of(*dialog);
+            if (fresh.started || fresh.stage != StageBlank || fresh.ticks != 0 ||
+                dialog->GetDlgItemText(IDC_TICK_COUNTER) != "0") {
+                return SoakFailure{i, QStringLiteral("a new dialog starts afresh"), {}};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+SoakEvents LessonSoak::Shrink(const SoakEvents& events, const SoakFailure& failure,
+                              std::chrono::seconds budget) const {
+    QElapsedTimer clock;
+    clock.start();
+    const auto budgetMs = std::chrono::duration_cast<std::chrono::milliseconds>(budget).count();
+    const auto sameFault = [&](const SoakEvents& candidate) -> std::optional<std::size_t> {
+        const std::optional<SoakFailure> found = Run(candidate);
+        if (found && found->invariant == failure.invariant) {
+            return found->eventIndex;
+        }
+        return std::nullopt;
+    };
+
+    SoakEvents current(events.begin(),
+                       events.begin() + static_cast<std::ptrdiff_t>(
+                                            std::min(failure.eventIndex + 1, events.size())));
+    std::size_t chunk = std::max<std::size_t>(1, current.size() / 2);
+    while (clock.elapsed() < budgetMs) {
+        bool removed = false;
+        for (std::size_t start = 0; start < current.size() && clock.elapsed() < budgetMs;) {
+            SoakEvents candidate;
+            candidate.reserve(current.size());
+            candidate.insert(candidate.end(), current.begin(),
+                             current.begin() + static_cast<std::ptrdiff_t>(start));
+            candidate.insert(candidate.end(),
+                             current.begin() + static_cast<std::ptrdiff_t>(
+                                                   std::min(start + chunk, current.size())),
+                             current.end());
+            if (const std::optional<std::size_t> at = sameFault(candidate)) {
+                candidate.resize(*at + 1);
+                current = std::move(candidate);
+                removed = true;
+            } else {
+                start += chunk;
+            }
+        }
+        if (!removed) {
+            if (chunk == 1) {
+                break;
+            }
+            chunk /= 2;
+        }
+        chunk = std::max<std::size_t>(1, std::min(chunk, current.size() / 2));
+    }
+    return current;
+}
