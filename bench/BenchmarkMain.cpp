@@ -1,0 +1,133 @@
+#include "TableRow.h"
+
+#include "platform/WinMain.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+void RegisterDrawingBenchmarks();
+
+namespace {
+
+// The timed figures that go into the table, with the targets some of them must meet.
+struct Figure {
+    const char* run;  // the benchmark's run name
+    const char* label;
+    double targetMs;  // 0: reported, no target
+};
+
+constexpr Figure kFigures[] = {
+    {"BM_AnswerDrawingRecord", "answer drawing recorded (719 segments)", 0},
+    {"BM_AnswerDrawingReplay/dpr:1", "answer drawing replayed, DPR 1", 0},
+    {"BM_AnswerDrawingReplay/dpr:2", "answer drawing replayed, DPR 2", 2.0},
+    {"BM_AnimationStepRecord", "animation step, record only", 0},
+    {"BM_AnimationStepWindowRepaint/dpr:1", "animation step + window repaint, DPR 1", 1.0},
+    {"BM_AnimationStepWindowRepaint/dpr:2", "animation step + window repaint, DPR 2", 1.0},
+    {"BM_SolveElapsed", "solve elapsed time", 0},
+    {"BM_SolveEnd", "solve end time", 0},
+    {"BM_SolveStart", "solve start time", 0},
+};
+
+double ToMilliseconds(double value, benchmark::TimeUnit unit) {
+    switch (unit) {
+        case benchmark::kNanosecond:
+            return value / 1e6;
+        case benchmark::kMicrosecond:
+            return value / 1e3;
+        case benchmark::kMillisecond:
+            return value;
+        case benchmark::kSecond:
+            return value * 1e3;
+    }
+    return value;
+}
+
+// The console output as usual, plus one table row per figure: the median when the runs are
+// repeated, else the single run.
+class TableReporter final : public benchmark::ConsoleReporter {
+public:
+    // Without colour: the table's rows are picked out of this output line by line.
+    explicit TableReporter(bool printRows) : ConsoleReporter(OO_Tabular), m_printRows(printRows) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (single || median)) {
+                m_ms[run.run_name.str()] = ToMilliseconds(run.GetAdjustedRealTime(), run.time_unit);
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (!m_printRows) {
+            return;
+        }
+        for (const Figure& figure : kFigures) {
+            const auto found = m_ms.find(figure.run);
+            if (found == m_ms.end()) {
+                continue;
+            }
+            const double ms = found->second;
+            if (figure.targetMs > 0) {
+                PrintTableRow(figure.label, FormatMilliseconds(ms),
+                              "<= " + FormatMilliseconds(figure.targetMs),
+                              Verdict(ms <= figure.targetMs));
+            } else {
+                PrintTableRow(figure.label, FormatMilliseconds(ms), "-", "info");
+            }
+        }
+    }
+
+private:
+    bool m_printRows;
+    std::map<std::string, double> m_ms;
+};
+
+// Takes our own flag out of argv before the library sees it.
+bool TakeFlag(int& argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], flag) == 0) {
+            for (int j = i; j < argc - 1; ++j) {
+                argv[j] = argv[j + 1];
+            }
+            --argc;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const bool printRows = TakeFlag(argc, argv, "--table_rows");
+
+    // The toolkit set up as the program sets it up.
+    QApplication::setDesktopSettingsAware(false);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    AfxSetUpApplication(argv[0]);
+
+    RegisterDrawingBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    TableReporter reporter(printRows);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#include "FirstFrameProbe.h"
+
+#include "TableRow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+void ReportAndExit() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long ns = now.tv_sec * 1000000000LL + now.tv_nsec;
+    std::printf("first_frame_ns %lld\npeak_kib %ld\n", ns, ReadProcessStatusKib("VmHWM"));
+    std::fflush(stdout);
+    // Nothing after the first frame is measured; tearing the window down would only add noise.
+    std::_Exit(EXIT_SUCCESS);
+}
+
+class FirstFrameFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            m_seen = true;
+            // Paint events of one frame are sent together, then the frame is flushed; a
+            // zero timer runs once all of that is done.
+            QTimer::singleShot(0, this, &ReportAndExit);
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+}  // namespace
+
+void InstallFirstFrameProbe() {
+    qApp->installEventFilter(new FirstFrameFilter(qApp));
+}
