@@ -25,8 +25,10 @@ struct Figure {
 
 constexpr Figure kFigures[] = {
     {"BM_AnswerDrawingRecord", "answer drawing recorded (719 segments)", 0},
-    {"BM_AnswerDrawingReplay/dpr:1", "answer drawing replayed, DPR 1", 0},
-    {"BM_AnswerDrawingReplay/dpr:2", "answer drawing replayed, DPR 2", 2.0},
+    {"BM_AnswerDrawingReplay/dpr:1", "answer drawing replayed where it changed, DPR 1", 0},
+    {"BM_AnswerDrawingReplay/dpr:2", "answer drawing replayed where it changed, DPR 2", 2.0},
+    {"BM_CanvasReplayWhole/dpr:1", "whole canvas with the answer replayed, DPR 1", 0},
+    {"BM_CanvasReplayWhole/dpr:2", "whole canvas with the answer replayed, DPR 2", 0},
     {"BM_AnimationStepRecord", "animation step, record only", 0},
     {"BM_AnimationStepWindowRepaint/dpr:1", "animation step + window repaint, DPR 1", 1.0},
     {"BM_AnimationStepWindowRepaint/dpr:2", "animation step + window repaint, DPR 2", 1.0},

@@ -3,6 +3,7 @@
 #include "lesson/LessonConstants.h"
 #include "lesson/LessonTypes.h"
 #include "platform/CanvasWidget.h"
+#include "platform/ChangedRegion.h"
 #include "platform/DisplayList.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,24 +58,21 @@ void DrawAnswer(LessonDialogProbe& dialog) {
                           kStartMinute);
 }
 
-// The canvas widget's own painting of the whole client area into an image, at a device pixel
-// ratio.
+// The canvas widget's own painting into an image of the client area, at a device pixel ratio.
 class Presenter {
 public:
     Presenter(const LessonDialogProbe& dialog, qreal devicePixelRatio)
-        : m_area(QPoint(0, 0), dialog.GetSafeHwnd()->size()),
-          m_background(dialog.GetSafeHwnd()->palette().window()),
-          m_image(m_area.size() * devicePixelRatio, QImage::Format_RGB32) {
+        : m_background(dialog.GetSafeHwnd()->palette().window()),
+          m_image(dialog.GetSafeHwnd()->size() * devicePixelRatio, QImage::Format_RGB32) {
         m_image.setDevicePixelRatio(devicePixelRatio);
     }
 
-    void Present(const DisplayList& list) {
+    void Present(const DisplayList& list, const QRegion& region) {
         QPainter painter(&m_image);
-        CanvasWidget::Paint(list, painter, QRegion(m_area), m_background);
+        CanvasWidget::Paint(list, painter, region, m_background);
     }
 
 private:
-    QRect m_area;
     QBrush m_background;
     QImage m_image;
 };
@@ -89,12 +88,28 @@ void BM_AnswerDrawingRecord(benchmark::State& state) {
     }
     ReportListLength(state, *dialog);
 }
+// The answer as (2) presents it: the pixels where it differs from the empty clocks before it.
 void BM_AnswerDrawingReplay(benchmark::State& state) {
     const auto dialog = CreateLongestLesson();
+    dialog->DrawEmptyClocks();
+    const std::vector<DrawItem> emptyClocks = dialog->ClientCanvas().Items();
     DrawAnswer(*dialog);
+    const QRegion changed = ChangedRegion(emptyClocks, dialog->ClientCanvas().Items());
     Presenter presenter(*dialog, static_cast<qreal>(state.range(0)));
     for (auto _ : state) {
-        presenter.Present(dialog->ClientCanvas());
+        presenter.Present(dialog->ClientCanvas(), changed);
+    }
+    ReportListLength(state, *dialog);
+}
+
+// The whole window's canvas, as an exposure repaints it.
+void BM_CanvasReplayWhole(benchmark::State& state) {
+    const auto dialog = CreateLongestLesson();
+    DrawAnswer(*dialog);
+    const QRegion client(QRect(QPoint(0, 0), dialog->GetSafeHwnd()->size()));
+    Presenter presenter(*dialog, static_cast<qreal>(state.range(0)));
+    for (auto _ : state) {
+        presenter.Present(dialog->ClientCanvas(), client);
     }
     ReportListLength(state, *dialog);
 }
@@ -157,6 +172,11 @@ void RegisterDrawingBenchmarks() {
     benchmark::RegisterBenchmark("BM_AnswerDrawingRecord", BM_AnswerDrawingRecord)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_AnswerDrawingReplay", BM_AnswerDrawingReplay)
+        ->ArgName("dpr")
+        ->Arg(1)
+        ->Arg(2)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_CanvasReplayWhole", BM_CanvasReplayWhole)
         ->ArgName("dpr")
         ->Arg(1)
         ->Arg(2)

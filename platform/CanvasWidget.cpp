@@ -1,6 +1,7 @@
 #include "platform/CanvasWidget.h"
 
 #include "platform/ChangedRegion.h"
+#include "platform/LineRaster.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,32 +9,78 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 namespace {
 
 QColor ToColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+// Fills this large (a panel, a face) are worth not painting under.
+constexpr int kLargeFillSide = 64;
+
+bool IsLargeFill(const DrawItem& item) {
+    return item.kind == DrawItem::Kind::Fill && item.x2 >= kLargeFillSide &&
+           item.y2 >= kLargeFillSide;
+}
+
+// Whether client pixels are whole device pixels. Elsewhere a fill's edge is blended into the
+// device pixels around it, so a fill cut into parts would show its seams.
+bool IsWholePixelScale(const QPainter& painter) {
+    const double scale = painter.deviceTransform().m11();
+    return scale == std::floor(scale);
+}
+
+// Replays what reaches into `area` (everything, when it is null). Where client pixels are
+// whole device pixels, nothing is filled where a later large fill paints over it again.
 void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area) {
-    QPen pen;
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    for (const DrawItem& item : list.Items()) {
-        if (area && !area->intersects(RectOf(BoundsOf(item)))) {
-            continue;
+    const std::vector<DrawItem>& items = list.Items();
+    std::vector<std::pair<std::size_t, QRect>> largeFills;
+    if (IsWholePixelScale(painter)) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (IsLargeFill(items[i])) {
+                largeFills.emplace_back(i, RectOf(BoundsOf(items[i])));
+            }
         }
-        if (item.kind == DrawItem::Kind::Fill) {
-            painter.fillRect(item.x1, item.y1, item.x2, item.y2, ToColor(item.color));
-            continue;
-        }
-        pen.setColor(ToColor(item.color));
-        pen.setWidth(item.penWidth);
-        painter.setPen(pen);
-        // Through pixel centres, as a line between pixel coordinates means on the original
-        // platform.
-        painter.drawLine(QPointF(item.x1 + 0.5, item.y1 + 0.5),
-                         QPointF(item.x2 + 0.5, item.y2 + 0.5));
     }
+    // Consecutive lines are drawn together. A run is the same whatever the area, so a region
+    // repainted shows what a whole repaint shows there.
+    std::vector<DrawItem> run;
+    bool runReachesArea = false;
+    const auto drawRun = [&] {
+        if (runReachesArea) {
+            DrawLineRun(painter, run);
+        }
+        run.clear();
+        runReachesArea = false;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        const bool reachesArea = !area || area->intersects(RectOf(BoundsOf(item)));
+        if (item.kind == DrawItem::Kind::Line) {
+            run.push_back(item);
+            runReachesArea = runReachesArea || reachesArea;
+            continue;
+        }
+        drawRun();
+        if (!reachesArea) {
+            continue;
+        }
+        QRegion shown(RectOf(BoundsOf(item)));
+        for (const auto& [index, cover] : largeFills) {
+            if (index > i) {
+                shown -= cover;
+            }
+        }
+        for (const QRect& rect : shown) {
+            painter.fillRect(rect, ToColor(item.color));
+        }
+    }
+    drawRun();
 }
 
 const QEvent::Type kChangesEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -80,7 +127,15 @@ void CanvasWidget::Replay(const DisplayList& list, QPainter& painter) {
 void CanvasWidget::Paint(const DisplayList& list, QPainter& painter, const QRegion& region,
                          const QBrush& background) {
     painter.setClipRegion(region);
-    for (const QRect& rect : region) {
+    QRegion uncovered = region;
+    if (IsWholePixelScale(painter)) {
+        for (const DrawItem& item : list.Items()) {
+            if (IsLargeFill(item)) {
+                uncovered -= RectOf(BoundsOf(item));
+            }
+        }
+    }
+    for (const QRect& rect : uncovered) {
         painter.fillRect(rect, background);
     }
     painter.setRenderHint(QPainter::Antialiasing);

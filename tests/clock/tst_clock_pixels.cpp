@@ -1,5 +1,6 @@
 #include "ClockTestSupport.h"
 #include "platform/CanvasWidget.h"
+#include "support/PictureCompare.h"
 
 #include <QImage>
 #include <QObject>
@@ -167,7 +168,7 @@ void ClockPixelsTest::screenFollowsTheAnimation() {
             screen->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage replay = Render(m_dialog->ClientCanvas(), 1, QImage::Format_RGB32,
                                      window->palette().window().color());
-        QVERIFY2(shown.copy(panels) == replay.copy(panels),
+        QVERIFY2(CountDifferingPixels(shown, replay, panels) == 0,
                  qPrintable(QStringLiteral("after step %1").arg(step)));
     }
     QCOMPARE(m_dialog->m_nAnimHour * 60 + m_dialog->m_nAnimMinute, 10 * 60 + 5);

@@ -1,6 +1,7 @@
 #include "platform/CanvasWidget.h"
 #include "platform/ChangedRegion.h"
 #include "platform/DisplayList.h"
+#include "support/PictureCompare.h"
 
 #include <QImage>
 #include <QPainter>
@@ -123,7 +124,9 @@ void ChangedRegionTest::screenShowsTheNewList() {
     const DisplayList beforeList = ListOf(before);
     const DisplayList afterList = ListOf(after);
     for (const int ratio : {1, 2}) {
-        QCOMPARE(Updated(beforeList, afterList, ratio), Painted(afterList, ratio));
+        const QImage whole = Painted(afterList, ratio);
+        QCOMPARE(CountDifferingPixels(Updated(beforeList, afterList, ratio), whole, whole.rect()),
+                 0);
     }
 }
 
@@ -131,19 +134,21 @@ void ChangedRegionTest::randomEditsLeaveNoStalePixel() {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> coordinate(0, kSize - 1);
     std::uniform_int_distribution<int> width(1, 5);
+    std::uniform_int_distribution<int> side(1, 120);
     std::uniform_int_distribution<int> choice(0, 3);
     const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 0, 255)};
     const auto randomItem = [&] {
         const COLORREF colour = colours[choice(random)];
         if (choice(random) == 0) {
-            return Fill(coordinate(random) / 2, coordinate(random) / 2, coordinate(random) / 4 + 1,
-                        coordinate(random) / 4 + 1, colour);
+            // Sides up to 120: some large enough that nothing is filled under them.
+            return Fill(coordinate(random) / 2, coordinate(random) / 2, side(random), side(random),
+                        colour);
         }
         return Line(coordinate(random), coordinate(random), coordinate(random), coordinate(random),
                     colour, width(random));
     };
     DisplayList before;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 100; ++round) {
         Items items = before.Items();
         std::uniform_int_distribution<int> edits(1, 6);
         for (int e = edits(random); e > 0; --e) {
@@ -157,7 +162,8 @@ void ChangedRegionTest::randomEditsLeaveNoStalePixel() {
         }
         const DisplayList after = ListOf(items);
         const int ratio = round % 2 + 1;
-        QVERIFY2(Updated(before, after, ratio) == Painted(after, ratio),
+        const QImage whole = Painted(after, ratio);
+        QVERIFY2(CountDifferingPixels(Updated(before, after, ratio), whole, whole.rect()) == 0,
                  qPrintable(QStringLiteral("round %1").arg(round)));
         before = after;
     }
