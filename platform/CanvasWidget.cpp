@@ -35,18 +35,27 @@ bool IsWholePixelScale(const QPainter& painter) {
     return scale == std::floor(scale);
 }
 
-// Replays what reaches into `area` (everything, when it is null). Where client pixels are
-// whole device pixels, nothing is filled where a later large fill paints over it again.
-void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area) {
-    const std::vector<DrawItem>& items = list.Items();
-    std::vector<std::pair<std::size_t, QRect>> largeFills;
+using LargeFills = std::vector<std::pair<std::size_t, QRect>>;
+
+// The large fills by their place in the list; none where client pixels are not whole device
+// pixels.
+LargeFills FindLargeFills(const DisplayList& list, const QPainter& painter) {
+    LargeFills fills;
     if (IsWholePixelScale(painter)) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (IsLargeFill(items[i])) {
-                largeFills.emplace_back(i, RectOf(BoundsOf(items[i])));
+        for (std::size_t i = 0; i < list.Items().size(); ++i) {
+            if (IsLargeFill(list.Items()[i])) {
+                fills.emplace_back(i, RectOf(list.Bounds()[i]));
             }
         }
     }
+    return fills;
+}
+
+// Replays what reaches into `area` (everything, when it is null), filling nothing where one of
+// `largeFills` paints over it again later.
+void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area,
+                 const LargeFills& largeFills) {
+    const std::vector<DrawItem>& items = list.Items();
     // Consecutive lines are drawn together. A run is the same whatever the area, so a region
     // repainted shows what a whole repaint shows there.
     std::vector<DrawItem> run;
@@ -60,7 +69,8 @@ void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
-        const bool reachesArea = !area || area->intersects(RectOf(BoundsOf(item)));
+        const QRect bounds = RectOf(list.Bounds()[i]);
+        const bool reachesArea = !area || area->intersects(bounds);
         if (item.kind == DrawItem::Kind::Line) {
             run.push_back(item);
             runReachesArea = runReachesArea || reachesArea;
@@ -70,7 +80,7 @@ void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area
         if (!reachesArea) {
             continue;
         }
-        QRegion shown(RectOf(BoundsOf(item)));
+        QRegion shown(bounds);
         for (const auto& [index, cover] : largeFills) {
             if (index > i) {
                 shown -= cover;
@@ -121,25 +131,22 @@ void CanvasWidget::UpdateAll() {
 }
 
 void CanvasWidget::Replay(const DisplayList& list, QPainter& painter) {
-    ReplayItems(list, painter, nullptr);
+    ReplayItems(list, painter, nullptr, FindLargeFills(list, painter));
 }
 
 void CanvasWidget::Paint(const DisplayList& list, QPainter& painter, const QRegion& region,
                          const QBrush& background) {
     painter.setClipRegion(region);
+    const LargeFills largeFills = FindLargeFills(list, painter);
     QRegion uncovered = region;
-    if (IsWholePixelScale(painter)) {
-        for (const DrawItem& item : list.Items()) {
-            if (IsLargeFill(item)) {
-                uncovered -= RectOf(BoundsOf(item));
-            }
-        }
+    for (const auto& [index, cover] : largeFills) {
+        uncovered -= cover;
     }
     for (const QRect& rect : uncovered) {
         painter.fillRect(rect, background);
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    ReplayItems(list, painter, &region);
+    ReplayItems(list, painter, &region, largeFills);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {

@@ -40,6 +40,8 @@ public:
     void Clear();
 
     const std::vector<DrawItem>& Items() const { return m_items; }
+    // BoundsOf each item, in the same order.
+    const std::vector<PixelBox>& Bounds() const { return m_bounds; }
 
 private:
     std::vector<DrawItem> m_items;

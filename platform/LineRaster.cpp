@@ -48,6 +48,8 @@ public:
           m_dx(b.x() - a.x()),
           m_dy(b.y() - a.y()),
           m_length(std::sqrt(m_dx * m_dx + m_dy * m_dy)),
+          m_ux(m_length > 0 ? m_dx / m_length : 0),
+          m_uy(m_length > 0 ? m_dy / m_length : 0),
           m_inverseSquare(m_length > 0 ? 1 / (m_length * m_length) : 0),
           m_radius(radius) {}
 
@@ -71,11 +73,9 @@ public:
         }
         Interval row = Disc(m_ax, m_ay, cy, reach).Join(Disc(m_ax + m_dx, m_ay + m_dy, cy, reach));
         if (m_length > 0) {
-            const double ux = m_dx / m_length;
-            const double uy = m_dy / m_length;
             const double y = cy - m_ay;
-            const Interval along = Solve(ux, y * uy - m_ax * ux, 0, m_length);
-            const Interval across = Solve(-uy, y * ux + m_ax * uy, -reach, reach);
+            const Interval along = Solve(m_ux, y * m_uy - m_ax * m_ux, 0, m_length);
+            const Interval across = Solve(-m_uy, y * m_ux + m_ax * m_uy, -reach, reach);
             const Interval band = along.Meet(across);
             if (!band.IsEmpty()) {
                 row = row.Join(band);
@@ -107,6 +107,7 @@ private:
     }
 
     double m_ax, m_ay, m_dx, m_dy, m_length;
+    double m_ux, m_uy;       // the unit direction; 0 for a dot
     double m_inverseSquare;  // of the length; 0 for a dot
     double m_radius;
 };
