@@ -24,8 +24,8 @@ QColor ToColor(COLORREF color) {
 constexpr int kLargeFillSide = 64;
 
 bool IsLargeFill(const DrawItem& item) {
-    return item.kind == DrawItem::Kind::Fill && item.x2 >= kLargeFillSide &&
-           item.y2 >= kLargeFillSide;
+    const auto* fill = std::get_if<FillItem>(&item);
+    return fill && fill->width >= kLargeFillSide && fill->height >= kLargeFillSide;
 }
 
 // Whether client pixels are whole device pixels. Elsewhere a fill's edge is blended into the
@@ -58,7 +58,7 @@ void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area
     const std::vector<DrawItem>& items = list.Items();
     // Consecutive lines are drawn together. A run is the same whatever the area, so a region
     // repainted shows what a whole repaint shows there.
-    std::vector<DrawItem> run;
+    std::vector<LineItem> run;
     bool runReachesArea = false;
     const auto drawRun = [&] {
         if (runReachesArea) {
@@ -68,27 +68,30 @@ void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area
         runReachesArea = false;
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
         const QRect bounds = RectOf(list.Bounds()[i]);
         const bool reachesArea = !area || area->intersects(bounds);
-        if (item.kind == DrawItem::Kind::Line) {
-            run.push_back(item);
-            runReachesArea = runReachesArea || reachesArea;
-            continue;
-        }
-        drawRun();
-        if (!reachesArea) {
-            continue;
-        }
-        QRegion shown(bounds);
-        for (const auto& [index, cover] : largeFills) {
-            if (index > i) {
-                shown -= cover;
-            }
-        }
-        for (const QRect& rect : shown) {
-            painter.fillRect(rect, ToColor(item.color));
-        }
+        std::visit(Overloaded{
+                       [&](const LineItem& line) {
+                           run.push_back(line);
+                           runReachesArea = runReachesArea || reachesArea;
+                       },
+                       [&](const FillItem& fill) {
+                           drawRun();
+                           if (!reachesArea) {
+                               return;
+                           }
+                           QRegion shown(bounds);
+                           for (const auto& [index, cover] : largeFills) {
+                               if (index > i) {
+                                   shown -= cover;
+                               }
+                           }
+                           for (const QRect& rect : shown) {
+                               painter.fillRect(rect, ToColor(fill.color));
+                           }
+                       },
+                   },
+                   items[i]);
     }
     drawRun();
 }

@@ -17,21 +17,23 @@ constexpr int kMaxEdits = 64;
 constexpr int kPieceLength = 16;
 
 void AddDamage(QRegion& region, const DrawItem& item) {
-    if (item.kind == DrawItem::Kind::Fill) {
-        region += RectOf(BoundsOf(item));
-        return;
-    }
-    const int dx = item.x2 - item.x1;
-    const int dy = item.y2 - item.y1;
-    const int pieces = std::max(std::abs(dx), std::abs(dy)) / kPieceLength + 1;
-    DrawItem piece = item;
-    for (int i = 1; i <= pieces; ++i) {
-        piece.x2 = item.x1 + dx * i / pieces;
-        piece.y2 = item.y1 + dy * i / pieces;
-        region += RectOf(BoundsOf(piece));
-        piece.x1 = piece.x2;
-        piece.y1 = piece.y2;
-    }
+    std::visit(Overloaded{
+                   [&region](const FillItem& fill) { region += RectOf(BoundsOf(fill)); },
+                   [&region](const LineItem& line) {
+                       const int dx = line.x2 - line.x1;
+                       const int dy = line.y2 - line.y1;
+                       const int pieces = std::max(std::abs(dx), std::abs(dy)) / kPieceLength + 1;
+                       LineItem piece = line;
+                       for (int i = 1; i <= pieces; ++i) {
+                           piece.x2 = line.x1 + dx * i / pieces;
+                           piece.y2 = line.y1 + dy * i / pieces;
+                           region += RectOf(BoundsOf(piece));
+                           piece.x1 = piece.x2;
+                           piece.y1 = piece.y2;
+                       }
+                   },
+               },
+               item);
 }
 
 using Items = std::span<const DrawItem>;

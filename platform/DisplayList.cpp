@@ -3,20 +3,25 @@
 #include <algorithm>
 #include <cstddef>
 
+PixelBox BoundsOf(const FillItem& fill) {
+    return {fill.x, fill.y, fill.x + fill.width, fill.y + fill.height};
+}
+
+PixelBox BoundsOf(const LineItem& line) {
+    const int reach = line.penWidth / 2 + 1;
+    return {std::min(line.x1, line.x2) - reach, std::min(line.y1, line.y2) - reach,
+            std::max(line.x1, line.x2) + reach + 1, std::max(line.y1, line.y2) + reach + 1};
+}
+
 PixelBox BoundsOf(const DrawItem& item) {
-    if (item.kind == DrawItem::Kind::Fill) {
-        return {item.x1, item.y1, item.x1 + item.x2, item.y1 + item.y2};
-    }
-    const int reach = item.penWidth / 2 + 1;
-    return {std::min(item.x1, item.x2) - reach, std::min(item.y1, item.y2) - reach,
-            std::max(item.x1, item.x2) + reach + 1, std::max(item.y1, item.y2) + reach + 1};
+    return std::visit([](const auto& kind) { return BoundsOf(kind); }, item);
 }
 
 void DisplayList::FillRect(int x, int y, int cx, int cy, COLORREF color) {
     if (cx <= 0 || cy <= 0) {
         return;
     }
-    const DrawItem fill{DrawItem::Kind::Fill, x, y, cx, cy, color, 0};
+    const FillItem fill{x, y, cx, cy, color};
     const PixelBox cover = BoundsOf(fill);
     // Most fills (a clock's marks) hide nothing: nothing moves before the first hidden item.
     const auto hidden = [&cover](const PixelBox& box) { return cover.Contains(box); };
@@ -33,13 +38,16 @@ void DisplayList::FillRect(int x, int y, int cx, int cy, COLORREF color) {
         m_items.resize(kept);
         m_bounds.resize(kept);
     }
-    m_items.push_back(fill);
-    m_bounds.push_back(cover);
+    Append(fill);
 }
 
 void DisplayList::Line(int x1, int y1, int x2, int y2, COLORREF color, int penWidth) {
-    m_items.push_back({DrawItem::Kind::Line, x1, y1, x2, y2, color, penWidth});
-    m_bounds.push_back(BoundsOf(m_items.back()));
+    Append(LineItem{x1, y1, x2, y2, color, penWidth});
+}
+
+void DisplayList::Append(const DrawItem& item) {
+    m_items.push_back(item);
+    m_bounds.push_back(BoundsOf(item));
 }
 
 void DisplayList::Clear() {

@@ -2,19 +2,39 @@
 
 #include "platform/AfxTypes.h"
 
+#include <variant>
 #include <vector>
 
 // What has been drawn on a window's client area, in client pixels and in drawing order.
 // The screen only replays it, so tests can read exact geometry from the same list.
-struct DrawItem {
-    enum class Kind { Fill, Line };
-    Kind kind;
-    int x1, y1;  // fill: top-left corner; line: start
-    int x2, y2;  // fill: width and height; line: end
-    COLORREF color;
-    int penWidth;  // lines only
 
-    friend bool operator==(const DrawItem&, const DrawItem&) = default;
+// An opaque rectangle.
+struct FillItem {
+    int x, y;
+    int width, height;
+    COLORREF color;
+
+    friend bool operator==(const FillItem&, const FillItem&) = default;
+};
+
+// A line of a solid pen with round caps, through the centres of its end pixels.
+struct LineItem {
+    int x1, y1;
+    int x2, y2;
+    COLORREF color;
+    int penWidth;
+
+    friend bool operator==(const LineItem&, const LineItem&) = default;
+};
+
+// The kinds of item are a closed set: every use visits each kind, so a new kind cannot be
+// drawn or repainted as another by mistake.
+using DrawItem = std::variant<FillItem, LineItem>;
+
+// For std::visit with one lambda per kind; a kind without one does not compile.
+template <class... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
 };
 
 // A rectangle of client pixels, right and bottom exclusive.
@@ -29,6 +49,8 @@ struct PixelBox {
 
 // The pixels an item may touch: a fill its rectangle; a line with round caps reaches half its
 // width past its ends, and its antialiased edge one pixel further.
+PixelBox BoundsOf(const FillItem& fill);
+PixelBox BoundsOf(const LineItem& line);
 PixelBox BoundsOf(const DrawItem& item);
 
 class DisplayList {
@@ -44,6 +66,8 @@ public:
     const std::vector<PixelBox>& Bounds() const { return m_bounds; }
 
 private:
+    void Append(const DrawItem& item);
+
     std::vector<DrawItem> m_items;
     std::vector<PixelBox> m_bounds;  // of each item, so a fill's cover test computes none
 };

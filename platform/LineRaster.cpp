@@ -167,7 +167,7 @@ void Rasterise(const Capsule& line, QRgb colour, QImage& layer, const QRect& are
 
 }  // namespace
 
-void DrawLineRun(QPainter& painter, std::span<const DrawItem> lines) {
+void DrawLineRun(QPainter& painter, std::span<const LineItem> lines) {
     const QTransform device = painter.deviceTransform();
     Q_ASSERT(device.type() <= QTransform::TxScale && device.m11() == device.m22());
     const double scale = device.m11();
@@ -175,7 +175,7 @@ void DrawLineRun(QPainter& painter, std::span<const DrawItem> lines) {
     std::vector<Capsule> capsules;
     capsules.reserve(lines.size());
     QRect bounds;
-    for (const DrawItem& line : lines) {
+    for (const LineItem& line : lines) {
         // Through pixel centres, as a line between pixel coordinates means on the platform the
         // lessons were first drawn for.
         const QPointF a = device.map(QPointF(line.x1 + 0.5, line.y1 + 0.5));

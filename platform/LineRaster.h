@@ -12,4 +12,4 @@ class QPainter;
 // pixels of a transparent layer, in order, and the layer is blended over what `painter` has
 // drawn: the same result as blending each line in turn, src-over being associative.
 // `painter` draws in client pixels, its device transform a scale and a translation.
-void DrawLineRun(QPainter& painter, std::span<const DrawItem> lines);
+void DrawLineRun(QPainter& painter, std::span<const LineItem> lines);

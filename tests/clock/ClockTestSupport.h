@@ -28,11 +28,11 @@ inline constexpr float kGrowth = 0.07f;
 using Items = std::vector<DrawItem>;
 
 inline DrawItem Fill(int x, int y, int w, int h, COLORREF colour) {
-    return {DrawItem::Kind::Fill, x, y, w, h, colour, 0};
+    return FillItem{x, y, w, h, colour};
 }
 
 inline DrawItem Line(QPoint from, QPoint to, COLORREF colour, int width) {
-    return {DrawItem::Kind::Line, from.x(), from.y(), to.x(), to.y(), colour, width};
+    return LineItem{from.x(), from.y(), to.x(), to.y(), colour, width};
 }
 
 inline QColor ColourOf(COLORREF c) {
@@ -40,15 +40,26 @@ inline QColor ColourOf(COLORREF c) {
 }
 
 inline QString Describe(const DrawItem& item) {
-    const bool fill = item.kind == DrawItem::Kind::Fill;
-    return QStringLiteral("%1(%2,%3 %4,%5 #%6 w%7)")
-        .arg(fill ? "Fill" : "Line")
-        .arg(item.x1)
-        .arg(item.y1)
-        .arg(item.x2)
-        .arg(item.y2)
-        .arg(item.color, 6, 16, QLatin1Char('0'))
-        .arg(item.penWidth);
+    return std::visit(Overloaded{
+                          [](const FillItem& f) {
+                              return QStringLiteral("Fill(%1,%2 %3x%4 #%5)")
+                                  .arg(f.x)
+                                  .arg(f.y)
+                                  .arg(f.width)
+                                  .arg(f.height)
+                                  .arg(f.color, 6, 16, QLatin1Char('0'));
+                          },
+                          [](const LineItem& l) {
+                              return QStringLiteral("Line(%1,%2 %3,%4 #%5 w%6)")
+                                  .arg(l.x1)
+                                  .arg(l.y1)
+                                  .arg(l.x2)
+                                  .arg(l.y2)
+                                  .arg(l.color, 6, 16, QLatin1Char('0'))
+                                  .arg(l.penWidth);
+                          },
+                      },
+                      item);
 }
 
 // Lets QCOMPARE print both items when they differ.

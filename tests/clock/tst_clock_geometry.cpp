@@ -56,11 +56,12 @@ void ClockGeometryTest::faceSquare() {
     QCOMPARE(items.front(), Fill(left, 130, 300, 300, kCyan));
     int large = 0;
     for (size_t i = 1; i < items.size(); ++i) {
-        QCOMPARE(items[i].kind, DrawItem::Kind::Fill);
-        QCOMPARE(items[i].color, kBlue);
-        QCOMPARE(items[i].x2, items[i].y2);
-        QVERIFY(items[i].x2 == 12 || items[i].x2 == 4);
-        large += items[i].x2 == 12;
+        const auto* mark = std::get_if<FillItem>(&items[i]);
+        QVERIFY2(mark, qPrintable(Describe(items[i])));
+        QCOMPARE(mark->color, kBlue);
+        QCOMPARE(mark->width, mark->height);
+        QVERIFY(mark->width == 12 || mark->width == 4);
+        large += mark->width == 12;
     }
     QCOMPARE(large, 12);
 }
@@ -188,12 +189,14 @@ void ClockGeometryTest::trace() {
     QCOMPARE(items.size(), size_t(1 + segments));
     QCOMPARE(items.front(), Fill(square.x(), square.y(), 6, 6, kGreen));
     for (size_t i = 1; i < items.size(); ++i) {
-        QCOMPARE(items[i].kind, DrawItem::Kind::Line);
-        QCOMPARE(items[i].color, kGreen);
-        QCOMPARE(items[i].penWidth, 2);
+        const auto* piece = std::get_if<LineItem>(&items[i]);
+        QVERIFY2(piece, qPrintable(Describe(items[i])));
+        QCOMPARE(piece->color, kGreen);
+        QCOMPARE(piece->penWidth, 2);
         // Each segment runs back to where the previous one began: one continuous line.
         if (i > 1) {
-            QCOMPARE(QPoint(items[i].x2, items[i].y2), QPoint(items[i - 1].x1, items[i - 1].y1));
+            const LineItem& previous = std::get<LineItem>(items[i - 1]);
+            QCOMPARE(QPoint(piece->x2, piece->y2), QPoint(previous.x1, previous.y1));
         }
     }
     if (!first.isNull()) {

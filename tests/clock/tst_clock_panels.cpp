@@ -15,21 +15,23 @@ namespace {
 
 // The layer a panel item belongs to, by colour, size, stroke and where it sits in the panel
 // whose area starts at `x`; "other" for anything the panel should not contain.
-QString LayerOf(const DrawItem& item, int x) {
+QString LayerOf(const DrawItem& drawn, int x) {
     const int cx = x + 200;
-    if (item.kind == DrawItem::Kind::Fill) {
-        if (item == Fill(x, 80, 400, 400, kWhite)) {
+    if (const auto* fill = std::get_if<FillItem>(&drawn)) {
+        if (drawn == Fill(x, 80, 400, 400, kWhite)) {
             return "background";
         }
-        if (item == Fill(x + 50, 130, 300, 300, kCyan) ||
-            (item.color == kBlue && item.x2 == item.y2 && (item.x2 == 12 || item.x2 == 4))) {
+        if (drawn == Fill(x + 50, 130, 300, 300, kCyan) ||
+            (fill->color == kBlue && fill->width == fill->height &&
+             (fill->width == 12 || fill->width == 4))) {
             return "face";
         }
-        if (item.color == kGreen && item.x2 == 6 && item.y2 == 6) {
+        if (fill->color == kGreen && fill->width == 6 && fill->height == 6) {
             return "trace";
         }
         return "other";
     }
+    const LineItem& item = std::get<LineItem>(drawn);
     if (item.color == kGreen && item.penWidth == 2) {
         return "trace";
     }
@@ -196,7 +198,8 @@ void ClockPanelsTest::traceArguments() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     const auto segments = std::count_if(items.begin(), items.end(), [](const DrawItem& item) {
-        return item.kind == DrawItem::Kind::Line && item.color == kGreen;
+        const auto* line = std::get_if<LineItem>(&item);
+        return line && line->color == kGreen;
     });
     QCOMPARE(segments, minutes);
 }

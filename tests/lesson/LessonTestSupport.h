@@ -152,27 +152,27 @@ inline RightPanelPicture ReadRightPanel(const DisplayList& list) {
     RightPanelPicture p;
     size_t first = items.size();
     for (size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
-        if (item.kind == DrawItem::Kind::Fill && item.x1 == 450 && item.y1 == 80 &&
-            item.x2 == 400 && item.y2 == 400 && item.color == kWhite) {
+        if (items[i] == DrawItem{FillItem{450, 80, 400, 400, kWhite}}) {
             ++p.panels;
             first = i + 1;
         }
     }
     for (size_t i = first; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
-        const bool fromCentre = item.x1 == kRightCentreX && item.y1 == kCentreY;
-        if (item.kind == DrawItem::Kind::Fill) {
-            if (item.color == kGreen && item.x2 == 6 && item.y2 == 6) {
-                p.squares.push_back({item.x1, item.y1});
+        if (const auto* fill = std::get_if<FillItem>(&items[i])) {
+            if (fill->color == kGreen && fill->width == 6 && fill->height == 6) {
+                p.squares.push_back({fill->x, fill->y});
             }
-        } else if (item.color == kRed && item.penWidth == 5 && fromCentre) {
-            p.redTips.push_back({item.x2, item.y2});
-        } else if (item.color == kPink && item.penWidth == 3 && fromCentre) {
-            p.pinkTips.push_back({item.x2, item.y2});
-        } else if (item.color == kGreen && item.penWidth == 2) {
+            continue;
+        }
+        const LineItem& line = std::get<LineItem>(items[i]);
+        const bool fromCentre = line.x1 == kRightCentreX && line.y1 == kCentreY;
+        if (line.color == kRed && line.penWidth == 5 && fromCentre) {
+            p.redTips.push_back({line.x2, line.y2});
+        } else if (line.color == kPink && line.penWidth == 3 && fromCentre) {
+            p.pinkTips.push_back({line.x2, line.y2});
+        } else if (line.color == kGreen && line.penWidth == 2) {
             ++p.segments;
-            p.lastSegmentStart = {item.x1, item.y1};
+            p.lastSegmentStart = {line.x1, line.y1};
         }
     }
     return p;

@@ -28,9 +28,9 @@ QString AnimTime(const LessonDialogProbe& dialog) {
 std::vector<QPoint> LeftRedTips(const DisplayList& list) {
     std::vector<QPoint> tips;
     for (const DrawItem& item : list.Items()) {
-        if (item.kind == DrawItem::Kind::Line && item.color == kRed && item.x1 == kLeftCentreX &&
-            item.y1 == kCentreY) {
-            tips.push_back({item.x2, item.y2});
+        const auto* line = std::get_if<LineItem>(&item);
+        if (line && line->color == kRed && line->x1 == kLeftCentreX && line->y1 == kCentreY) {
+            tips.push_back({line->x2, line->y2});
         }
     }
     return tips;

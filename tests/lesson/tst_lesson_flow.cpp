@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(right.redTips.empty() && right.pinkTips.empty() && right.squares.empty());
         QCOMPARE(right.segments, 0);
         for (const DrawItem& item : dialog->ClientCanvas().Items()) {
-            QVERIFY2(item.kind == DrawItem::Kind::Fill, "a hand or trace outlived step (1)");
+            QVERIFY2(std::holds_alternative<FillItem>(item), "a hand or trace outlived step (1)");
         }
     }
 

@@ -18,21 +18,24 @@ const QColor kBackground(0x80, 0x40, 0x20);
 using Items = std::vector<DrawItem>;
 
 DrawItem Line(int x1, int y1, int x2, int y2, COLORREF color = RGB(0, 160, 0), int width = 2) {
-    return {DrawItem::Kind::Line, x1, y1, x2, y2, color, width};
+    return LineItem{x1, y1, x2, y2, color, width};
 }
 
 DrawItem Fill(int x, int y, int cx, int cy, COLORREF color) {
-    return {DrawItem::Kind::Fill, x, y, cx, cy, color, 0};
+    return FillItem{x, y, cx, cy, color};
 }
 
 DisplayList ListOf(const Items& items) {
     DisplayList list;
     for (const DrawItem& item : items) {
-        if (item.kind == DrawItem::Kind::Fill) {
-            list.FillRect(item.x1, item.y1, item.x2, item.y2, item.color);
-        } else {
-            list.Line(item.x1, item.y1, item.x2, item.y2, item.color, item.penWidth);
-        }
+        std::visit(
+            Overloaded{
+                [&list](const FillItem& f) { list.FillRect(f.x, f.y, f.width, f.height, f.color); },
+                [&list](const LineItem& l) {
+                    list.Line(l.x1, l.y1, l.x2, l.y2, l.color, l.penWidth);
+                },
+            },
+            item);
     }
     return list;
 }
@@ -176,7 +179,7 @@ void ChangedRegionTest::animationStepRepaintsLittle() {
     QVERIFY(changed.contains(QPoint(149, 61)));  // near the old and the new hand tip
     QVERIFY(!changed.contains(QPoint(15, 15)));  // the face far from both
     const Items far = Picture(150, 60, 41);
-    const DrawItem& firstSegment = far[2];
+    const LineItem& firstSegment = std::get<LineItem>(far[2]);
     QVERIFY(!changed.contains(QPoint(firstSegment.x1, firstSegment.y1)));
 }
 

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <vector>
 
-Q_DECLARE_METATYPE(DrawItem)
+Q_DECLARE_METATYPE(LineItem)
 
 namespace {
 
 constexpr int kSize = 64;
 
-DrawItem Line(int x1, int y1, int x2, int y2, int width, COLORREF color = RGB(0, 0, 0)) {
-    return {DrawItem::Kind::Line, x1, y1, x2, y2, color, width};
+LineItem Line(int x1, int y1, int x2, int y2, int width, COLORREF color = RGB(0, 0, 0)) {
+    return {x1, y1, x2, y2, color, width};
 }
 
 QImage White(int ratio) {
@@ -25,7 +25,7 @@ QImage White(int ratio) {
     return image;
 }
 
-QImage Ours(const std::vector<DrawItem>& lines, int ratio, const QRect& clip = {}) {
+QImage Ours(const std::vector<LineItem>& lines, int ratio, const QRect& clip = {}) {
     QImage image = White(ratio);
     QPainter painter(&image);
     if (!clip.isNull()) {
@@ -36,7 +36,7 @@ QImage Ours(const std::vector<DrawItem>& lines, int ratio, const QRect& clip = {
 }
 
 // The toolkit's own antialiased stroke of the same line.
-QImage Toolkits(const DrawItem& line, int ratio) {
+QImage Toolkits(const LineItem& line, int ratio) {
     QImage image = White(ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -65,11 +65,11 @@ private Q_SLOTS:
 };
 
 void LineRasterTest::matchesTheToolkitsStroke_data() {
-    QTest::addColumn<DrawItem>("line");
+    QTest::addColumn<LineItem>("line");
     QTest::addColumn<int>("ratio");
     const struct {
         const char* name;
-        DrawItem line;
+        LineItem line;
     } kLines[] = {
         {"horizontal, 1 px", Line(10, 20, 50, 20, 1)},
         {"vertical, 2 px", Line(30, 5, 30, 55, 2)},
@@ -87,7 +87,7 @@ void LineRasterTest::matchesTheToolkitsStroke_data() {
 }
 
 void LineRasterTest::matchesTheToolkitsStroke() {
-    QFETCH(DrawItem, line);
+    QFETCH(LineItem, line);
     QFETCH(int, ratio);
     const QImage ours = Ours({line}, ratio);
     const QImage theirs = Toolkits(line, ratio);
@@ -116,7 +116,7 @@ void LineRasterTest::matchesTheToolkitsStroke() {
 }
 
 void LineRasterTest::laterLinesLieOnTop() {
-    const std::vector<DrawItem> crossing = {Line(10, 32, 54, 32, 5, RGB(255, 0, 0)),
+    const std::vector<LineItem> crossing = {Line(10, 32, 54, 32, 5, RGB(255, 0, 0)),
                                             Line(32, 10, 32, 54, 5, RGB(0, 0, 255))};
     for (const int ratio : {1, 2}) {
         const QImage image = Ours(crossing, ratio);
