@@ -16,13 +16,6 @@
 
 namespace {
 
-QRect PixelRect(const ControlTemplate& control) {
-    const int left = DialogUnitsToPixelsX(control.x);
-    const int top = DialogUnitsToPixelsY(control.y);
-    return QRect(left, top, DialogUnitsToPixelsX(control.x + control.cx) - left,
-                 DialogUnitsToPixelsY(control.y + control.cy) - top);
-}
-
 QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
     const QString text = QString::fromUtf8(control.text ? control.text : "");
     switch (control.kind) {
@@ -55,9 +48,9 @@ int main(int argc, char** argv) {
     font.setFamilies({QString::fromUtf8(tmpl->fontFace), QStringLiteral("IPAPGothic")});
     font.setPixelSize(PointsToPixels(tmpl->fontPoints));
     dialog.setFont(font);
-    dialog.setFixedSize(DialogUnitsToPixelsX(tmpl->cx), DialogUnitsToPixelsY(tmpl->cy));
+    dialog.setFixedSize(DialogSizeToPixels(*tmpl));
     for (const ControlTemplate& control : tmpl->controls) {
-        CreateControl(control, &dialog)->setGeometry(PixelRect(control));
+        CreateControl(control, &dialog)->setGeometry(DialogRectToPixels(control));
     }
     dialog.show();
     return application.exec();

@@ -45,6 +45,11 @@ CPlumoraDlg::CPlumoraDlg()
       m_strSolvePrompt(kInitialSolvePrompt),
       m_strInputPrompt(kInitialInputPrompt) {}
 
+CPlumoraDlg::~CPlumoraDlg() {
+    // While this class's table still routes, so that OnDestroy runs for an open window too.
+    DestroyWindow();
+}
+
 void CPlumoraDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogEx::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TICK_COUNTER, m_wndTickCounter);

@@ -19,7 +19,7 @@ struct TimePair;
 class CPlumoraDlg : public CDialogEx {
 public:
     CPlumoraDlg();
-    ~CPlumoraDlg() override = default;
+    ~CPlumoraDlg() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

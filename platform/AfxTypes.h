@@ -57,10 +57,24 @@ inline constexpr WPARAM ICON_BIG = 1;
 
 inline constexpr UINT SC_CLOSE = 0xF060;
 
+inline constexpr WPARAM VK_BACK = 0x08;
 inline constexpr WPARAM VK_TAB = 0x09;
 inline constexpr WPARAM VK_RETURN = 0x0D;
 inline constexpr WPARAM VK_ESCAPE = 0x1B;
 inline constexpr WPARAM VK_SPACE = 0x20;
+inline constexpr WPARAM VK_PRIOR = 0x21;
+inline constexpr WPARAM VK_NEXT = 0x22;
+inline constexpr WPARAM VK_END = 0x23;
+inline constexpr WPARAM VK_HOME = 0x24;
+inline constexpr WPARAM VK_LEFT = 0x25;
+inline constexpr WPARAM VK_UP = 0x26;
+inline constexpr WPARAM VK_RIGHT = 0x27;
+inline constexpr WPARAM VK_DOWN = 0x28;
+inline constexpr WPARAM VK_INSERT = 0x2D;
+inline constexpr WPARAM VK_DELETE = 0x2E;
+inline constexpr WPARAM VK_APPS = 0x5D;
+inline constexpr WPARAM VK_F1 = 0x70;  // VK_F1 + n - 1 for Fn, n up to 24
+inline constexpr WPARAM VK_F11 = 0x7A;
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

@@ -40,7 +40,7 @@ const MessageMapOf<CDialogEx> CDialogEx::messageMap{
 CDialogEx::CDialogEx(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
 
 CDialogEx::~CDialogEx() {
-    DestroyWindowKeepingAttachments();
+    DestroyWindow();
 }
 
 int CDialogEx::DoModal() {
@@ -98,16 +98,11 @@ BOOL CDialogEx::CreateWindow(bool modal) {
 }
 
 void CDialogEx::DestroyWindow() {
-    DetachControls();
-    DestroyWindowKeepingAttachments();
-}
-
-void CDialogEx::DestroyWindowKeepingAttachments() {
     if (!m_window) {
         return;
     }
     SendMessage(WM_DESTROY);
-    m_attachedControls.clear();
+    DetachControls();
     m_window.reset();
     m_hWnd = nullptr;
     m_bUpdatePending = false;

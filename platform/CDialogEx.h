@@ -57,6 +57,9 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     void OnSysCommand(UINT id, LPARAM lParam);
+    // The base dialog's clean-up as its window goes. A class with a routing table of its own
+    // destroys an open window in its own destructor, so that its WM_DESTROY handler still runs
+    // on that path; by the time this class's destructor runs, only this class's table can.
     void OnDestroy();
 
     LRESULT DefWindowProc(const MSG& msg) override;
@@ -65,13 +68,13 @@ protected:
 
 private:
     BOOL CreateWindow(bool modal);
-    void DestroyWindowKeepingAttachments();
 
     UINT m_templateId;
     CWnd* m_pParent;
-    std::unique_ptr<DialogWindow> m_window;
+    // The window replays the canvas and shows the system menu: both outlive it.
     DisplayList m_canvas;
     CMenu m_systemMenu;
+    std::unique_ptr<DialogWindow> m_window;
     QEventLoop* m_pModalLoop = nullptr;
     int m_nModalResult = 0;
     bool m_bEnded = false;

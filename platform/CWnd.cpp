@@ -1,38 +1,40 @@
 #include "platform/CWnd.h"
 
 #include "platform/ControlText.h"
+#include "platform/DialogWindow.h"
 
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 
-namespace {
-
-QWidget* FindChildControl(const QWidget* parent, int id) {
-    if (!parent || id == IDC_STATIC) {
-        return nullptr;
-    }
-    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (ControlIdOf(child) == id) {
-            return child;
-        }
-    }
-    return nullptr;
+CWnd::~CWnd() {
+    DetachFromParent();
+    DetachControls();
 }
 
-}  // namespace
-
 BOOL CWnd::SubclassDlgItem(int id, CWnd* parent) {
+    DetachFromParent();
     m_hWnd = parent ? parent->GetDlgItem(id) : nullptr;
     if (m_hWnd) {
         parent->m_attachedControls.push_back(this);
+        m_pAttachedTo = parent;
     }
     return m_hWnd != nullptr;
+}
+
+void CWnd::DetachFromParent() {
+    if (m_pAttachedTo) {
+        std::erase(m_pAttachedTo->m_attachedControls, this);
+        m_pAttachedTo = nullptr;
+    }
+    m_hWnd = nullptr;
 }
 
 void CWnd::DetachControls() {
     for (CWnd* control : m_attachedControls) {
         control->m_hWnd = nullptr;
+        control->m_pAttachedTo = nullptr;
     }
     m_attachedControls.clear();
 }
@@ -66,7 +68,8 @@ LRESULT CWnd::DefWindowProc(const MSG&) {
 }
 
 HWND CWnd::GetDlgItem(int id) const {
-    return FindChildControl(m_hWnd, id);
+    const auto* dialog = dynamic_cast<const DialogWindow*>(m_hWnd.data());
+    return dialog ? dialog->Control(id) : nullptr;
 }
 
 void CWnd::SetDlgItemText(int id, const char* text) {

@@ -4,9 +4,11 @@
 #include "platform/CString.h"
 #include "platform/MessageMap.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <vector>
 
-class QWidget;
 using HWND = QWidget*;
 
 // A window or child control as the class library sees it: a handle plus message routing.
@@ -15,12 +17,15 @@ public:
     CWnd() = default;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
-    virtual ~CWnd() = default;
+    // Detaches from the window it is attached to, and detaches what is attached to it.
+    virtual ~CWnd();
 
     HWND GetSafeHwnd() const { return m_hWnd; }
 
     // Attaches this object to the child control `id` of `parent`.
     BOOL SubclassDlgItem(int id, CWnd* parent);
+    // The objects attached to this window's controls.
+    const std::vector<CWnd*>& AttachedControls() const { return m_attachedControls; }
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
@@ -40,11 +45,15 @@ protected:
     // Forgets the handles of the controls attached to this window, which are about to go.
     void DetachControls();
 
-    HWND m_hWnd = nullptr;
-    std::vector<CWnd*> m_attachedControls;
+    // Guarded: a control's widget goes with its window, whatever this object still holds.
+    QPointer<QWidget> m_hWnd;
 
 private:
     LRESULT WindowProc(const MSG& msg);
+    void DetachFromParent();
+
+    std::vector<CWnd*> m_attachedControls;
+    CWnd* m_pAttachedTo = nullptr;
 
     const MSG* m_pCurrentMsg = nullptr;
 };

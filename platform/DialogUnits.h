@@ -1,16 +1,38 @@
 #pragma once
 
+#include "platform/Resources.h"
+
+#include <QRect>
+#include <QSize>
+
+#include <cmath>
+
 // Dialog units to logical pixels. Our own rule, not the font-derived one: the clock panels
 // are drawn at fixed pixels (x 450 to 849, y 80 to 479), and with these factors the keypads
-// (from x 988) and the step buttons (from y 564) stay clear of them.
-constexpr int DialogUnitsToPixelsX(int du) {
-    return (19 * du + 5) / 10;
+// (from x 988) and the step buttons (from y 564) stay clear of them. A zoom scales the whole
+// window uniformly; at zoom 1 the rule is x = round(1.9 du), y = round(1.7 du), halves up.
+inline int DialogUnitsToPixelsX(int du, double zoom = 1.0) {
+    return static_cast<int>(std::lround(19.0 * du * zoom / 10.0));
 }
-constexpr int DialogUnitsToPixelsY(int du) {
-    return (17 * du + 5) / 10;
+inline int DialogUnitsToPixelsY(int du, double zoom = 1.0) {
+    return static_cast<int>(std::lround(17.0 * du * zoom / 10.0));
 }
 
-// The template's 9-point font at 96 dots per inch; pixels, since the layout is in pixels.
-constexpr int PointsToPixels(int points) {
-    return (points * 96 + 36) / 72;
+// Edges are converted, not sizes, so controls that touch in the template touch here.
+inline QRect DialogRectToPixels(int x, int y, int cx, int cy, double zoom = 1.0) {
+    const int left = DialogUnitsToPixelsX(x, zoom);
+    const int top = DialogUnitsToPixelsY(y, zoom);
+    return QRect(left, top, DialogUnitsToPixelsX(x + cx, zoom) - left,
+                 DialogUnitsToPixelsY(y + cy, zoom) - top);
+}
+inline QRect DialogRectToPixels(const ControlTemplate& control, double zoom = 1.0) {
+    return DialogRectToPixels(control.x, control.y, control.cx, control.cy, zoom);
+}
+inline QSize DialogSizeToPixels(const DialogTemplate& tmpl, double zoom = 1.0) {
+    return QSize(DialogUnitsToPixelsX(tmpl.cx, zoom), DialogUnitsToPixelsY(tmpl.cy, zoom));
+}
+
+// The template's font size at 96 dots per inch, in pixels, since the layout is in pixels.
+inline int PointsToPixels(int points, double zoom = 1.0) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0 * zoom));
 }

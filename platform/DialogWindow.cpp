@@ -22,14 +22,6 @@ namespace {
 // The family asked for first, then the Japanese gothic that Debian ships in its place.
 constexpr const char* kSubstituteFontFamily = "IPAPGothic";
 
-QRect PixelRect(const ControlTemplate& control) {
-    const int left = DialogUnitsToPixelsX(control.x);
-    const int top = DialogUnitsToPixelsY(control.y);
-    // Edges are converted, not sizes, so controls that touch in the template touch here.
-    return QRect(left, top, DialogUnitsToPixelsX(control.x + control.cx) - left,
-                 DialogUnitsToPixelsY(control.y + control.cy) - top);
-}
-
 QFont DialogFont(const DialogTemplate& tmpl) {
     QFont font;
     font.setFamilies(
@@ -39,7 +31,14 @@ QFont DialogFont(const DialogTemplate& tmpl) {
 }
 
 WPARAM VirtualKeyOf(const QKeyEvent& event) {
-    switch (event.key()) {
+    const int key = event.key();
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
+        return static_cast<WPARAM>(key);  // the same codes on both sides
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return VK_F1 + static_cast<WPARAM>(key - Qt::Key_F1);
+    }
+    switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return VK_RETURN;
@@ -50,8 +49,32 @@ WPARAM VirtualKeyOf(const QKeyEvent& event) {
             return VK_TAB;
         case Qt::Key_Space:
             return VK_SPACE;
+        case Qt::Key_Backspace:
+            return VK_BACK;
+        case Qt::Key_PageUp:
+            return VK_PRIOR;
+        case Qt::Key_PageDown:
+            return VK_NEXT;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        case Qt::Key_Delete:
+            return VK_DELETE;
+        case Qt::Key_Menu:
+            return VK_APPS;
         default:
-            return event.key() < 0x100 ? static_cast<WPARAM>(event.key()) : 0;
+            return 0;  // punctuation's toolkit codes would collide with other keys' codes
     }
 }
 
@@ -62,21 +85,40 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
     : QWidget(ownerWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_owner(owner),
+      m_template(tmpl),
       m_canvas(new CanvasWidget(canvas, this)) {
     setWindowTitle(QString::fromUtf8(tmpl.caption));
-    setFont(DialogFont(tmpl));
-    setFixedSize(DialogUnitsToPixelsX(tmpl.cx), DialogUnitsToPixelsY(tmpl.cy));
-    m_canvas->setGeometry(rect());
     // Creation order is the tab order, as in the template.
+    m_controls.reserve(tmpl.controls.size());
     for (const ControlTemplate& control : tmpl.controls) {
         QWidget* widget = CreateControl(control);
         SetControlId(widget, control.id);
-        widget->setGeometry(PixelRect(control));
+        m_controls.push_back({&control, widget});
+        if (control.id != IDC_STATIC) {
+            m_controlsById.emplace(control.id, widget);
+        }
     }
+    LayOut();
     qApp->installEventFilter(this);
 }
 
 DialogWindow::~DialogWindow() = default;
+
+void DialogWindow::LayOut() {
+    setFont(DialogFont(m_template));
+    setFixedSize(DialogSizeToPixels(m_template));
+    m_canvas->setGeometry(rect());
+    for (const PlacedControl& control : m_controls) {
+        if (control.widget) {
+            control.widget->setGeometry(DialogRectToPixels(*control.entry));
+        }
+    }
+}
+
+QWidget* DialogWindow::Control(int id) const {
+    const auto it = m_controlsById.find(id);
+    return it != m_controlsById.end() ? it->second.data() : nullptr;
+}
 
 QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
     const QString text = QString::fromUtf8(control.text ? control.text : "");
@@ -87,7 +129,6 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             // Enter belongs to the dialog manager, never to the toolkit's default buttons.
             button->setAutoDefault(false);
             button->setFocusPolicy(Qt::StrongFocus);
-            button->setProperty("plumoraDefault", control.kind == ControlKind::DefaultPushButton);
             const int id = control.id;
             connect(button, &QPushButton::clicked, this,
                     [this, id] { m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED)); });
@@ -121,18 +162,18 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
 }
 
 QWidget* DialogWindow::FirstTabStop() const {
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->focusPolicy() & Qt::TabFocus) {
-            return child;
+    for (const PlacedControl& control : m_controls) {
+        if (control.widget && (control.widget->focusPolicy() & Qt::TabFocus)) {
+            return control.widget;
         }
     }
     return nullptr;
 }
 
 QWidget* DialogWindow::DefaultButton() const {
-    for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
-        if (button->property("plumoraDefault").toBool()) {
-            return button;
+    for (const PlacedControl& control : m_controls) {
+        if (control.entry->kind == ControlKind::DefaultPushButton) {
+            return control.widget;
         }
     }
     return nullptr;

@@ -2,13 +2,17 @@
 
 #include "platform/AfxTypes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <map>
+#include <unordered_map>
+#include <vector>
 
 class CanvasWidget;
 class DisplayList;
 class CDialogEx;
+struct ControlTemplate;
 struct DialogTemplate;
 
 // The toolkit window behind a CDialogEx: its controls made from the template, the canvas
@@ -20,6 +24,8 @@ public:
     ~DialogWindow() override;
 
     CanvasWidget* Canvas() const { return m_canvas; }
+    // The control with template id `id`; nullptr for IDC_STATIC or an id the template lacks.
+    QWidget* Control(int id) const;
     // The first control that takes the keyboard focus, in template order.
     QWidget* FirstTabStop() const;
     QWidget* DefaultButton() const;
@@ -34,9 +40,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* CreateControl(const struct ControlTemplate& control);
+    // A control and the template entry it was made from, so that it can be placed again.
+    struct PlacedControl {
+        const ControlTemplate* entry;
+        QPointer<QWidget> widget;
+    };
+
+    QWidget* CreateControl(const ControlTemplate& control);
+    // Sizes the window, its font, its canvas and every control from the template.
+    void LayOut();
 
     CDialogEx& m_owner;
+    const DialogTemplate& m_template;
     CanvasWidget* m_canvas;
+    std::vector<PlacedControl> m_controls;  // in template order, which is the tab order
+    std::unordered_map<int, QPointer<QWidget>> m_controlsById;
     std::map<int, UINT_PTR> m_timers;  // toolkit timer id to the dialog's timer id
 };

@@ -2,7 +2,9 @@
 
 #include "platform/AfxTypes.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -114,7 +116,14 @@ struct Route {
 template <class T>
 class MessageMapOf final : public MessageMap {
 public:
-    MessageMapOf(const MessageMap* base, std::initializer_list<MessageEntry<T>> entries)
+    // A table with no base table to search after it.
+    MessageMapOf(std::nullptr_t, std::initializer_list<MessageEntry<T>> entries)
+        : MessageMap(nullptr), m_entries(entries) {}
+    // Chained to a base class's table. Any other table would run its handlers on an object
+    // of the wrong class, so it does not fit here.
+    template <class Base>
+    requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
+        MessageMapOf(const MessageMapOf<Base>* base, std::initializer_list<MessageEntry<T>> entries)
         : MessageMap(base), m_entries(entries) {}
 
     bool Dispatch(CWnd& target, const MSG& msg, LRESULT& result) const override {

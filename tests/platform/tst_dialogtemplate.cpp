@@ -91,13 +91,6 @@ const std::vector<Expected> kAboutLayout = {
     {DefaultPushButton, 1, "OK", 113, 41, 50, 14},
 };
 
-QRect PixelRect(int x, int y, int cx, int cy) {
-    const int left = DialogUnitsToPixelsX(x);
-    const int top = DialogUnitsToPixelsY(y);
-    return QRect(left, top, DialogUnitsToPixelsX(x + cx) - left,
-                 DialogUnitsToPixelsY(y + cy) - top);
-}
-
 // The dialog's controls in creation order, without the canvas under them.
 std::vector<QWidget*> Controls(const CDialogEx& dialog) {
     auto* window = static_cast<DialogWindow*>(dialog.GetSafeHwnd());
@@ -157,7 +150,7 @@ void CompareLayout(UINT templateId, CDialogEx& dialog, const std::vector<Expecte
             QVERIFY2(!shown.isEmpty(), qPrintable(where));
         }
         QCOMPARE(QRect(t.x, t.y, t.cx, t.cy), QRect(e.x, e.y, e.cx, e.cy));
-        QCOMPARE(widgets[i]->geometry(), PixelRect(e.x, e.y, e.cx, e.cy));
+        QCOMPARE(widgets[i]->geometry(), DialogRectToPixels(e.x, e.y, e.cx, e.cy));
         QVERIFY2(widgets[i]->isVisibleTo(dialog.GetSafeHwnd()) && widgets[i]->isEnabled(),
                  qPrintable(where));
     }

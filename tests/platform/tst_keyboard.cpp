@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +55,21 @@ QList<int> ExpectedTabOrder() {
     return order;
 }
 
+// Records the key code of every key press that reaches the dialog's pre-translation.
+class KeyRecordingDialog : public CDialogEx {
+public:
+    KeyRecordingDialog() : CDialogEx(IDD_PLUMORA_DIALOG) {}
+    std::vector<WPARAM> keys;
+
+protected:
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (msg->message == WM_KEYDOWN) {
+            keys.push_back(msg->wParam);
+        }
+        return FALSE;
+    }
+};
+
 }  // namespace
 
 class TestKeyboard : public QObject {
@@ -61,6 +77,36 @@ class TestKeyboard : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // Key presses reach the dialog with the class library's key codes, function and
+    // navigation keys included; a key without one arrives as 0, never as another key's code.
+    void keysArriveWithTheirKeyCodes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("code");
+        QTest::newRow("F11") << int{Qt::Key_F11} << 0x7A;
+        QTest::newRow("F1") << int{Qt::Key_F1} << 0x70;
+        QTest::newRow("F24") << int{Qt::Key_F24} << 0x87;
+        QTest::newRow("Enter") << int{Qt::Key_Return} << 0x0D;
+        QTest::newRow("Esc") << int{Qt::Key_Escape} << 0x1B;
+        QTest::newRow("left arrow") << int{Qt::Key_Left} << 0x25;
+        QTest::newRow("down arrow") << int{Qt::Key_Down} << 0x28;
+        QTest::newRow("Home") << int{Qt::Key_Home} << 0x24;
+        QTest::newRow("Delete") << int{Qt::Key_Delete} << 0x2E;
+        QTest::newRow("letter A") << int{Qt::Key_A} << 0x41;
+        QTest::newRow("digit 7") << int{Qt::Key_7} << 0x37;
+        QTest::newRow("percent, no key code of its own") << int{Qt::Key_Percent} << 0;
+        QTest::newRow("volume up, no key code of its own") << int{Qt::Key_VolumeUp} << 0;
+    }
+
+    void keysArriveWithTheirKeyCodes() {
+        QFETCH(int, key);
+        QFETCH(int, code);
+        KeyRecordingDialog dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(FocusOn(dialog, IDC_HOUR_0));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QCOMPARE(dialog.keys, std::vector<WPARAM>{static_cast<WPARAM>(code)});
+    }
 
     void initialFocusIsOnFirstChoiceButton() {
         auto dialog = CreateLessonDialog();

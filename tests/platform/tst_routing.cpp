@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstddef>
+#include <initializer_list>
 #include <set>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,42 @@ private:
     void OnHourKey(int hour) { calls.push_back({"hour", hour}); }
 };
 
+// A dialog whose own table routes its destruction, as the lesson dialog's does.
+class DestroyCountingDialog : public CDialogEx {
+public:
+    explicit DestroyCountingDialog(int& destroyed)
+        : CDialogEx(IDD_PLUMORA_DIALOG), m_destroyed(destroyed) {}
+    ~DestroyCountingDialog() override { DestroyWindow(); }
+
+protected:
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+    static const MessageMapOf<DestroyCountingDialog> messageMap;
+
+private:
+    void OnDestroy() {
+        ++m_destroyed;
+        CDialogEx::OnDestroy();
+    }
+    int& m_destroyed;
+};
+
+const MessageMapOf<DestroyCountingDialog> DestroyCountingDialog::messageMap{
+    &CDialogEx::messageMap,
+    {Route<DestroyCountingDialog>::Destroy(&DestroyCountingDialog::OnDestroy)}};
+
+// A table chains only to a base class's table: another class's handlers would run on an
+// object of the wrong class.
+using RoutingEntries = std::initializer_list<MessageEntry<RoutingDialog>>;
+static_assert(std::is_constructible_v<MessageMapOf<RoutingDialog>, const MessageMapOf<CDialogEx>*,
+                                      RoutingEntries>);
+static_assert(std::is_constructible_v<MessageMapOf<RoutingDialog>, std::nullptr_t, RoutingEntries>);
+static_assert(!std::is_constructible_v<MessageMapOf<RoutingDialog>,
+                                       const MessageMapOf<DestroyCountingDialog>*, RoutingEntries>);
+static_assert(!std::is_constructible_v<MessageMapOf<RoutingDialog>,
+                                       const MessageMapOf<RoutingDialog>*, RoutingEntries>);
+static_assert(
+    !std::is_constructible_v<MessageMapOf<RoutingDialog>, const MessageMap*, RoutingEntries>);
+
 const MessageMapOf<RoutingDialog> RoutingDialog::messageMap{
     &CDialogEx::messageMap,
     {
@@ -275,6 +314,27 @@ private Q_SLOTS:
         ClickWidget(dialog, IDC_STEP4_WHAT_HAPPENS);
         QVERIFY(dialog.calls.empty());
         QCOMPARE(dialog.GetModalResult(), 0);
+    }
+
+    // The window goes exactly once, through the dialog's own table, however it goes.
+    void destroyReachesTheDialogsOwnHandler_data() {
+        QTest::addColumn<bool>("destroyFirst");
+        QTest::newRow("object destroyed with its window open") << false;
+        QTest::newRow("window destroyed, then the object") << true;
+    }
+
+    void destroyReachesTheDialogsOwnHandler() {
+        QFETCH(bool, destroyFirst);
+        int destroyed = 0;
+        {
+            DestroyCountingDialog dialog(destroyed);
+            QVERIFY(dialog.Create());
+            if (destroyFirst) {
+                dialog.DestroyWindow();
+                QCOMPARE(destroyed, 1);
+            }
+        }
+        QCOMPARE(destroyed, 1);
     }
 
     // OK and Cancel with no entry of the dialog's own reach the base's entries.
