@@ -10,6 +10,9 @@ namespace {
 // System command ids keep their low four bits for the platform's own use.
 constexpr UINT kSysCommandIdMask = 0xFFF0;
 
+// First in the window menu, where a window's own commands stand; F11 does the same.
+constexpr const char* kFullScreenItemText = "全画面表示\tF11";
+
 using R = Route<CPlumoraDlg>;
 
 }  // namespace
@@ -75,6 +78,7 @@ BOOL CPlumoraDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
 
     if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        systemMenu->InsertMenu(0, MF_BYPOSITION | MF_STRING, SC_FULLSCREEN, kFullScreenItemText);
         CString aboutText;
         aboutText.LoadString(IDS_ABOUTBOX);
         if (!aboutText.IsEmpty()) {

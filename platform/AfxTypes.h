@@ -56,6 +56,9 @@ inline constexpr WPARAM ICON_SMALL = 0;
 inline constexpr WPARAM ICON_BIG = 1;
 
 inline constexpr UINT SC_CLOSE = 0xF060;
+// Ours, in the range the class library keeps for system commands: the window fills the screen,
+// or returns from it. A dialog offers it by putting it in its system menu.
+inline constexpr UINT SC_FULLSCREEN = 0xF1F0;
 
 inline constexpr WPARAM VK_BACK = 0x08;
 inline constexpr WPARAM VK_TAB = 0x09;
@@ -84,6 +87,10 @@ inline constexpr UINT MB_OK = 0x0000;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 
 inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT MF_BYCOMMAND = 0x0000;
+inline constexpr UINT MF_UNCHECKED = 0x0000;
+inline constexpr UINT MF_CHECKED = 0x0008;
+inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 
 inline constexpr int PS_SOLID = 0;

@@ -85,6 +85,7 @@ BOOL CDialogEx::CreateWindow(bool modal) {
     if (m_bEnded) {
         return TRUE;
     }
+    m_window->FitToScreen();
     CentreOn(*m_window, ownerWindow);
     m_window->show();
     if (focusFirst) {
@@ -163,6 +164,11 @@ BOOL CDialogEx::PreTranslateMessage(MSG* msg) {
         SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
         return TRUE;
     }
+    // F11 is the full-screen item's key, where the system menu offers that item.
+    if (msg->wParam == VK_F11 && m_systemMenu.HasItem(SC_FULLSCREEN)) {
+        SendMessage(WM_SYSCOMMAND, SC_FULLSCREEN);
+        return TRUE;
+    }
     return FALSE;
 }
 
@@ -222,6 +228,8 @@ LRESULT CDialogEx::DefWindowProc(const MSG& msg) {
         case WM_SYSCOMMAND:
             if ((msg.wParam & 0xFFF0) == SC_CLOSE) {
                 SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+            } else if ((msg.wParam & 0xFFF0) == SC_FULLSCREEN && m_window) {
+                m_window->SetFullScreen(!m_window->isFullScreen());
             }
             return 0;
         case WM_SETICON:

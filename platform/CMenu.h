@@ -13,9 +13,16 @@ public:
         UINT flags;
         UINT_PTR id;
         CString text;
+        bool checkable = false;  // once given a check state, an item shows one
     };
 
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+    // Inserts before the item at `position` (MF_BYPOSITION), or at the end past the last one.
+    BOOL InsertMenu(UINT position, UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+    // MF_CHECKED or MF_UNCHECKED for item `id`; returns the previous state, or -1 when there
+    // is no such item.
+    int CheckMenuItem(UINT_PTR id, UINT check);
+    bool HasItem(UINT_PTR id) const;
     const std::vector<Item>& Items() const { return m_items; }
 
 private:

@@ -28,20 +28,43 @@ bool IsLargeFill(const DrawItem& item) {
     return fill && fill->width >= kLargeFillSide && fill->height >= kLargeFillSide;
 }
 
-// Whether client pixels are whole device pixels. Elsewhere a fill's edge is blended into the
-// device pixels around it, so a fill cut into parts would show its seams.
-bool IsWholePixelScale(const QPainter& painter) {
-    const double scale = painter.deviceTransform().m11();
+bool IsWhole(double scale) {
     return scale == std::floor(scale);
+}
+
+// Whether the list's pixels are whole pixels of the painter and of its device. Elsewhere a
+// fill's edge is blended into the pixels around it, so a fill cut into parts would show seams.
+bool IsWholePixelScale(const QPainter& painter, double zoom) {
+    return IsWhole(zoom) && IsWhole(painter.deviceTransform().m11() * zoom);
+}
+
+// `logical` scaled by `zoom`, grown to whole pixels: every pixel an item there can touch.
+QRect Scaled(const QRect& logical, double zoom) {
+    const int left = static_cast<int>(std::floor(logical.left() * zoom));
+    const int top = static_cast<int>(std::floor(logical.top() * zoom));
+    const int right = static_cast<int>(std::ceil((logical.right() + 1) * zoom));
+    const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * zoom));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QRegion Scaled(const QRegion& region, double zoom) {
+    if (zoom == 1.0) {
+        return region;
+    }
+    QRegion scaled;
+    for (const QRect& rect : region) {
+        scaled += Scaled(rect, zoom);
+    }
+    return scaled;
 }
 
 using LargeFills = std::vector<std::pair<std::size_t, QRect>>;
 
-// The large fills by their place in the list; none where client pixels are not whole device
-// pixels.
-LargeFills FindLargeFills(const DisplayList& list, const QPainter& painter) {
+// The large fills by their place in the list; none where the list's pixels are not whole
+// pixels of the device.
+LargeFills FindLargeFills(const DisplayList& list, const QPainter& painter, double zoom) {
     LargeFills fills;
-    if (IsWholePixelScale(painter)) {
+    if (IsWholePixelScale(painter, zoom)) {
         for (std::size_t i = 0; i < list.Items().size(); ++i) {
             if (IsLargeFill(list.Items()[i])) {
                 fills.emplace_back(i, RectOf(list.Bounds()[i]));
@@ -123,9 +146,16 @@ bool CanvasWidget::event(QEvent* event) {
     const QRegion changed = ChangedRegion(m_requested, m_list.Items());
     m_requested = m_list.Items();
     if (!changed.isEmpty()) {
-        update(changed);
+        update(Scaled(changed, m_zoom));
     }
     return true;
+}
+
+void CanvasWidget::SetZoom(double zoom) {
+    if (zoom != m_zoom) {
+        m_zoom = zoom;
+        update();
+    }
 }
 
 void CanvasWidget::UpdateAll() {
@@ -134,25 +164,37 @@ void CanvasWidget::UpdateAll() {
 }
 
 void CanvasWidget::Replay(const DisplayList& list, QPainter& painter) {
-    ReplayItems(list, painter, nullptr, FindLargeFills(list, painter));
+    ReplayItems(list, painter, nullptr, FindLargeFills(list, painter, 1.0));
 }
 
 void CanvasWidget::Paint(const DisplayList& list, QPainter& painter, const QRegion& region,
-                         const QBrush& background) {
+                         const QBrush& background, double zoom) {
+    // The clip stays in the painter's own pixels, whatever the zoom makes of the list's.
     painter.setClipRegion(region);
-    const LargeFills largeFills = FindLargeFills(list, painter);
+    const LargeFills largeFills = FindLargeFills(list, painter, zoom);
     QRegion uncovered = region;
     for (const auto& [index, cover] : largeFills) {
-        uncovered -= cover;
+        uncovered -= Scaled(cover, zoom);
     }
     for (const QRect& rect : uncovered) {
         painter.fillRect(rect, background);
     }
+    // The list's pixels that reach into the region: a pixel of the region at a fractional
+    // zoom may be covered in part by two of them.
+    QRegion area;
+    for (const QRect& rect : region) {
+        const int left = static_cast<int>(std::floor(rect.left() / zoom));
+        const int top = static_cast<int>(std::floor(rect.top() / zoom));
+        const int right = static_cast<int>(std::ceil((rect.right() + 1) / zoom));
+        const int bottom = static_cast<int>(std::ceil((rect.bottom() + 1) / zoom));
+        area += QRect(left, top, right - left, bottom - top);
+    }
+    painter.scale(zoom, zoom);
     painter.setRenderHint(QPainter::Antialiasing);
-    ReplayItems(list, painter, &region, largeFills);
+    ReplayItems(list, painter, &area, largeFills);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    Paint(m_list, painter, event->region(), palette().window());
+    Paint(m_list, painter, event->region(), palette().window(), m_zoom);
 }

@@ -11,7 +11,8 @@ class QPainter;
 class QRegion;
 
 // Replays a dialog's display list under its controls. Painting only replays; the list is
-// in logical pixels, so the picture stays sharp at any device pixel ratio.
+// in the dialog's logical pixels, replayed at the window's zoom, so the picture stays sharp
+// at any zoom and device pixel ratio.
 class CanvasWidget final : public QWidget {
 public:
     CanvasWidget(const DisplayList& list, QWidget* parent);
@@ -22,13 +23,15 @@ public:
     // not the panel and the controls.
     void UpdateChanged();
     void UpdateAll();
+    void SetZoom(double zoom);
 
     // Replays the list onto `painter`, which draws in client pixels.
     static void Replay(const DisplayList& list, QPainter& painter);
-    // The canvas's own painting of `region`: the background, then the items that reach into
-    // it; the others could not change a pixel there.
+    // The canvas's own painting of `region` (in the painter's coordinates, the list drawn at
+    // `zoom` in them): the background, then the items that reach into it; the others could not
+    // change a pixel there.
     static void Paint(const DisplayList& list, QPainter& painter, const QRegion& region,
-                      const QBrush& background);
+                      const QBrush& background, double zoom = 1.0);
 
 protected:
     bool event(QEvent* event) override;
@@ -38,4 +41,5 @@ private:
     const DisplayList& m_list;
     std::vector<DrawItem> m_requested;  // the list as the last repaint request leaves the screen
     bool m_changesQueued = false;
+    double m_zoom = 1.0;
 };

@@ -6,6 +6,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/IconResource.h"
 #include "platform/Resources.h"
+#include "platform/WindowZoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,19 +16,38 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QTimerEvent>
+
+#include <cstdio>
 
 namespace {
 
 // The family asked for first, then the Japanese gothic that Debian ships in its place.
 constexpr const char* kSubstituteFontFamily = "IPAPGothic";
 
-QFont DialogFont(const DialogTemplate& tmpl) {
+// A window manager's frame, as far as it can be known before the window is first shown.
+constexpr QMargins kFrameAllowance(8, 36, 8, 8);
+
+QFont DialogFont(const DialogTemplate& tmpl, double zoom) {
     QFont font;
     font.setFamilies(
         {QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kSubstituteFontFamily)});
-    font.setPixelSize(PointsToPixels(tmpl.fontPoints));
+    font.setPixelSize(PointsToPixels(tmpl.fontPoints, zoom));
     return font;
+}
+
+void WarnScreenTooSmall(QSize screen) {
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        std::fprintf(stderr,
+                     "%s: the screen (%dx%d) is smaller than the program needs; some texts "
+                     "may not show whole.\n",
+                     qPrintable(QCoreApplication::applicationName()), screen.width(),
+                     screen.height());
+    }
 }
 
 WPARAM VirtualKeyOf(const QKeyEvent& event) {
@@ -98,20 +118,78 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
             m_controlsById.emplace(control.id, widget);
         }
     }
-    LayOut();
+    SetWindowedZoom(1.0);
     qApp->installEventFilter(this);
 }
 
 DialogWindow::~DialogWindow() = default;
 
-void DialogWindow::LayOut() {
-    setFont(DialogFont(m_template));
-    setFixedSize(DialogSizeToPixels(m_template));
-    m_canvas->setGeometry(rect());
+void DialogWindow::LayOut(double zoom, QPoint origin) {
+    m_zoom = zoom;
+    setFont(DialogFont(m_template, zoom));
+    m_canvas->setGeometry(QRect(origin, DialogSizeToPixels(m_template, zoom)));
+    m_canvas->SetZoom(zoom);
     for (const PlacedControl& control : m_controls) {
         if (control.widget) {
-            control.widget->setGeometry(DialogRectToPixels(*control.entry));
+            control.widget->setGeometry(
+                DialogRectToPixels(*control.entry, zoom).translated(origin));
         }
+    }
+}
+
+void DialogWindow::SetWindowedZoom(double zoom) {
+    LayOut(zoom, QPoint());
+    setFixedSize(DialogSizeToPixels(m_template, zoom));
+}
+
+void DialogWindow::FitToScreen() {
+    const QScreen* shownOn = screen();
+    if (!shownOn) {
+        return;
+    }
+    // Once the window has been shown its frame is known; before, a typical frame is assumed.
+    const QMargins frame = isVisible()
+                               ? QMargins(x() - frameGeometry().x(), y() - frameGeometry().y(),
+                                          frameGeometry().right() - geometry().right(),
+                                          frameGeometry().bottom() - geometry().bottom())
+                               : kFrameAllowance;
+    const QSize available = shownOn->availableGeometry().size();
+    double zoom = ChooseWindowedZoom(m_template, available, frame);
+    if (zoom < kMinimumZoom) {
+        WarnScreenTooSmall(available);
+        zoom = kMinimumZoom;
+    }
+    SetWindowedZoom(zoom);
+}
+
+void DialogWindow::SetFullScreen(bool fullScreen) {
+    if (fullScreen == isFullScreen()) {
+        return;
+    }
+    if (fullScreen) {
+        m_windowedZoom = m_zoom;
+        m_windowedPosition = pos();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        FillWindow();
+    } else {
+        showNormal();
+        SetWindowedZoom(m_windowedZoom);
+        move(m_windowedPosition);
+    }
+}
+
+void DialogWindow::FillWindow() {
+    const double zoom = LargestZoomFitting(m_template, size());
+    const QSize client = DialogSizeToPixels(m_template, zoom);
+    LayOut(zoom, QPoint((width() - client.width()) / 2, (height() - client.height()) / 2));
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isFullScreen()) {
+        FillWindow();
     }
 }
 
@@ -214,8 +292,10 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         if (item.flags & MF_SEPARATOR) {
             menu.addSeparator();
         } else {
-            menu.addAction(QString::fromUtf8(item.text.GetString()))
-                ->setData(QVariant::fromValue(item.id));
+            QAction* action = menu.addAction(QString::fromUtf8(item.text.GetString()));
+            action->setData(QVariant::fromValue(item.id));
+            action->setCheckable(item.checkable);
+            action->setChecked((item.flags & MF_CHECKED) != 0);
         }
     }
     if (QAction* chosen = menu.exec(event->globalPos())) {

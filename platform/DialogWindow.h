@@ -33,7 +33,19 @@ public:
     void StartTimer(UINT_PTR id, UINT elapseMs);
     bool StopTimer(UINT_PTR id);
 
+    // The zoom the window is drawn at, and the windowed zoom it returns to from full screen.
+    double Zoom() const { return m_zoom; }
+    // A fixed-size window at `zoom`.
+    void SetWindowedZoom(double zoom);
+    // The windowed zoom for the screen the window is on: 1 where the window fits it, else as
+    // large as fits, never below the smallest at which every text shows whole.
+    void FitToScreen();
+    // Full screen draws the dialog at the largest zoom the screen allows, centred; leaving it
+    // restores the windowed zoom, size and position.
+    void SetFullScreen(bool fullScreen);
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -47,8 +59,10 @@ private:
     };
 
     QWidget* CreateControl(const ControlTemplate& control);
-    // Sizes the window, its font, its canvas and every control from the template.
-    void LayOut();
+    // Places the font, the canvas and every control at `zoom`, the client area at `origin`.
+    void LayOut(double zoom, QPoint origin);
+    // Lays the dialog out centred in the whole window at the largest zoom that fits.
+    void FillWindow();
 
     CDialogEx& m_owner;
     const DialogTemplate& m_template;
@@ -56,4 +70,7 @@ private:
     std::vector<PlacedControl> m_controls;  // in template order, which is the tab order
     std::unordered_map<int, QPointer<QWidget>> m_controlsById;
     std::map<int, UINT_PTR> m_timers;  // toolkit timer id to the dialog's timer id
+    double m_zoom = 1.0;
+    double m_windowedZoom = 1.0;
+    QPoint m_windowedPosition;
 };

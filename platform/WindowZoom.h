@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Resources.h"
+
+#include <QMargins>
+#include <QSize>
+
+// How large a dialog is drawn. Its template, its drawing and its tests stay in the dialog's
+// own logical pixels; a zoom scales all of it uniformly, text and drawing alike.
+
+// Below this zoom the narrowest keys and labels no longer show their texts whole.
+inline constexpr double kMinimumZoom = 0.8;
+
+// The largest zoom at which the dialog's client area fits `area`.
+double LargestZoomFitting(const DialogTemplate& tmpl, QSize area);
+
+// Zoom 1 when the window with its `frame` fits `available` (a screen without its panels);
+// otherwise the largest zoom that fits, which may lie below kMinimumZoom.
+double ChooseWindowedZoom(const DialogTemplate& tmpl, QSize available, QMargins frame);
