@@ -1,4 +1,5 @@
 #include "lesson/LessonTypes.h"
+#include "lesson/PracticeJudge.h"
 #include "lesson/PracticeProblem.h"
 #include "lesson/TimeSolver.h"
 #include "lesson/TimeText.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
+
+Q_DECLARE_METATYPE(PracticeVerdict)
 
 namespace {
 
@@ -137,6 +140,12 @@ PracticeProblem FetchProblem() {
 
 char* toString(const PracticeProblem& problem) {
     return qstrdup(Describe(problem).toUtf8().constData());
+}
+
+char* toString(const PracticeVerdict& verdict) {
+    static constexpr const char* kNames[] = {"Right",     "CarryHint",   "BorrowHint",
+                                             "HoursHint", "MinutesHint", "HandsHint"};
+    return qstrdup(kNames[static_cast<int>(verdict)]);
 }
 
 class PracticeTest : public QObject {
@@ -311,6 +320,189 @@ private Q_SLOTS:
         const PracticeProblem problem = FetchProblem();
         QCOMPARE(Carries(problem), carries);
         QCOMPARE(Borrows(problem), borrows);
+    }
+
+    // A row per hint, the first of two that fit winning, and the dial's wrap from 11 to 0.
+    void judgesAnswer_data() {
+        AddProblemColumns();
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<PracticeVerdict>("verdict");
+
+        QTest::newRow("right end") << int(QuantityEnd) << "9:15"
+                                   << ""
+                                   << "2:30"
+                                   << "11:45" << PracticeVerdict::Right;
+        QTest::newRow("right end past twelve by its dial hour") << int(QuantityEnd) << "10:30"
+                                                                << ""
+                                                                << "3:00"
+                                                                << "1:30" << PracticeVerdict::Right;
+        QTest::newRow("right elapsed time") << int(QuantityElapsed) << "10:40"
+                                            << "2:15"
+                                            << ""
+                                            << "3:35" << PracticeVerdict::Right;
+        QTest::newRow("right start before twelve") << int(QuantityStart) << ""
+                                                   << "0:10"
+                                                   << "0:20"
+                                                   << "11:50" << PracticeVerdict::Right;
+
+        QTest::newRow("carry forgotten, before the hours hint")
+            << int(QuantityEnd) << "3:50"
+            << ""
+            << "0:20"
+            << "3:10" << PracticeVerdict::CarryHint;
+        QTest::newRow("carry forgotten past twelve: 11 is one short of 0")
+            << int(QuantityEnd) << "11:50"
+            << ""
+            << "0:20"
+            << "11:10" << PracticeVerdict::CarryHint;
+        QTest::newRow("hour one short where nothing carries")
+            << int(QuantityEnd) << "3:10"
+            << ""
+            << "1:20"
+            << "3:30" << PracticeVerdict::HoursHint;
+        QTest::newRow("hour one short of a borrowing elapsed time")
+            << int(QuantityElapsed) << "10:40"
+            << "2:15"
+            << ""
+            << "2:35" << PracticeVerdict::HoursHint;
+
+        QTest::newRow("elapsed hour one too many, before the hours hint")
+            << int(QuantityElapsed) << "10:40"
+            << "2:15"
+            << ""
+            << "4:35" << PracticeVerdict::BorrowHint;
+        QTest::newRow("elapsed minutes reversed, before the minutes hint")
+            << int(QuantityElapsed) << "10:40"
+            << "2:15"
+            << ""
+            << "3:25" << PracticeVerdict::BorrowHint;
+        QTest::newRow("elapsed hour one too many and minutes reversed")
+            << int(QuantityElapsed) << "10:40"
+            << "2:15"
+            << ""
+            << "4:25" << PracticeVerdict::BorrowHint;
+        QTest::newRow("elapsed hours do not go round the dial")
+            << int(QuantityElapsed) << "0:40"
+            << "0:15"
+            << ""
+            << "0:35" << PracticeVerdict::HoursHint;
+        QTest::newRow("start hour one too many") << int(QuantityStart) << ""
+                                                 << "2:15"
+                                                 << "0:40"
+                                                 << "2:35" << PracticeVerdict::BorrowHint;
+        QTest::newRow("start minutes reversed") << int(QuantityStart) << ""
+                                                << "2:15"
+                                                << "0:40"
+                                                << "1:25" << PracticeVerdict::BorrowHint;
+        QTest::newRow("start hour one too many past twelve: 0 is one after 11")
+            << int(QuantityStart) << ""
+            << "0:10"
+            << "0:20"
+            << "0:50" << PracticeVerdict::BorrowHint;
+        QTest::newRow("end hour one too many where the problem carries")
+            << int(QuantityEnd) << "3:50"
+            << ""
+            << "0:20"
+            << "5:10" << PracticeVerdict::HoursHint;
+        QTest::newRow("hour one too many where nothing borrows")
+            << int(QuantityElapsed) << "3:10"
+            << "5:40"
+            << ""
+            << "3:30" << PracticeVerdict::HoursHint;
+
+        QTest::newRow("minutes right, hours far off") << int(QuantityStart) << ""
+                                                      << "8:25"
+                                                      << "1:10"
+                                                      << "3:15" << PracticeVerdict::HoursHint;
+        QTest::newRow("hours right, minutes wrong") << int(QuantityEnd) << "9:15"
+                                                    << ""
+                                                    << "2:30"
+                                                    << "11:40" << PracticeVerdict::MinutesHint;
+        QTest::newRow("carry forgotten with the minutes wrong too")
+            << int(QuantityEnd) << "3:50"
+            << ""
+            << "0:20"
+            << "3:15" << PracticeVerdict::HandsHint;
+        QTest::newRow("hours and minutes both wrong") << int(QuantityElapsed) << "3:10"
+                                                      << "5:40"
+                                                      << ""
+                                                      << "1:05" << PracticeVerdict::HandsHint;
+    }
+
+    void judgesAnswer() {
+        QFETCH(QString, answer);
+        QFETCH(PracticeVerdict, verdict);
+
+        int hour = 0;
+        int minute = 0;
+        ReadTime(answer, hour, minute);
+        QCOMPARE(JudgeAnswer(FetchProblem(), hour, minute), verdict);
+    }
+
+    void verdictText_data() {
+        AddProblemColumns();
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("right") << int(QuantityElapsed) << "3:10"
+                               << "5:40"
+                               << ""
+                               << "2:30"
+                               << "せいかい！";
+        QTest::newRow("end with minutes, carry hint")
+            << int(QuantityEnd) << "2:50"
+            << ""
+            << "0:50"
+            << "2:40"
+            << "おしい！ こたえは 3時40分。\n60分で1時間。分が60をこえたら、時が1つすすむよ。";
+        QTest::newRow("end on the hour, minutes hint")
+            << int(QuantityEnd) << "9:30"
+            << ""
+            << "0:30"
+            << "10:05"
+            << "おしい！ こたえは 10時。\n時はあっているよ。分をもういちどかぞえよう。";
+        QTest::newRow("end past twelve at zero hour, hands hint")
+            << int(QuantityEnd) << "11:50"
+            << ""
+            << "0:20"
+            << "4:45"
+            << "おしい！ こたえは 0時10分。\n(3)で、はりのうごきを見てみよう。";
+        QTest::newRow("start, borrow hint")
+            << int(QuantityStart) << ""
+            << "2:15"
+            << "0:40"
+            << "2:35"
+            << "おしい！ こたえは 1時35分。\n分がひけないときは、1時間を60分にしてかんがえよう。";
+        QTest::newRow("elapsed hours and minutes, hours hint")
+            << int(QuantityElapsed) << "2:00"
+            << "3:15"
+            << ""
+            << "2:15"
+            << "おしい！ こたえは 1時間15分。\n分はあっているよ。時をもういちどかぞえよう。";
+        QTest::newRow("elapsed whole hours")
+            << int(QuantityElapsed) << "2:20"
+            << "3:20"
+            << ""
+            << "1:10"
+            << "おしい！ こたえは 1時間。\n時はあっているよ。分をもういちどかぞえよう。";
+        QTest::newRow("elapsed under an hour, no zero hours written")
+            << int(QuantityElapsed) << "2:20"
+            << "2:35"
+            << ""
+            << "0:10"
+            << "おしい！ こたえは 15分。\n時はあっているよ。分をもういちどかぞえよう。";
+    }
+
+    void verdictText() {
+        QFETCH(QString, answer);
+        QFETCH(QString, text);
+
+        const PracticeProblem problem = FetchProblem();
+        int hour = 0;
+        int minute = 0;
+        ReadTime(answer, hour, minute);
+        const PracticeVerdict verdict = JudgeAnswer(problem, hour, minute);
+        QCOMPARE(QString::fromStdString(VerdictText(problem, verdict)), text);
     }
 };
 
