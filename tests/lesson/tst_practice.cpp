@@ -1,6 +1,7 @@
 #include "lesson/LessonTypes.h"
 #include "lesson/PracticeJudge.h"
 #include "lesson/PracticeProblem.h"
+#include "lesson/PracticeScore.h"
 #include "lesson/TimeSolver.h"
 #include "lesson/TimeText.h"
 
@@ -503,6 +504,46 @@ private Q_SLOTS:
         ReadTime(answer, hour, minute);
         const PracticeVerdict verdict = JudgeAnswer(problem, hour, minute);
         QCOMPARE(QString::fromStdString(VerdictText(problem, verdict)), text);
+    }
+
+    // R for a right answer, W for a wrong one.
+    void levelAndScoreText_data() {
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("nothing judged yet") << "" << 1 << "レベル 1\n0もんちゅう 0もんせいかい";
+        QTest::newRow("two right stay") << "RR" << 1 << "レベル 1\n2もんちゅう 2もんせいかい";
+        QTest::newRow("three right go up") << "RRR" << 2 << "レベル 2\n3もんちゅう 3もんせいかい";
+        QTest::newRow("a wrong breaks the right run")
+            << "RRWRR" << 1 << "レベル 1\n5もんちゅう 4もんせいかい";
+        QTest::newRow("two wrong go down") << "RRRWW" << 1 << "レベル 1\n5もんちゅう 3もんせいかい";
+        QTest::newRow("a right breaks the wrong run")
+            << "RRRWRW" << 2 << "レベル 2\n6もんちゅう 4もんせいかい";
+        QTest::newRow("the right run starts afresh on a new level")
+            << "RRRRR" << 2 << "レベル 2\n5もんちゅう 5もんせいかい";
+        QTest::newRow("the wrong run starts afresh on a new level")
+            << "RRRRRRWWW" << 2 << "レベル 2\n9もんちゅう 6もんせいかい";
+        QTest::newRow("never below one") << "WWWWW" << 1 << "レベル 1\n5もんちゅう 0もんせいかい";
+        QTest::newRow("up from one after wrongs at one")
+            << "WWWRRR" << 2 << "レベル 2\n6もんちゅう 3もんせいかい";
+        QTest::newRow("never above five")
+            << "RRRRRRRRRRRRRRRRRR" << 5 << "レベル 5\n18もんちゅう 18もんせいかい";
+        QTest::newRow("down from five after rights at five")
+            << "RRRRRRRRRRRRRRRRRRWW" << 4 << "レベル 4\n20もんちゅう 18もんせいかい";
+    }
+
+    void levelAndScoreText() {
+        QFETCH(QString, answers);
+        QFETCH(int, level);
+        QFETCH(QString, text);
+
+        PracticeScore score;
+        for (const QChar answer : answers) {
+            score.Record(answer == u'R');
+        }
+        QCOMPARE(score.Level(), level);
+        QCOMPARE(QString::fromStdString(ScoreText(score)), text);
     }
 };
 
