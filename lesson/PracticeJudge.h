@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lesson/PracticeProblem.h"
+
+#include <string>
+
+// How a child's answer is taken: right, or wrong with the one hint that fits the mistake.
+enum class PracticeVerdict {
+    Right,
+    // The minutes went past 60 and the hour did not move on.
+    CarryHint,
+    // No hour was broken into 60 minutes, or the minutes were taken away the wrong way round.
+    BorrowHint,
+    // The minutes are right.
+    HoursHint,
+    // The hours are right.
+    MinutesHint,
+    // Nothing to go on but watching the hands move.
+    HandsHint,
+};
+
+// `hour` and `minute` as keyed into the unknown's fields, a time of day by its dial hour.
+PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute);
+
+// The message for the child: praise, or the right answer with the hint on the line below.
+std::string VerdictText(const PracticeProblem& problem, PracticeVerdict verdict);

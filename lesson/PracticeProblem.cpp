@@ -1,0 +1,114 @@
+#include "lesson/PracticeProblem.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerTurn = 12;
+constexpr int kFiveMinutes = 5;
+constexpr int kEveryMinute = 1;
+constexpr int kUnderAnHour = kMinutesPerHour - 1;
+// The animation of a longer time would outlast a young child's patience.
+constexpr int kTwoHours = 2 * kMinutesPerHour;
+constexpr int kLongestElapsed = kHoursPerTurn * kMinutesPerHour - 1;
+
+// Whether a level's problems take the minutes across an o'clock.
+enum class Crossing {
+    Never,
+    Always,
+    HalfTheTime,
+    AsItComes,
+};
+
+struct LevelRules {
+    std::array<TimeQuantity, 3> unknowns;
+    int unknownCount;
+    int minuteStep;
+    int longestElapsed;
+    Crossing crossing;
+};
+
+constexpr std::array kLevels = {
+    LevelRules{{QuantityEnd}, 1, kFiveMinutes, kUnderAnHour, Crossing::Never},
+    LevelRules{{QuantityElapsed}, 1, kFiveMinutes, kTwoHours, Crossing::Never},
+    LevelRules{{QuantityEnd, QuantityElapsed}, 2, kFiveMinutes, kTwoHours, Crossing::Always},
+    LevelRules{{QuantityStart}, 1, kEveryMinute, kTwoHours, Crossing::HalfTheTime},
+    LevelRules{{QuantityEnd, QuantityElapsed, QuantityStart},
+               3,
+               kEveryMinute,
+               kLongestElapsed,
+               Crossing::AsItComes},
+};
+static_assert(kLevels.size() == kLastPracticeLevel - kFirstPracticeLevel + 1);
+
+// The known time of day is the start, or the end when the start is asked for. The answer is
+// what the lesson's own solving gives from the fields as the child sees them.
+PracticeProblem Pose(TimeQuantity unknown, int hour, int minute, int elapsed) {
+    LessonTimes times;
+    times.elapsedHours = elapsed / kMinutesPerHour;
+    times.elapsedMinutes = elapsed % kMinutesPerHour;
+    if (unknown == QuantityStart) {
+        times.endHour = hour;
+        times.endMinute = minute;
+        SolveStart(times);
+        return {unknown, times};
+    }
+    times.startHour = hour;
+    times.startMinute = minute;
+    SolveEnd(times);
+    if (unknown == QuantityElapsed) {
+        times.endHour = DialHour(times.endHour);
+        SolveElapsed(times);
+    }
+    return {unknown, times};
+}
+
+}  // namespace
+
+bool Carries(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return problem.unknown == QuantityEnd && t.startMinute + t.elapsedMinutes >= kMinutesPerHour;
+}
+
+bool Borrows(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return (problem.unknown == QuantityElapsed && t.endMinute < t.startMinute) ||
+           (problem.unknown == QuantityStart && t.endMinute < t.elapsedMinutes);
+}
+
+PracticeDeck::PracticeDeck(std::uint32_t seed) : m_engine(seed) {}
+
+PracticeProblem PracticeDeck::Next(int level) {
+    const LevelRules& rules =
+        kLevels[std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel) - kFirstPracticeLevel];
+    const TimeQuantity unknown = rules.unknowns[Draw(rules.unknownCount)];
+    Crossing crossing = rules.crossing;
+    if (crossing == Crossing::HalfTheTime) {
+        crossing = Draw(2) == 0 ? Crossing::Never : Crossing::Always;
+    }
+    // Drawing afresh until a problem fits keeps all fitting problems equally likely.
+    for (;;) {
+        const int hour = Draw(kHoursPerTurn);
+        const int minute = rules.minuteStep * Draw(kMinutesPerHour / rules.minuteStep);
+        const int elapsed = rules.minuteStep * (1 + Draw(rules.longestElapsed / rules.minuteStep));
+        const PracticeProblem problem = Pose(unknown, hour, minute, elapsed);
+        const bool crosses = Carries(problem) || Borrows(problem);
+        if (crossing == Crossing::AsItComes || crosses == (crossing == Crossing::Always)) {
+            return problem;
+        }
+    }
+}
+
+int PracticeDeck::Draw(int count) {
+    // The engine's top few numbers, short of a whole multiple of `count`, would favour the
+    // small results; they are drawn again.
+    constexpr std::uint64_t kEngineRange = std::uint64_t{std::mt19937::max()} + 1;
+    const std::uint64_t limit = kEngineRange - kEngineRange % static_cast<std::uint64_t>(count);
+    std::uint64_t value = m_engine();
+    while (value >= limit) {
+        value = m_engine();
+    }
+    return static_cast<int>(value % static_cast<std::uint64_t>(count));
+}

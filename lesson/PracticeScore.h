@@ -1,0 +1,29 @@
+#pragma once
+
+#include "lesson/PracticeProblem.h"
+
+#include <string>
+
+// The child's practice so far: the level the next problem is dealt at, and how many answers
+// were judged and how many of them were right. Three right in a row go a level up, two wrong
+// in a row a level down, within the levels there are.
+class PracticeScore {
+public:
+    void Record(bool right);
+
+    int Level() const { return m_level; }
+    int JudgedCount() const { return m_judged; }
+    int RightCount() const { return m_right; }
+
+private:
+    void ChangeLevel(int step);
+
+    int m_level = kFirstPracticeLevel;
+    int m_judged = 0;
+    int m_right = 0;
+    int m_rightRun = 0;
+    int m_wrongRun = 0;
+};
+
+// Two lines, as "レベル 2\n5もんちゅう 3もんせいかい".
+std::string ScoreText(const PracticeScore& score);

@@ -1,0 +1,551 @@
+#include "lesson/LessonTypes.h"
+#include "lesson/PracticeJudge.h"
+#include "lesson/PracticeProblem.h"
+#include "lesson/PracticeScore.h"
+#include "lesson/TimeSolver.h"
+#include "lesson/TimeText.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdint>
+
+Q_DECLARE_METATYPE(PracticeVerdict)
+
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+constexpr int kDecks = 200;
+constexpr int kProblemsPerDeck = 50;
+constexpr std::uint32_t kSeed = 20261216;
+
+// Whether a level's problems take the minutes across an o'clock.
+enum Crossing {
+    CrossingNever,
+    CrossingAlways,
+    // Every deck has both kinds, about as many of each.
+    CrossingBoth,
+    CrossingAsItComes,
+};
+
+int Minutes(int hours, int minutes) {
+    return hours * kMinutesPerHour + minutes;
+}
+
+// "h:mm"; an empty text is the time to be found and stays 0:00.
+void ReadTime(const QString& text, int& hour, int& minute) {
+    if (text.isEmpty()) {
+        return;
+    }
+    const QStringList parts = text.split(u':');
+    hour = parts[0].toInt();
+    minute = parts[1].toInt();
+}
+
+void Solve(LessonTimes& times, TimeQuantity unknown) {
+    switch (unknown) {
+        case QuantityStart:
+            SolveStart(times);
+            break;
+        case QuantityEnd:
+            SolveEnd(times);
+            break;
+        default:
+            SolveElapsed(times);
+            break;
+    }
+}
+
+// A problem as the lesson's solver completes it from its two known times.
+PracticeProblem Posed(TimeQuantity unknown, const QString& start, const QString& end,
+                      const QString& elapsed) {
+    PracticeProblem problem{unknown, {}};
+    LessonTimes& t = problem.times;
+    ReadTime(start, t.startHour, t.startMinute);
+    ReadTime(end, t.endHour, t.endMinute);
+    ReadTime(elapsed, t.elapsedHours, t.elapsedMinutes);
+    Solve(t, unknown);
+    return problem;
+}
+
+QString Describe(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return QStringLiteral("find %1: start %2:%3 end %4:%5 elapsed %6:%7")
+        .arg(problem.unknown)
+        .arg(t.startHour)
+        .arg(t.startMinute)
+        .arg(t.endHour)
+        .arg(t.endMinute)
+        .arg(t.elapsedHours)
+        .arg(t.elapsedMinutes);
+}
+
+// Said without minutes: the end's hour is not simply the start's plus the elapsed hours.
+bool CrossesOClock(const LessonTimes& t) {
+    return t.endHour != t.startHour + t.elapsedHours;
+}
+
+// The first rule every level keeps that `problem` breaks, or an empty text.
+QString BrokenRule(const PracticeProblem& problem, const QList<int>& unknowns, int minuteStep,
+                   int longestElapsed) {
+    const LessonTimes& t = problem.times;
+    if (!unknowns.contains(problem.unknown)) {
+        return QStringLiteral("asks for a time the level does not ask for");
+    }
+    const auto within = [](int value, int last) { return value >= 0 && value <= last; };
+    if (!within(t.startHour, 11) || !within(t.endHour, 23) || !within(t.elapsedHours, 11) ||
+        !within(t.startMinute, 59) || !within(t.endMinute, 59) || !within(t.elapsedMinutes, 59)) {
+        return QStringLiteral("a time out of range");
+    }
+    const int elapsed = Minutes(t.elapsedHours, t.elapsedMinutes);
+    if (Minutes(t.startHour, t.startMinute) + elapsed != Minutes(t.endHour, t.endMinute)) {
+        return QStringLiteral("the three times do not agree");
+    }
+    if (t.startMinute % minuteStep != 0 || t.endMinute % minuteStep != 0 ||
+        t.elapsedMinutes % minuteStep != 0) {
+        return QStringLiteral("a minute off the level's step");
+    }
+    if (elapsed == 0 || elapsed > longestElapsed) {
+        return QStringLiteral("an elapsed time the level does not deal");
+    }
+    return {};
+}
+
+void AddLevelRows() {
+    QTest::addColumn<int>("level");
+    for (int level = kFirstPracticeLevel; level <= kLastPracticeLevel; ++level) {
+        QTest::addRow("level %d", level) << level;
+    }
+}
+
+// A problem by the time it asks for and its three times, that one left empty.
+void AddProblemColumns() {
+    QTest::addColumn<int>("unknown");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("elapsed");
+}
+
+PracticeProblem FetchProblem() {
+    QFETCH(int, unknown);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, elapsed);
+    return Posed(static_cast<TimeQuantity>(unknown), start, end, elapsed);
+}
+
+}  // namespace
+
+char* toString(const PracticeProblem& problem) {
+    return qstrdup(Describe(problem).toUtf8().constData());
+}
+
+char* toString(const PracticeVerdict& verdict) {
+    static constexpr const char* kNames[] = {"Right",     "CarryHint",   "BorrowHint",
+                                             "HoursHint", "MinutesHint", "HandsHint"};
+    return qstrdup(kNames[static_cast<int>(verdict)]);
+}
+
+class PracticeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void timeTexts_data() {
+        QTest::addColumn<bool>("duration");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("time of day with minutes") << false << 3 << 40 << "3時40分";
+        QTest::newRow("time of day on the hour") << false << 10 << 0 << "10時";
+        QTest::newRow("time of day at zero hour") << false << 0 << 5 << "0時5分";
+        QTest::newRow("time of day on the next turn by its dial hour")
+            << false << 14 << 15 << "2時15分";
+        QTest::newRow("twelve o'clock on the next turn is zero") << false << 12 << 0 << "0時";
+        QTest::newRow("duration of hours and minutes") << true << 1 << 15 << "1時間15分";
+        QTest::newRow("duration of whole hours") << true << 1 << 0 << "1時間";
+        QTest::newRow("duration of minutes only") << true << 0 << 15 << "15分";
+        QTest::newRow("duration of nothing") << true << 0 << 0 << "0分";
+        QTest::newRow("duration of many hours is not a dial hour")
+            << true << 13 << 5 << "13時間5分";
+    }
+
+    void timeTexts() {
+        QFETCH(bool, duration);
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+        QFETCH(QString, text);
+
+        const std::string written =
+            duration ? DurationText(hours, minutes) : TimeOfDayText(hours, minutes);
+        QCOMPARE(QString::fromStdString(written), text);
+    }
+
+    // Every problem of many decks keeps its level's rules, and every deck shows the variety
+    // the level promises.
+    void problemsKeepTheirLevelsRules_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("unknowns");
+        QTest::addColumn<int>("minuteStep");
+        QTest::addColumn<int>("longestElapsed");
+        QTest::addColumn<int>("crossing");
+        QTest::addColumn<bool>("passesTwelve");
+
+        QTest::newRow("1: the end, under an hour, no carry")
+            << 1 << QList<int>{QuantityEnd} << 5 << 55 << int(CrossingNever) << false;
+        QTest::newRow("2: the elapsed time, up to two hours, no borrow")
+            << 2 << QList<int>{QuantityElapsed} << 5 << 120 << int(CrossingNever) << false;
+        // Two whole hours cannot cross an o'clock.
+        QTest::newRow("3: the end or the elapsed time, always across an o'clock")
+            << 3 << QList<int>{QuantityEnd, QuantityElapsed} << 5 << 115 << int(CrossingAlways)
+            << false;
+        QTest::newRow("4: the start, any minute, with and without a borrow")
+            << 4 << QList<int>{QuantityStart} << 1 << 120 << int(CrossingBoth) << false;
+        QTest::newRow("5: any time, up to 11:59, past twelve")
+            << 5 << QList<int>{QuantityEnd, QuantityElapsed, QuantityStart} << 1 << 719
+            << int(CrossingAsItComes) << true;
+    }
+
+    void problemsKeepTheirLevelsRules() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, unknowns);
+        QFETCH(int, minuteStep);
+        QFETCH(int, longestElapsed);
+        QFETCH(int, crossing);
+        QFETCH(bool, passesTwelve);
+
+        int longestDealt = 0;
+        int crossings = 0;
+        for (std::uint32_t seed = 0; seed < kDecks; ++seed) {
+            PracticeDeck deck(seed);
+            QSet<int> unknownsDealt;
+            int deckCrossings = 0;
+            bool offTheFiveMinutes = false;
+            bool pastTwelve = false;
+            for (int i = 0; i < kProblemsPerDeck; ++i) {
+                const PracticeProblem problem = deck.Next(level);
+                const LessonTimes& t = problem.times;
+                const QString broken = BrokenRule(problem, unknowns, minuteStep, longestElapsed);
+                QVERIFY2(broken.isEmpty(), qPrintable(broken + u' ' + Describe(problem)));
+                const bool crosses = CrossesOClock(t);
+                if (crossing == CrossingNever || crossing == CrossingAlways) {
+                    QVERIFY2(crosses == (crossing == CrossingAlways),
+                             qPrintable(Describe(problem)));
+                }
+                unknownsDealt.insert(problem.unknown);
+                deckCrossings += crosses;
+                offTheFiveMinutes |= t.startMinute % 5 != 0 || t.endMinute % 5 != 0;
+                pastTwelve |= t.endHour >= 12;
+                longestDealt = std::max(longestDealt, Minutes(t.elapsedHours, t.elapsedMinutes));
+            }
+            QCOMPARE(unknownsDealt, QSet<int>(unknowns.begin(), unknowns.end()));
+            if (crossing == CrossingBoth) {
+                QVERIFY(deckCrossings > 0 && deckCrossings < kProblemsPerDeck);
+            }
+            QCOMPARE(offTheFiveMinutes, minuteStep == 1);
+            if (passesTwelve) {
+                QVERIFY(pastTwelve);
+            }
+            crossings += deckCrossings;
+        }
+        QCOMPARE(longestDealt, longestElapsed);
+        if (crossing == CrossingBoth) {
+            const double share = double(crossings) / (kDecks * kProblemsPerDeck);
+            QVERIFY2(share > 0.4 && share < 0.6, qPrintable(QString::number(share)));
+        }
+    }
+
+    // Levels taken in turn, so that each level's draws follow another's.
+    void sameSeedDealsSameProblems() {
+        PracticeDeck first(kSeed);
+        PracticeDeck second(kSeed);
+        for (int i = 0; i < kProblemsPerDeck; ++i) {
+            const int level = kFirstPracticeLevel + i % kLastPracticeLevel;
+            QCOMPARE(first.Next(level), second.Next(level));
+        }
+    }
+
+    void otherSeedDealsOtherProblems_data() { AddLevelRows(); }
+
+    void otherSeedDealsOtherProblems() {
+        QFETCH(int, level);
+
+        PracticeDeck first(kSeed);
+        PracticeDeck second(kSeed + 1);
+        int same = 0;
+        for (int i = 0; i < kProblemsPerDeck; ++i) {
+            same += first.Next(level) == second.Next(level);
+        }
+        QVERIFY2(same < kProblemsPerDeck / 2, qPrintable(QString::number(same)));
+    }
+
+    // Which problems take the minutes across an o'clock, at the edges: reaching 60 exactly
+    // carries, equal minutes borrow nothing.
+    void carriesAndBorrows_data() {
+        AddProblemColumns();
+        QTest::addColumn<bool>("carries");
+        QTest::addColumn<bool>("borrows");
+
+        QTest::newRow("end whose minutes reach 60 exactly") << int(QuantityEnd) << "3:50"
+                                                            << ""
+                                                            << "0:10" << true << false;
+        QTest::newRow("end whose minutes stay short of 60") << int(QuantityEnd) << "3:45"
+                                                            << ""
+                                                            << "1:10" << false << false;
+        QTest::newRow("end carried past twelve") << int(QuantityEnd) << "11:50"
+                                                 << ""
+                                                 << "0:20" << true << false;
+        QTest::newRow("elapsed time from later minutes to earlier")
+            << int(QuantityElapsed) << "10:40"
+            << "2:15"
+            << "" << false << true;
+        QTest::newRow("elapsed time between equal minutes") << int(QuantityElapsed) << "3:20"
+                                                            << "5:20"
+                                                            << "" << false << false;
+        QTest::newRow("start from fewer end minutes than elapsed minutes")
+            << int(QuantityStart) << ""
+            << "2:15"
+            << "0:40" << false << true;
+        QTest::newRow("start from equal end and elapsed minutes") << int(QuantityStart) << ""
+                                                                  << "2:40"
+                                                                  << "1:40" << false << false;
+    }
+
+    void carriesAndBorrows() {
+        QFETCH(bool, carries);
+        QFETCH(bool, borrows);
+
+        const PracticeProblem problem = FetchProblem();
+        QCOMPARE(Carries(problem), carries);
+        QCOMPARE(Borrows(problem), borrows);
+    }
+
+    // A row per hint, the first of two that fit winning, and the dial's wrap from 11 to 0.
+    void judgesAnswer_data() {
+        AddProblemColumns();
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<PracticeVerdict>("verdict");
+
+        QTest::newRow("right end") << int(QuantityEnd) << "9:15"
+                                   << ""
+                                   << "2:30"
+                                   << "11:45" << PracticeVerdict::Right;
+        QTest::newRow("right end past twelve by its dial hour") << int(QuantityEnd) << "10:30"
+                                                                << ""
+                                                                << "3:00"
+                                                                << "1:30" << PracticeVerdict::Right;
+        QTest::newRow("right elapsed time") << int(QuantityElapsed) << "10:40"
+                                            << "2:15"
+                                            << ""
+                                            << "3:35" << PracticeVerdict::Right;
+        QTest::newRow("right start before twelve") << int(QuantityStart) << ""
+                                                   << "0:10"
+                                                   << "0:20"
+                                                   << "11:50" << PracticeVerdict::Right;
+
+        QTest::newRow("carry forgotten, before the hours hint")
+            << int(QuantityEnd) << "3:50"
+            << ""
+            << "0:20"
+            << "3:10" << PracticeVerdict::CarryHint;
+        QTest::newRow("carry forgotten past twelve: 11 is one short of 0")
+            << int(QuantityEnd) << "11:50"
+            << ""
+            << "0:20"
+            << "11:10" << PracticeVerdict::CarryHint;
+        QTest::newRow("hour one short where nothing carries")
+            << int(QuantityEnd) << "3:10"
+            << ""
+            << "1:20"
+            << "3:30" << PracticeVerdict::HoursHint;
+        QTest::newRow("hour one short of a borrowing elapsed time")
+            << int(QuantityElapsed) << "10:40"
+            << "2:15"
+            << ""
+            << "2:35" << PracticeVerdict::HoursHint;
+
+        QTest::newRow("elapsed hour one too many, before the hours hint")
+            << int(QuantityElapsed) << "10:40"
+            << "2:15"
+            << ""
+            << "4:35" << PracticeVerdict::BorrowHint;
+        QTest::newRow("elapsed minutes reversed, before the minutes hint")
+            << int(QuantityElapsed) << "10:40"
+            << "2:15"
+            << ""
+            << "3:25" << PracticeVerdict::BorrowHint;
+        QTest::newRow("elapsed hour one too many and minutes reversed")
+            << int(QuantityElapsed) << "10:40"
+            << "2:15"
+            << ""
+            << "4:25" << PracticeVerdict::BorrowHint;
+        QTest::newRow("elapsed hours do not go round the dial")
+            << int(QuantityElapsed) << "0:40"
+            << "0:15"
+            << ""
+            << "0:35" << PracticeVerdict::HoursHint;
+        QTest::newRow("start hour one too many") << int(QuantityStart) << ""
+                                                 << "2:15"
+                                                 << "0:40"
+                                                 << "2:35" << PracticeVerdict::BorrowHint;
+        QTest::newRow("start minutes reversed") << int(QuantityStart) << ""
+                                                << "2:15"
+                                                << "0:40"
+                                                << "1:25" << PracticeVerdict::BorrowHint;
+        QTest::newRow("start hour one too many past twelve: 0 is one after 11")
+            << int(QuantityStart) << ""
+            << "0:10"
+            << "0:20"
+            << "0:50" << PracticeVerdict::BorrowHint;
+        QTest::newRow("end hour one too many where the problem carries")
+            << int(QuantityEnd) << "3:50"
+            << ""
+            << "0:20"
+            << "5:10" << PracticeVerdict::HoursHint;
+        QTest::newRow("hour one too many where nothing borrows")
+            << int(QuantityElapsed) << "3:10"
+            << "5:40"
+            << ""
+            << "3:30" << PracticeVerdict::HoursHint;
+
+        QTest::newRow("minutes right, hours far off") << int(QuantityStart) << ""
+                                                      << "8:25"
+                                                      << "1:10"
+                                                      << "3:15" << PracticeVerdict::HoursHint;
+        QTest::newRow("hours right, minutes wrong") << int(QuantityEnd) << "9:15"
+                                                    << ""
+                                                    << "2:30"
+                                                    << "11:40" << PracticeVerdict::MinutesHint;
+        QTest::newRow("carry forgotten with the minutes wrong too")
+            << int(QuantityEnd) << "3:50"
+            << ""
+            << "0:20"
+            << "3:15" << PracticeVerdict::HandsHint;
+        QTest::newRow("hours and minutes both wrong") << int(QuantityElapsed) << "3:10"
+                                                      << "5:40"
+                                                      << ""
+                                                      << "1:05" << PracticeVerdict::HandsHint;
+    }
+
+    void judgesAnswer() {
+        QFETCH(QString, answer);
+        QFETCH(PracticeVerdict, verdict);
+
+        int hour = 0;
+        int minute = 0;
+        ReadTime(answer, hour, minute);
+        QCOMPARE(JudgeAnswer(FetchProblem(), hour, minute), verdict);
+    }
+
+    void verdictText_data() {
+        AddProblemColumns();
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("right") << int(QuantityElapsed) << "3:10"
+                               << "5:40"
+                               << ""
+                               << "2:30"
+                               << "せいかい！";
+        QTest::newRow("end with minutes, carry hint")
+            << int(QuantityEnd) << "2:50"
+            << ""
+            << "0:50"
+            << "2:40"
+            << "おしい！ こたえは 3時40分。\n60分で1時間。分が60をこえたら、時が1つすすむよ。";
+        QTest::newRow("end on the hour, minutes hint")
+            << int(QuantityEnd) << "9:30"
+            << ""
+            << "0:30"
+            << "10:05"
+            << "おしい！ こたえは 10時。\n時はあっているよ。分をもういちどかぞえよう。";
+        QTest::newRow("end past twelve at zero hour, hands hint")
+            << int(QuantityEnd) << "11:50"
+            << ""
+            << "0:20"
+            << "4:45"
+            << "おしい！ こたえは 0時10分。\n(3)で、はりのうごきを見てみよう。";
+        QTest::newRow("start, borrow hint")
+            << int(QuantityStart) << ""
+            << "2:15"
+            << "0:40"
+            << "2:35"
+            << "おしい！ こたえは 1時35分。\n分がひけないときは、1時間を60分にしてかんがえよう。";
+        QTest::newRow("elapsed hours and minutes, hours hint")
+            << int(QuantityElapsed) << "2:00"
+            << "3:15"
+            << ""
+            << "2:15"
+            << "おしい！ こたえは 1時間15分。\n分はあっているよ。時をもういちどかぞえよう。";
+        QTest::newRow("elapsed whole hours")
+            << int(QuantityElapsed) << "2:20"
+            << "3:20"
+            << ""
+            << "1:10"
+            << "おしい！ こたえは 1時間。\n時はあっているよ。分をもういちどかぞえよう。";
+        QTest::newRow("elapsed under an hour, no zero hours written")
+            << int(QuantityElapsed) << "2:20"
+            << "2:35"
+            << ""
+            << "0:10"
+            << "おしい！ こたえは 15分。\n時はあっているよ。分をもういちどかぞえよう。";
+    }
+
+    void verdictText() {
+        QFETCH(QString, answer);
+        QFETCH(QString, text);
+
+        const PracticeProblem problem = FetchProblem();
+        int hour = 0;
+        int minute = 0;
+        ReadTime(answer, hour, minute);
+        const PracticeVerdict verdict = JudgeAnswer(problem, hour, minute);
+        QCOMPARE(QString::fromStdString(VerdictText(problem, verdict)), text);
+    }
+
+    // R for a right answer, W for a wrong one.
+    void levelAndScoreText_data() {
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("nothing judged yet") << "" << 1 << "レベル 1\n0もんちゅう 0もんせいかい";
+        QTest::newRow("two right stay") << "RR" << 1 << "レベル 1\n2もんちゅう 2もんせいかい";
+        QTest::newRow("three right go up") << "RRR" << 2 << "レベル 2\n3もんちゅう 3もんせいかい";
+        QTest::newRow("a wrong breaks the right run")
+            << "RRWRR" << 1 << "レベル 1\n5もんちゅう 4もんせいかい";
+        QTest::newRow("two wrong go down") << "RRRWW" << 1 << "レベル 1\n5もんちゅう 3もんせいかい";
+        QTest::newRow("a right breaks the wrong run")
+            << "RRRWRW" << 2 << "レベル 2\n6もんちゅう 4もんせいかい";
+        QTest::newRow("the right run starts afresh on a new level")
+            << "RRRRR" << 2 << "レベル 2\n5もんちゅう 5もんせいかい";
+        QTest::newRow("the wrong run starts afresh on a new level")
+            << "RRRRRRWWW" << 2 << "レベル 2\n9もんちゅう 6もんせいかい";
+        QTest::newRow("never below one") << "WWWWW" << 1 << "レベル 1\n5もんちゅう 0もんせいかい";
+        QTest::newRow("up from one after wrongs at one")
+            << "WWWRRR" << 2 << "レベル 2\n6もんちゅう 3もんせいかい";
+        QTest::newRow("never above five")
+            << "RRRRRRRRRRRRRRRRRR" << 5 << "レベル 5\n18もんちゅう 18もんせいかい";
+        QTest::newRow("down from five after rights at five")
+            << "RRRRRRRRRRRRRRRRRRWW" << 4 << "レベル 4\n20もんちゅう 18もんせいかい";
+    }
+
+    void levelAndScoreText() {
+        QFETCH(QString, answers);
+        QFETCH(int, level);
+        QFETCH(QString, text);
+
+        PracticeScore score;
+        for (const QChar answer : answers) {
+            score.Record(answer == u'R');
+        }
+        QCOMPARE(score.Level(), level);
+        QCOMPARE(QString::fromStdString(ScoreText(score)), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(PracticeTest)
+#include "tst_practice.moc"
