@@ -9,7 +9,7 @@ packages=(
     # run: the Japanese font and the toolkit's SVG icon engine
     fonts-ipafont-gothic libqt6svg6
     # tests: a real X server, window tools, screenshots, formatting
-    xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev clang-format
+    xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev libxtst-dev clang-format
     # tests: the Japanese locale definitions that the locale test compiles
     locales
     # benchmarks

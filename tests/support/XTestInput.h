@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+// Real input through the X server's XTEST extension: the pointer moves, the button and the
+// keys go down and up as a person's would, and the window system delivers them to whichever
+// window is there, not the test to a widget of its choice.
+namespace xtest {
+
+inline Display* XDisplay() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+
+inline bool Available() {
+    int event = 0, error = 0, major = 0, minor = 0;
+    Display* display = XDisplay();
+    return display && XTestQueryExtension(display, &event, &error, &major, &minor);
+}
+
+// A left click at `global`, in the screen's pixels.
+inline void ClickAt(QPoint global) {
+    Display* display = XDisplay();
+    XTestFakeMotionEvent(display, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+// Clicks the middle of `button` and waits until the toolkit has delivered the click.
+inline bool Click(QAbstractButton* button, int timeoutMs = 5000) {
+    bool clicked = false;
+    QPointer<QAbstractButton> guard(button);
+    const auto connection =
+        QObject::connect(button, &QAbstractButton::clicked, button, [&clicked] { clicked = true; });
+    ClickAt(button->mapToGlobal(button->rect().center()));
+    const bool arrived = QTest::qWaitFor([&clicked] { return clicked; }, timeoutMs);
+    if (guard) {
+        QObject::disconnect(connection);
+    }
+    return arrived;
+}
+
+// A key pressed and released, `keysym` as X names it (XK_F11, XK_Return, XK_Escape).
+inline void PressKey(KeySym keysym) {
+    Display* display = XDisplay();
+    const KeyCode code = XKeysymToKeycode(display, keysym);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+}  // namespace xtest
