@@ -38,26 +38,6 @@ bool IsWholePixelScale(const QPainter& painter, double zoom) {
     return IsWhole(zoom) && IsWhole(painter.deviceTransform().m11() * zoom);
 }
 
-// `logical` scaled by `zoom`, grown to whole pixels: every pixel an item there can touch.
-QRect Scaled(const QRect& logical, double zoom) {
-    const int left = static_cast<int>(std::floor(logical.left() * zoom));
-    const int top = static_cast<int>(std::floor(logical.top() * zoom));
-    const int right = static_cast<int>(std::ceil((logical.right() + 1) * zoom));
-    const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * zoom));
-    return QRect(left, top, right - left, bottom - top);
-}
-
-QRegion Scaled(const QRegion& region, double zoom) {
-    if (zoom == 1.0) {
-        return region;
-    }
-    QRegion scaled;
-    for (const QRect& rect : region) {
-        scaled += Scaled(rect, zoom);
-    }
-    return scaled;
-}
-
 using LargeFills = std::vector<std::pair<std::size_t, QRect>>;
 
 // The large fills by their place in the list; none where the list's pixels are not whole
@@ -146,7 +126,7 @@ bool CanvasWidget::event(QEvent* event) {
     const QRegion changed = ChangedRegion(m_requested, m_list.Items());
     m_requested = m_list.Items();
     if (!changed.isEmpty()) {
-        update(Scaled(changed, m_zoom));
+        update(ScaledOutward(changed, m_zoom));
     }
     return true;
 }
@@ -174,21 +154,14 @@ void CanvasWidget::Paint(const DisplayList& list, QPainter& painter, const QRegi
     const LargeFills largeFills = FindLargeFills(list, painter, zoom);
     QRegion uncovered = region;
     for (const auto& [index, cover] : largeFills) {
-        uncovered -= Scaled(cover, zoom);
+        uncovered -= ScaledOutward(QRegion(cover), zoom);
     }
     for (const QRect& rect : uncovered) {
         painter.fillRect(rect, background);
     }
     // The list's pixels that reach into the region: a pixel of the region at a fractional
     // zoom may be covered in part by two of them.
-    QRegion area;
-    for (const QRect& rect : region) {
-        const int left = static_cast<int>(std::floor(rect.left() / zoom));
-        const int top = static_cast<int>(std::floor(rect.top() / zoom));
-        const int right = static_cast<int>(std::ceil((rect.right() + 1) / zoom));
-        const int bottom = static_cast<int>(std::ceil((rect.bottom() + 1) / zoom));
-        area += QRect(left, top, right - left, bottom - top);
-    }
+    const QRegion area = ScaledOutward(region, 1 / zoom);
     painter.scale(zoom, zoom);
     painter.setRenderHint(QPainter::Antialiasing);
     ReplayItems(list, painter, &area, largeFills);

@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <span>
@@ -98,6 +99,21 @@ bool MarkShortestEdit(Items a, Items b, std::vector<bool>& deleted, std::vector<
 
 QRect RectOf(const PixelBox& box) {
     return QRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+}
+
+QRegion ScaledOutward(const QRegion& region, double factor) {
+    if (factor == 1.0) {
+        return region;
+    }
+    QRegion scaled;
+    for (const QRect& rect : region) {
+        const int left = static_cast<int>(std::floor(rect.left() * factor));
+        const int top = static_cast<int>(std::floor(rect.top() * factor));
+        const int right = static_cast<int>(std::ceil((rect.right() + 1) * factor));
+        const int bottom = static_cast<int>(std::ceil((rect.bottom() + 1) * factor));
+        scaled += QRect(left, top, right - left, bottom - top);
+    }
+    return scaled;
 }
 
 QRegion ChangedRegion(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {

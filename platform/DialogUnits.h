@@ -33,6 +33,7 @@ inline QSize DialogSizeToPixels(const DialogTemplate& tmpl, double zoom = 1.0) {
 }
 
 // The template's font size at 96 dots per inch, in pixels, since the layout is in pixels.
+// Rounded down at a zoom: a text grown by rounding up outgrows the control rounded to hold it.
 inline int PointsToPixels(int points, double zoom = 1.0) {
-    return static_cast<int>(std::lround(points * 96.0 / 72.0 * zoom));
+    return static_cast<int>(std::floor(points * 96.0 / 72.0 * zoom + 1e-9));
 }

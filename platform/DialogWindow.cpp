@@ -168,15 +168,19 @@ void DialogWindow::SetFullScreen(bool fullScreen) {
     }
     if (fullScreen) {
         m_windowedZoom = m_zoom;
-        m_windowedPosition = pos();
+        m_windowedGeometry = geometry();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager nobody else would give the window the whole screen.
+        if (const QScreen* shownOn = screen()) {
+            setGeometry(shownOn->geometry());
+        }
         showFullScreen();
         FillWindow();
     } else {
         showNormal();
         SetWindowedZoom(m_windowedZoom);
-        move(m_windowedPosition);
+        setGeometry(m_windowedGeometry);
     }
 }
 

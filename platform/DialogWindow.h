@@ -72,5 +72,5 @@ private:
     std::map<int, UINT_PTR> m_timers;  // toolkit timer id to the dialog's timer id
     double m_zoom = 1.0;
     double m_windowedZoom = 1.0;
-    QPoint m_windowedPosition;
+    QRect m_windowedGeometry;
 };

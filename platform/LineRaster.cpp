@@ -187,7 +187,12 @@ void DrawLineRun(QPainter& painter, std::span<const LineItem> lines) {
     // passes over most of the trace.
     std::optional<QRegion> clip;
     if (painter.hasClipping()) {
-        clip = device.map(painter.clipRegion());
+        // The painter gives its clip back in its own, scaled coordinates, rounded to whole
+        // ones there; grown by one of them it covers every device pixel the clip lets through.
+        clip.emplace();
+        for (const QRect& rect : painter.clipRegion()) {
+            *clip += device.mapRect(QRectF(rect.adjusted(-1, -1, 1, 1))).toAlignedRect();
+        }
         bounds &= clip->boundingRect();
     }
     if (bounds.isEmpty()) {

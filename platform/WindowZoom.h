@@ -8,8 +8,9 @@
 // How large a dialog is drawn. Its template, its drawing and its tests stay in the dialog's
 // own logical pixels; a zoom scales all of it uniformly, text and drawing alike.
 
-// Below this zoom the narrowest keys and labels no longer show their texts whole.
-inline constexpr double kMinimumZoom = 0.8;
+// Below this zoom the smallest labels no longer show their texts whole (their type is then
+// 6 pixels: a window this small is a last resort, still better than one off the screen).
+inline constexpr double kMinimumZoom = 0.52;
 
 // The largest zoom at which the dialog's client area fits `area`.
 double LargestZoomFitting(const DialogTemplate& tmpl, QSize area);

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -33,6 +35,17 @@ QImage Render(const DisplayList& list, int ratio, QImage::Format format = QImage
     return image;
 }
 
+// The canvas as the widget paints it on a window zoomed by `zoom`, at device pixel ratio 1.
+QImage RenderZoomed(const DisplayList& list, double zoom) {
+    const QSize size(static_cast<int>(std::ceil(kClientWidth * zoom)),
+                     static_cast<int>(std::ceil(kClientHeight * zoom)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kOutside);
+    QPainter painter(&image);
+    CanvasWidget::Paint(list, painter, QRegion(QRect(QPoint(0, 0), size)), kOutside, zoom);
+    return image;
+}
+
 }  // namespace
 
 // What reaches the screen: the replayed display list, at device pixel ratio 1 and 2.
@@ -44,6 +57,8 @@ private Q_SLOTS:
 
     void colours_data();
     void colours();
+    void zoomedPictureLandsWhereZoomSays_data();
+    void zoomedPictureLandsWhereZoomSays();
     void screenShowsTheList();
     void screenFollowsTheAnimation();
 
@@ -114,6 +129,63 @@ void ClockPixelsTest::colours() {
         for (int dx = 0; dx < ratio; ++dx) {
             QCOMPARE(image.pixelColor(pixel.x() * ratio + dx, pixel.y() * ratio + dy), colour);
         }
+    }
+}
+
+void ClockPixelsTest::zoomedPictureLandsWhereZoomSays_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QRect>("area");  // logical
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("around");
+    const struct {
+        const char* name;
+        QRect area;
+        COLORREF colour;
+        COLORREF around;
+    } kAreas[] = {
+        {"left face", {80, 130, 300, 300}, kCyan, kWhite},
+        {"right face", {500, 130, 300, 300}, kCyan, kWhite},
+        {"large mark at nine o'clock", {90, 274, 12, 12}, kBlue, kCyan},
+    };
+    for (const double zoom : {0.86, 1.7}) {
+        for (const auto& a : kAreas) {
+            QTest::addRow("zoom %.2f, %s", zoom, a.name)
+                << zoom << a.area << ColourOf(a.colour) << ColourOf(a.around);
+        }
+    }
+}
+
+// At a zoom that is not a whole number the edges blend into the pixels they cross; every pixel
+// wholly inside an area at zoom x its logical position has its colour, and the first pixels
+// wholly outside it do not.
+void ClockPixelsTest::zoomedPictureLandsWhereZoomSays() {
+    QFETCH(double, zoom);
+    QFETCH(QRect, area);
+    QFETCH(QColor, colour);
+    QFETCH(QColor, around);
+    // The area as drawn: the mark's square is where the list has it.
+    QVERIFY(std::any_of(m_dialog->ClientCanvas().Items().begin(),
+                        m_dialog->ClientCanvas().Items().end(), [&](const DrawItem& item) {
+                            const auto* fill = std::get_if<FillItem>(&item);
+                            return fill &&
+                                   QRect(fill->x, fill->y, fill->width, fill->height) == area;
+                        }));
+    const QImage image = RenderZoomed(m_dialog->ClientCanvas(), zoom);
+    const int left = static_cast<int>(std::ceil(area.left() * zoom));
+    const int top = static_cast<int>(std::ceil(area.top() * zoom));
+    const int right = static_cast<int>(std::floor((area.right() + 1) * zoom)) - 1;
+    const int bottom = static_cast<int>(std::floor((area.bottom() + 1) * zoom)) - 1;
+    for (const QPoint inside :
+         {QPoint(left, top), QPoint(right, top), QPoint(left, bottom), QPoint(right, bottom)}) {
+        QCOMPARE(image.pixelColor(inside), colour);
+    }
+    const int outLeft = static_cast<int>(std::floor(area.left() * zoom)) - 1;
+    const int outTop = static_cast<int>(std::floor(area.top() * zoom)) - 1;
+    const int outRight = static_cast<int>(std::ceil((area.right() + 1) * zoom));
+    const int outBottom = static_cast<int>(std::ceil((area.bottom() + 1) * zoom));
+    for (const QPoint outside : {QPoint(outLeft, top), QPoint(left, outTop),
+                                 QPoint(outRight, bottom), QPoint(right, outBottom)}) {
+        QCOMPARE(image.pixelColor(outside), around);
     }
 }
 

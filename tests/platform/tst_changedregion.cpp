@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -40,26 +42,38 @@ DisplayList ListOf(const Items& items) {
     return list;
 }
 
-QImage Blank(int ratio) {
-    QImage image(kSize * ratio, kSize * ratio, QImage::Format_RGB32);
+// Zooms that are not whole numbers: a list pixel covers parts of several screen pixels.
+constexpr double kZooms[] = {1.0, 0.86, 1.7};
+
+// The canvas's size in its own pixels at `zoom`.
+int CanvasSide(double zoom) {
+    return static_cast<int>(std::ceil(kSize * zoom));
+}
+
+QImage Blank(int ratio, double zoom) {
+    QImage image(CanvasSide(zoom) * ratio, CanvasSide(zoom) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(kBackground);
     return image;
 }
 
 // The whole of `items` painted as the canvas paints an exposed window.
-QImage Painted(const DisplayList& list, int ratio) {
-    QImage image = Blank(ratio);
+QImage Painted(const DisplayList& list, int ratio, double zoom = 1.0) {
+    QImage image = Blank(ratio, zoom);
     QPainter painter(&image);
-    CanvasWidget::Paint(list, painter, QRegion(0, 0, kSize, kSize), kBackground);
+    CanvasWidget::Paint(list, painter, QRegion(0, 0, CanvasSide(zoom), CanvasSide(zoom)),
+                        kBackground, zoom);
     return image;
 }
 
-// What the screen shows when `before` was on it and only the changed region is repainted.
-QImage Updated(const DisplayList& before, const DisplayList& after, int ratio) {
-    QImage image = Painted(before, ratio);
+// What the screen shows when `before` was on it and only the changed region is repainted,
+// scaled to the canvas's pixels as the canvas asks for it.
+QImage Updated(const DisplayList& before, const DisplayList& after, int ratio, double zoom = 1.0) {
+    QImage image = Painted(before, ratio, zoom);
     QPainter painter(&image);
-    CanvasWidget::Paint(after, painter, ChangedRegion(before.Items(), after.Items()), kBackground);
+    CanvasWidget::Paint(after, painter,
+                        ScaledOutward(ChangedRegion(before.Items(), after.Items()), zoom),
+                        kBackground, zoom);
     return image;
 }
 
@@ -126,10 +140,13 @@ void ChangedRegionTest::screenShowsTheNewList() {
     QFETCH(Items, after);
     const DisplayList beforeList = ListOf(before);
     const DisplayList afterList = ListOf(after);
-    for (const int ratio : {1, 2}) {
-        const QImage whole = Painted(afterList, ratio);
-        QCOMPARE(CountDifferingPixels(Updated(beforeList, afterList, ratio), whole, whole.rect()),
-                 0);
+    for (const double zoom : kZooms) {
+        for (const int ratio : {1, 2}) {
+            const QImage whole = Painted(afterList, ratio, zoom);
+            QVERIFY2(CountDifferingPixels(Updated(beforeList, afterList, ratio, zoom), whole,
+                                          whole.rect()) == 0,
+                     qPrintable(QStringLiteral("zoom %1, ratio %2").arg(zoom).arg(ratio)));
+        }
     }
 }
 
@@ -165,9 +182,12 @@ void ChangedRegionTest::randomEditsLeaveNoStalePixel() {
         }
         const DisplayList after = ListOf(items);
         const int ratio = round % 2 + 1;
-        const QImage whole = Painted(after, ratio);
-        QVERIFY2(CountDifferingPixels(Updated(before, after, ratio), whole, whole.rect()) == 0,
-                 qPrintable(QStringLiteral("round %1").arg(round)));
+        const double zoom = kZooms[round % std::size(kZooms)];
+        const QImage whole = Painted(after, ratio, zoom);
+        QVERIFY2(
+            CountDifferingPixels(Updated(before, after, ratio, zoom), whole, whole.rect()) == 0,
+            qPrintable(
+                QStringLiteral("round %1, zoom %2, ratio %3").arg(round).arg(zoom).arg(ratio)));
         before = after;
     }
 }

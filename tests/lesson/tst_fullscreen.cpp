@@ -1,0 +1,181 @@
+#include "LessonTestSupport.h"
+#include "platform/CanvasWidget.h"
+#include "platform/DialogUnits.h"
+#include "platform/DialogWindow.h"
+#include "platform/WindowZoom.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/WindowMenu.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+DialogWindow& WindowOf(const LessonDialogProbe& dialog) {
+    return *static_cast<DialogWindow*>(dialog.GetSafeHwnd());
+}
+
+// How the window stands: where, how large, at which zoom, and whether it fills the screen.
+struct Placement {
+    QRect frame;
+    QRect client;
+    double zoom;
+    bool fullScreen;
+
+    static Placement Of(const DialogWindow& w) {
+        return {w.frameGeometry(), w.geometry(), w.Zoom(), w.isFullScreen()};
+    }
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+char* toString(const Placement& p) {
+    return qstrdup(QStringLiteral("frame %1,%2 %3x%4 client %5x%6 zoom %7%8")
+                       .arg(p.frame.x())
+                       .arg(p.frame.y())
+                       .arg(p.frame.width())
+                       .arg(p.frame.height())
+                       .arg(p.client.width())
+                       .arg(p.client.height())
+                       .arg(p.zoom)
+                       .arg(p.fullScreen ? " full screen" : "")
+                       .toUtf8()
+                       .constData());
+}
+
+enum class Toggle { F11, WindowMenu, SystemCommand };
+
+void ToggleFullScreen(LessonDialogProbe& dialog, Toggle how) {
+    switch (how) {
+        case Toggle::F11:
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : dialog.GetSafeHwnd(),
+                Qt::Key_F11);
+            break;
+        case Toggle::WindowMenu:
+            ChooseFromWindowMenu(*dialog.GetSafeHwnd(), QStringLiteral("全画面表示"));
+            break;
+        case Toggle::SystemCommand:
+            dialog.SendMessage(WM_SYSCOMMAND, SC_FULLSCREEN);
+            break;
+    }
+}
+
+// The lesson fills the screen: the largest zoom that fits, centred, every control on it.
+void VerifyFillsTheScreen(const LessonDialogProbe& dialog) {
+    const DialogWindow& window = WindowOf(dialog);
+    QVERIFY(window.isFullScreen());
+    const QRect screen = window.screen()->geometry();
+    QTRY_COMPARE(window.geometry(), screen);
+    const DialogTemplate& tmpl = *FindDialogTemplate(IDD_PLUMORA_DIALOG);
+    QCOMPARE(window.Zoom(), LargestZoomFitting(tmpl, screen.size()));
+    const QRect client = window.Canvas()->geometry();
+    QCOMPARE(client.size(), DialogSizeToPixels(tmpl, window.Zoom()));
+    QVERIFY(std::abs(client.left() - (screen.width() - client.right() - 1)) <= 1);
+    QVERIFY(std::abs(client.top() - (screen.height() - client.bottom() - 1)) <= 1);
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY(client.contains(control->geometry()));
+    }
+    const QRect button = dialog.GetDlgItem(IDC_STEP1_BEGIN)->geometry();
+    QCOMPARE(button,
+             DialogRectToPixels(10, 332, 90, 25, window.Zoom()).translated(client.topLeft()));
+}
+
+}  // namespace
+
+// Full screen for a projector or a whiteboard: on and off from the window menu or F11, the
+// lesson going on meanwhile, and the window exactly as it was afterwards.
+class FullScreenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void onAndOffRestoresTheWindow_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("F11") << int(Toggle::F11);
+        QTest::newRow("window menu item") << int(Toggle::WindowMenu);
+        QTest::newRow("system command") << int(Toggle::SystemCommand);
+    }
+
+    void onAndOffRestoresTheWindow() {
+        QFETCH(int, how);
+        auto dialog = CreateQuietLesson();
+        QVERIFY(QTest::qWaitForWindowActive(dialog->GetSafeHwnd()));
+        const Placement windowed = Placement::Of(WindowOf(*dialog));
+        QCOMPARE(windowed.zoom, 1.0);
+
+        ToggleFullScreen(*dialog, Toggle(how));
+        VerifyFillsTheScreen(*dialog);
+        ToggleFullScreen(*dialog, Toggle(how));
+        QTRY_COMPARE(Placement::Of(WindowOf(*dialog)), windowed);
+        ToggleFullScreen(*dialog, Toggle(how));
+        VerifyFillsTheScreen(*dialog);
+    }
+
+    // Ticks and a running animation go on through both changes, and the canvas keeps showing
+    // the list.
+    void animationGoesOnInFullScreen() {
+        auto dialog = CreateLessonDialog();  // with its real timer
+        QVERIFY(QTest::qWaitForWindowActive(dialog->GetSafeHwnd()));
+        dialog->Click(IDC_STEP1_BEGIN);
+        dialog->Click(IDC_SOLVE_END);
+        KeyTime(*dialog, IDC_INPUT_START, 9, 50);
+        KeyTime(*dialog, IDC_INPUT_ELAPSED, 0, 15);
+        dialog->Click(IDC_STEP2_DRAW_HANDS);
+        dialog->Click(IDC_STEP3_MOVE_HANDS);
+        QCOMPARE(dialog->m_nStage, int(StageAnimating));
+
+        ToggleFullScreen(*dialog, Toggle::F11);
+        VerifyFillsTheScreen(*dialog);
+        const int ticks = dialog->m_nTicks;
+        const int minute = dialog->m_nAnimMinute;
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->m_nTicks >= ticks + 2, 10000);
+        QVERIFY(dialog->m_nAnimMinute != minute || dialog->m_nStage == StageAnswer);
+        QCOMPARE(FieldText(*dialog, IDC_TICK_COUNTER), QString::number(dialog->m_nTicks));
+
+        ToggleFullScreen(*dialog, Toggle::F11);
+        QVERIFY(!WindowOf(*dialog).isFullScreen());
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->m_nStage, int(StageAnswer), 30000);
+        QCOMPARE(TimeMembers(*dialog), QStringLiteral("start 9:50 end 10:5 elapsed 0:15"));
+    }
+
+    // A child's stray Esc or Enter neither leaves full screen nor touches the lesson.
+    void escapeAndEnterLeaveFullScreenAlone_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+
+    void escapeAndEnterLeaveFullScreenAlone() {
+        QFETCH(int, key);
+        MessageBoxRecorder boxes;
+        auto dialog = CreateQuietLesson();
+        QVERIFY(QTest::qWaitForWindowActive(dialog->GetSafeHwnd()));
+        dialog->Click(IDC_STEP1_BEGIN);
+        ToggleFullScreen(*dialog, Toggle::F11);
+        VerifyFillsTheScreen(*dialog);
+        const LessonState before = LessonState::Of(*dialog);
+
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+
+        VerifyFillsTheScreen(*dialog);
+        QVERIFY(dialog->GetSafeHwnd()->isVisible());
+        QCOMPARE(before.ChangesTo(LessonState::Of(*dialog)), QStringList());
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+
+    // The window menu offers the item first, with its key.
+    void windowMenuOffersFullScreen() {
+        auto dialog = CreateQuietLesson();
+        const QStringList offered =
+            ChooseFromWindowMenu(*dialog->GetSafeHwnd(), QStringLiteral("no such item"));
+        QVERIFY(!offered.isEmpty());
+        QCOMPARE(offered.first(), QStringLiteral("全画面表示\tF11"));
+        QVERIFY(!WindowOf(*dialog).isFullScreen());
+    }
+};
+
+QTEST_MAIN(FullScreenTest)
+#include "tst_fullscreen.moc"
