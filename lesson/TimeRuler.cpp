@@ -26,7 +26,8 @@ constexpr int kLabelHeight = 18;  // IPAPGothic is 15 pixels high at 14
 constexpr int kTickHalfLength = 6;
 constexpr int kRowGap = 3;
 constexpr int kContentHeight = 3 * kLabelHeight + 2 * kTickHalfLength + 3 * kRowGap;
-// Kept between two tick times, and on each side of a piece's length within the piece.
+// Kept between two tick times, and on each side of a piece's length within the piece, but for
+// a pixel lost in rounding a piece's share.
 constexpr int kLabelGap = 6;
 
 constexpr const char* kEllipsis = "…";
@@ -77,6 +78,24 @@ int RoundedDivide(int numerator, int denominator) {
     return (2 * numerator + denominator) / (2 * denominator);
 }
 
+// Pieces are drawn `floor + minutes * (line - pieces * floor) / total` wide, so a longer one is
+// never shorter. The least floor that still gives every piece the width it needs: a piece
+// shorter than the average needs it to be at least (need * total - line * minutes) / (total -
+// pieces * minutes); a longer one only gains as the floor falls.
+int CommonFloor(const std::vector<int>& needs, const std::vector<int>& minutes, int line,
+                int totalMinutes) {
+    const int pieces = static_cast<int>(needs.size());
+    int floor = 0;
+    for (int i = 0; i < pieces; ++i) {
+        const int belowAverage = totalMinutes - pieces * minutes[i];
+        if (belowAverage > 0) {
+            const int shortfall = needs[i] * totalMinutes - line * minutes[i];
+            floor = std::max(floor, (shortfall + belowAverage - 1) / belowAverage);
+        }
+    }
+    return floor;
+}
+
 // Centred on `centreX`; the right half takes the odd pixel.
 RulerLabel CentredLabel(std::string text, int centreX, int top) {
     const int width = RulerTextWidth(text);
@@ -117,12 +136,10 @@ RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes,
         tickTexts.push_back(TimeOfDayText(time.hour, time.minute));
     }
 
-    // Every piece is first given the room the most demanding one needs for its own length and
-    // the times at its ends, then a share of what is left in proportion to its minutes; so a
-    // longer piece is never drawn shorter.
+    // A piece needs room for its own length and for the times at its two ends.
     std::vector<int> pieceMinutes;
     std::vector<std::string> pieceTexts;
-    int leastWidth = 0;
+    std::vector<int> needs;
     for (std::size_t i = 0; i + 1 < times.size(); ++i) {
         pieceMinutes.push_back(times[i + 1].minutesFromStart - times[i].minutesFromStart);
         std::string text = LengthText(pieceMinutes.back());
@@ -132,7 +149,7 @@ RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes,
         const int ownRoom = RulerTextWidth(text) + 2 * kLabelGap;
         const int endsRoom = RightHalf(RulerTextWidth(tickTexts[i])) +
                              RulerTextWidth(tickTexts[i + 1]) / 2 + kLabelGap;
-        leastWidth = std::max({leastWidth, ownRoom, endsRoom});
+        needs.push_back(std::max(ownRoom, endsRoom));
         pieceTexts.push_back(std::move(text));
     }
 
@@ -143,10 +160,11 @@ RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes,
     } else {
         const int firstX = strip.left + RulerTextWidth(tickTexts.front()) / 2;
         const int lastX = strip.left + strip.width - RightHalf(RulerTextWidth(tickTexts.back()));
-        const int pieces = static_cast<int>(pieceMinutes.size());
-        const int spare = lastX - firstX - pieces * leastWidth;
+        const int pieces = static_cast<int>(needs.size());
+        const int floor = CommonFloor(needs, pieceMinutes, lastX - firstX, totalMinutes);
+        const int spare = lastX - firstX - pieces * floor;
         for (int i = 0; i <= pieces; ++i) {
-            xs.push_back(firstX + i * leastWidth +
+            xs.push_back(firstX + i * floor +
                          RoundedDivide(spare * times[i].minutesFromStart, totalMinutes));
         }
     }

@@ -64,7 +64,9 @@ int RulerTextWidth(std::string_view utf8);
 // is 0 to 59 and `totalMinutes` 0 to 719. The ruler is centred vertically in `strip`, which
 // must be high enough for three rows of text and the ticks between them, as the window's strip
 // under the clocks is. With more than three o'clocks between start and end, only the first and
-// the last are drawn and the hours between become one merged piece.
+// the last are drawn and the hours between become one merged piece. Pieces are as long as their
+// minutes wherever their labels have room; otherwise the short ones are widened just enough,
+// and never beyond a longer one.
 RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes,
                             const RulerBox& strip);
 
