@@ -13,6 +13,14 @@ namespace {
 
 // The strip under the clocks and above the step buttons.
 constexpr RulerBox kStrip{30, 480, 820, 84};
+// As high, but only as wide as one clock's panel, where the room the labels need, more than
+// the minutes, decides how long the pieces are.
+constexpr RulerBox kOnePanelStrip{30, 480, 400, 84};
+// Less than this between two labels on one row and they read as one; nor may a piece's length
+// come closer to the piece's ends.
+constexpr int kLeastLabelGap = 4;
+// The start, three o'clocks and the end.
+constexpr size_t kMostTicks = 5;
 constexpr int kMinutesPerTurn = 720;
 constexpr int kMinutesPerHour = 60;
 
@@ -20,9 +28,10 @@ QString Text(const RulerLabel& label) {
     return QString::fromStdString(label.text);
 }
 
-bool Overlap(const RulerBox& a, const RulerBox& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
+bool Apart(const RulerBox& a, const RulerBox& b) {
+    const bool otherRows = a.top + a.height <= b.top || b.top + b.height <= a.top;
+    return otherRows || a.left + a.width + kLeastLabelGap <= b.left ||
+           b.left + b.width + kLeastLabelGap <= a.left;
 }
 
 bool Inside(const RulerBox& box, const RulerBox& outer) {
@@ -42,10 +51,10 @@ QByteArray Case(int hour, int minute, int total) {
 }
 
 // Every property a readable ruler has, whatever the times; returns the first one broken.
-QString Broken(const RulerLayout& layout, int totalMinutes) {
+QString Broken(const RulerLayout& layout, int totalMinutes, const RulerBox& strip) {
     const auto& ticks = layout.ticks;
     const auto& pieces = layout.pieces;
-    if (ticks.empty() || ticks.size() > 5 || pieces.size() + 1 != ticks.size()) {
+    if (ticks.empty() || ticks.size() > kMostTicks || pieces.size() + 1 != ticks.size()) {
         return QStringLiteral("%1 ticks, %2 pieces").arg(ticks.size()).arg(pieces.size());
     }
     if (ticks.front().minutesFromStart != 0 || ticks.back().minutesFromStart != totalMinutes) {
@@ -71,19 +80,20 @@ QString Broken(const RulerLayout& layout, int totalMinutes) {
             return QStringLiteral("piece %1 does not join its ticks").arg(i);
         }
         const RulerBox& box = piece.label.box;
-        if (box.left < piece.x1 || box.left + box.width > piece.x2 ||
+        if (box.left < piece.x1 + kLeastLabelGap ||
+            box.left + box.width > piece.x2 - kLeastLabelGap ||
             std::abs(DoubleCentre(box) - (piece.x1 + piece.x2)) > 1) {
-            return QStringLiteral("piece %1's length not centred within it").arg(i);
+            return QStringLiteral("piece %1's length not centred clear of its ends").arg(i);
         }
         mergedPieces += piece.merged;
     }
     if (mergedPieces > 1) {
         return QStringLiteral("%1 merged pieces").arg(mergedPieces);
     }
-    // Roughly in proportion: more minutes are never drawn shorter.
+    // Roughly in proportion: more minutes are never drawn shorter, but for a pixel of rounding.
     for (const RulerPiece& a : pieces) {
         for (const RulerPiece& b : pieces) {
-            if (a.minutes > b.minutes && a.x2 - a.x1 < b.x2 - b.x1) {
+            if (a.minutes > b.minutes && a.x2 - a.x1 + 1 < b.x2 - b.x1) {
                 return QStringLiteral("%1 minutes drawn shorter than %2")
                     .arg(a.minutes)
                     .arg(b.minutes);
@@ -104,7 +114,7 @@ QString Broken(const RulerLayout& layout, int totalMinutes) {
     for (size_t i = 0; i < labels.size(); ++i) {
         const RulerLabel& label = *labels[i];
         const RulerBox& box = label.box;
-        if (!Inside(box, kStrip)) {
+        if (!Inside(box, strip)) {
             return QStringLiteral("%1 outside the strip").arg(Text(label));
         }
         if (box.width < RulerTextWidth(label.text) || box.height < kRulerFontPixels) {
@@ -114,8 +124,8 @@ QString Broken(const RulerLayout& layout, int totalMinutes) {
             return QStringLiteral("%1 reaches into the ticks").arg(Text(label));
         }
         for (size_t j = 0; j < i; ++j) {
-            if (Overlap(box, labels[j]->box)) {
-                return QStringLiteral("%1 overlaps %2").arg(Text(label), Text(*labels[j]));
+            if (!Apart(box, labels[j]->box)) {
+                return QStringLiteral("%1 too close to %2").arg(Text(label), Text(*labels[j]));
             }
         }
     }
@@ -123,6 +133,8 @@ QString Broken(const RulerLayout& layout, int totalMinutes) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(RulerBox)
 
 class TimeRulerTest : public QObject {
     Q_OBJECT
@@ -237,7 +249,7 @@ private Q_SLOTS:
         }
         QCOMPARE(merged, expectedMerged);
         QCOMPARE(Text(layout.total), total);
-        QCOMPARE(Broken(layout, totalMinutes), QString());
+        QCOMPARE(Broken(layout, totalMinutes, kStrip), QString());
     }
 
     // A ruler with any length starts and ends at the strip's edges; a lone tick stands in the
@@ -262,6 +274,37 @@ private Q_SLOTS:
         }
         // The total sits under the middle of the line.
         QVERIFY(std::abs(DoubleCentre(layout.total.box) - (layout.lineX1 + layout.lineX2)) <= 1);
+    }
+
+    // Where every label has room anyway, the pieces are as long as their minutes, to a pixel.
+    void proportions_data() {
+        QTest::addColumn<int>("startHour");
+        QTest::addColumn<int>("startMinute");
+        QTest::addColumn<int>("totalMinutes");
+
+        QTest::newRow("10 and 5 minutes") << 9 << 50 << 15;
+        QTest::newRow("30 minutes, two hours and 15 minutes") << 8 << 30 << 165;
+        QTest::newRow("one minute either side of an o'clock") << 9 << 59 << 2;
+        QTest::newRow("20 minutes, three merged hours and 20 minutes") << 9 << 40 << 220;
+    }
+    void proportions() {
+        QFETCH(int, startHour);
+        QFETCH(int, startMinute);
+        QFETCH(int, totalMinutes);
+        const RulerLayout layout = LayoutTimeRuler(startHour, startMinute, totalMinutes, kStrip);
+
+        for (const RulerPiece& a : layout.pieces) {
+            for (const RulerPiece& b : layout.pieces) {
+                // a's width / a's minutes against b's, each width a pixel from exact.
+                const int skew = (a.x2 - a.x1) * b.minutes - (b.x2 - b.x1) * a.minutes;
+                QVERIFY2(std::abs(skew) <= a.minutes + b.minutes,
+                         qPrintable(QStringLiteral("%1 minutes over %2 px, %3 over %4 px")
+                                        .arg(a.minutes)
+                                        .arg(a.x2 - a.x1)
+                                        .arg(b.minutes)
+                                        .arg(b.x2 - b.x1)));
+            }
+        }
     }
 
     void marker_data() {
@@ -306,17 +349,20 @@ private Q_SLOTS:
 
     // Every start time of each hour with every length up to the dial's full turn.
     void everyLayoutReadable_data() {
+        QTest::addColumn<RulerBox>("strip");
         QTest::addColumn<int>("startHour");
         for (int hour = 0; hour < kMinutesPerTurn / kMinutesPerHour; ++hour) {
-            QTest::addRow("starts at %d o'clock", hour) << hour;
+            QTest::addRow("under both clocks, from %d o'clock", hour) << kStrip << hour;
+            QTest::addRow("under one clock, from %d o'clock", hour) << kOnePanelStrip << hour;
         }
     }
     void everyLayoutReadable() {
+        QFETCH(RulerBox, strip);
         QFETCH(int, startHour);
         for (int minute = 0; minute < kMinutesPerHour; ++minute) {
             for (int total = 0; total < kMinutesPerTurn; ++total) {
                 const QString broken =
-                    Broken(LayoutTimeRuler(startHour, minute, total, kStrip), total);
+                    Broken(LayoutTimeRuler(startHour, minute, total, strip), total, strip);
                 if (!broken.isEmpty()) {
                     QFAIL(Case(startHour, minute, total) + ": " + broken.toUtf8());
                 }
