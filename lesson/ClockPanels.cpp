@@ -75,6 +75,7 @@ void CPlumoraDlg::DrawEmptyClocks() {
 
 void CPlumoraDlg::OnPaint() {
     CDialogEx::OnPaint();
+    m_bTimeRulerDrawn = false;  // the canvas was erased for this repaint
     if (m_nStage >= StageAnimating) {
         // The picture the last animation step drew, so a rebuilt canvas is never left empty.
         DrawStartClock();
@@ -86,5 +87,8 @@ void CPlumoraDlg::OnPaint() {
                        m_nStartMinute);
     } else if (m_nStage >= StageDials) {
         DrawEmptyClocks();
+    }
+    if (IsTimeRulerShown()) {
+        DrawTimeRuler();
     }
 }

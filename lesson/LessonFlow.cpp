@@ -35,6 +35,8 @@ void CPlumoraDlg::OnBnClickedStep1Begin() {
     m_strInputPrompt = kInitialInputPrompt;
     UpdateData(FALSE);
     DrawEmptyClocks();
+    m_nTimeRulerMarker = kNoTimeRulerMarker;
+    ClearTimeRuler();
 }
 
 void CPlumoraDlg::Choose(int& choice, int value, CString& prompt, const char* promptText) {

@@ -12,6 +12,7 @@ constexpr UINT kSysCommandIdMask = 0xFFF0;
 
 // First in the window menu, where a window's own commands stand; F11 does the same.
 constexpr const char* kFullScreenItemText = "全画面表示\tF11";
+constexpr const char* kTimeRulerItemText = "時間のものさし";
 
 using R = Route<CPlumoraDlg>;
 
@@ -79,6 +80,8 @@ BOOL CPlumoraDlg::OnInitDialog() {
 
     if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
         systemMenu->InsertMenu(0, MF_BYPOSITION | MF_STRING, SC_FULLSCREEN, kFullScreenItemText);
+        systemMenu->InsertMenu(1, MF_BYPOSITION | MF_STRING, IDM_TIMERULER, kTimeRulerItemText);
+        systemMenu->CheckMenuItem(IDM_TIMERULER, MF_UNCHECKED);
         CString aboutText;
         aboutText.LoadString(IDS_ABOUTBOX);
         if (!aboutText.IsEmpty()) {
@@ -98,6 +101,8 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
     if ((id & kSysCommandIdMask) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal();
+    } else if ((id & kSysCommandIdMask) == IDM_TIMERULER) {
+        ToggleTimeRuler();
     } else {
         CDialogEx::OnSysCommand(id, lParam);
     }

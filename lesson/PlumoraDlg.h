@@ -18,6 +18,8 @@ struct TimePair;
 
 class CPlumoraDlg : public CDialogEx {
 public:
+    static constexpr int kNoTimeRulerMarker = -1;
+
     CPlumoraDlg();
     ~CPlumoraDlg() override;
 
@@ -57,6 +59,13 @@ protected:
     void DrawStartClock();
     void DrawEmptyClocks();
 
+    // The time ruler in the strip under the clocks, with the animated time's marker once (3)
+    // has moved the hands.
+    bool IsTimeRulerShown() const;
+    void DrawTimeRuler();
+    void ClearTimeRuler();
+    void ToggleTimeRuler();
+
     HICON m_hIcon;
     CStatic m_wndTickCounter;
     int m_nTicks = 0;
@@ -80,6 +89,11 @@ protected:
     CString m_strElapsedMinutes;
     CString m_strSolvePrompt;
     CString m_strInputPrompt;
+
+    // The window menu's "時間のものさし"; off at start-up, so the lesson looks as it always has.
+    bool m_bTimeRulerOn = false;
+    bool m_bTimeRulerDrawn = false;
+    int m_nTimeRulerMarker = kNoTimeRulerMarker;  // minutes from the start time
 
 private:
     // Choice buttons share one shape: a refusal before the faces show, else a new prompt.

@@ -130,4 +130,8 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
                    m_nStartMinute);
     UpdateData(FALSE);
     m_nStage = StageAnswer;
+    m_nTimeRulerMarker = kNoTimeRulerMarker;
+    if (IsTimeRulerShown()) {
+        DrawTimeRuler();
+    }
 }

@@ -31,6 +31,11 @@ void CPlumoraDlg::OnTimer(UINT_PTR timerId) {
             DrawStartClock();
             DrawClockPanel(StageAnswer, kRightPanelX, m_nAnimHour, m_nAnimMinute, m_nStartHour,
                            m_nStartMinute);
+            if (IsTimeRulerShown()) {
+                m_nTimeRulerMarker =
+                    (m_nAnimHour - m_nStartHour) * kMinutesPerHour + m_nAnimMinute - m_nStartMinute;
+                DrawTimeRuler();
+            }
         }
     }
     Default();

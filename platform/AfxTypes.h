@@ -35,6 +35,10 @@ constexpr std::uint8_t GetBValue(COLORREF c) {
 struct IconResource;
 using HICON = const IconResource*;
 
+struct RECT {
+    int left, top, right, bottom;
+};
+
 struct MSG {
     UINT message = 0;
     WPARAM wParam = 0;
@@ -94,6 +98,12 @@ inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 
 inline constexpr int PS_SOLID = 0;
+
+inline constexpr UINT DT_CENTER = 0x0001;
+inline constexpr UINT DT_VCENTER = 0x0004;
+inline constexpr UINT DT_SINGLELINE = 0x0020;
+
+inline constexpr int COLOR_3DFACE = 15;
 
 constexpr WPARAM MAKEWPARAM(UINT low, UINT high) {
     return (WPARAM{high} << 16) | (low & 0xFFFF);

@@ -1,6 +1,7 @@
 #include "platform/CClientDC.h"
 
 #include "platform/CDialogEx.h"
+#include "platform/CFont.h"
 #include "platform/CPen.h"
 #include "platform/DisplayList.h"
 
@@ -29,4 +30,32 @@ void CClientDC::LineTo(int x, int y) {
     const COLORREF color = m_pen ? m_pen->Color() : RGB(0, 0, 0);
     m_canvas.Line(m_x, m_y, x, y, color, width);
     MoveTo(x, y);
+}
+
+const CFont* CClientDC::SelectObject(const CFont* font) {
+    if (font && font->Height() == 0) {
+        return nullptr;  // an uncreated font cannot be selected; the current one stays
+    }
+    const CFont* previous = m_font;
+    m_font = font;
+    return previous;
+}
+
+COLORREF CClientDC::SetTextColor(COLORREF color) {
+    const COLORREF previous = m_textColor;
+    m_textColor = color;
+    return previous;
+}
+
+int CClientDC::DrawText(const char* text, const RECT& rect, UINT format) {
+    constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    // The dialog's 9 points at 96 dots per inch.
+    constexpr int kDialogFontPixels = 12;
+    if (format != kCentredLine || !text) {
+        return 0;
+    }
+    const int height = m_font ? m_font->Height() : kDialogFontPixels;
+    m_canvas.Text({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, text,
+                   m_textColor, height});
+    return height;
 }

@@ -54,6 +54,18 @@ LargeFills FindLargeFills(const DisplayList& list, const QPainter& painter, doub
     return fills;
 }
 
+void DrawText(QPainter& painter, const TextItem& item) {
+    const QRect box(item.x, item.y, item.width, item.height);
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    QFont font = painter.font();  // the dialog's, whose family holds the Japanese glyphs
+    font.setPixelSize(item.fontPixels);
+    painter.setFont(font);
+    painter.setPen(ToColor(item.color));
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(item.text));
+    painter.restore();
+}
+
 // Replays what reaches into `area` (everything, when it is null), filling nothing where one of
 // `largeFills` paints over it again later.
 void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area,
@@ -77,6 +89,12 @@ void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area
                        [&](const LineItem& line) {
                            run.push_back(line);
                            runReachesArea = runReachesArea || reachesArea;
+                       },
+                       [&](const TextItem& text) {
+                           drawRun();
+                           if (reachesArea) {
+                               DrawText(painter, text);
+                           }
                        },
                        [&](const FillItem& fill) {
                            drawRun();

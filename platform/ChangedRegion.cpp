@@ -20,6 +20,7 @@ constexpr int kPieceLength = 16;
 void AddDamage(QRegion& region, const DrawItem& item) {
     std::visit(Overloaded{
                    [&region](const FillItem& fill) { region += RectOf(BoundsOf(fill)); },
+                   [&region](const TextItem& text) { region += RectOf(BoundsOf(text)); },
                    [&region](const LineItem& line) {
                        const int dx = line.x2 - line.x1;
                        const int dy = line.y2 - line.y1;

@@ -13,6 +13,10 @@ PixelBox BoundsOf(const LineItem& line) {
             std::max(line.x1, line.x2) + reach + 1, std::max(line.y1, line.y2) + reach + 1};
 }
 
+PixelBox BoundsOf(const TextItem& text) {
+    return {text.x, text.y, text.x + text.width, text.y + text.height};
+}
+
 PixelBox BoundsOf(const DrawItem& item) {
     return std::visit([](const auto& kind) { return BoundsOf(kind); }, item);
 }
@@ -43,6 +47,12 @@ void DisplayList::FillRect(int x, int y, int cx, int cy, COLORREF color) {
 
 void DisplayList::Line(int x1, int y1, int x2, int y2, COLORREF color, int penWidth) {
     Append(LineItem{x1, y1, x2, y2, color, penWidth});
+}
+
+void DisplayList::Text(const TextItem& text) {
+    if (text.width > 0 && text.height > 0 && !text.text.empty()) {
+        Append(text);
+    }
 }
 
 void DisplayList::Append(const DrawItem& item) {

@@ -2,6 +2,7 @@
 
 #include "platform/AfxTypes.h"
 
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -27,9 +28,20 @@ struct LineItem {
     friend bool operator==(const LineItem&, const LineItem&) = default;
 };
 
+// One line of text centred in its box and clipped to it, in the dialog's font at `fontPixels`.
+struct TextItem {
+    int x, y;
+    int width, height;
+    std::string text;  // UTF-8
+    COLORREF color;
+    int fontPixels;
+
+    friend bool operator==(const TextItem&, const TextItem&) = default;
+};
+
 // The kinds of item are a closed set: every use visits each kind, so a new kind cannot be
 // drawn or repainted as another by mistake.
-using DrawItem = std::variant<FillItem, LineItem>;
+using DrawItem = std::variant<FillItem, LineItem, TextItem>;
 
 // For std::visit with one lambda per kind; a kind without one does not compile.
 template <class... Visitors>
@@ -51,6 +63,7 @@ struct PixelBox {
 // width past its ends, and its antialiased edge one pixel further.
 PixelBox BoundsOf(const FillItem& fill);
 PixelBox BoundsOf(const LineItem& line);
+PixelBox BoundsOf(const TextItem& text);
 PixelBox BoundsOf(const DrawItem& item);
 
 class DisplayList {
@@ -59,6 +72,7 @@ public:
     // bounded however often a panel is redrawn.
     void FillRect(int x, int y, int cx, int cy, COLORREF color);
     void Line(int x1, int y1, int x2, int y2, COLORREF color, int penWidth);
+    void Text(const TextItem& text);
     void Clear();
 
     const std::vector<DrawItem>& Items() const { return m_items; }

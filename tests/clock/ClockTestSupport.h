@@ -49,6 +49,16 @@ inline QString Describe(const DrawItem& item) {
                                   .arg(f.height)
                                   .arg(f.color, 6, 16, QLatin1Char('0'));
                           },
+                          [](const TextItem& t) {
+                              return QStringLiteral("Text(%1,%2 %3x%4 \"%5\" #%6 %7px)")
+                                  .arg(t.x)
+                                  .arg(t.y)
+                                  .arg(t.width)
+                                  .arg(t.height)
+                                  .arg(QString::fromStdString(t.text))
+                                  .arg(t.color, 6, 16, QLatin1Char('0'))
+                                  .arg(t.fontPixels);
+                          },
                           [](const LineItem& l) {
                               return QStringLiteral("Line(%1,%2 %3,%4 #%5 w%6)")
                                   .arg(l.x1)

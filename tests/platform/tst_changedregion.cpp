@@ -36,6 +36,7 @@ DisplayList ListOf(const Items& items) {
                 [&list](const LineItem& l) {
                     list.Line(l.x1, l.y1, l.x2, l.y2, l.color, l.penWidth);
                 },
+                [&list](const TextItem& t) { list.Text(t); },
             },
             item);
     }
@@ -159,7 +160,12 @@ void ChangedRegionTest::randomEditsLeaveNoStalePixel() {
     const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 0, 255)};
     const auto randomItem = [&] {
         const COLORREF colour = colours[choice(random)];
-        if (choice(random) == 0) {
+        const int kind = choice(random);
+        if (kind == 1) {
+            return DrawItem{TextItem{coordinate(random) / 2, coordinate(random) / 2, side(random),
+                                     side(random) / 4 + 1, "10時5分", colour, 14}};
+        }
+        if (kind == 0) {
             // Sides up to 120: some large enough that nothing is filled under them.
             return Fill(coordinate(random) / 2, coordinate(random) / 2, side(random), side(random),
                         colour);

@@ -1,0 +1,103 @@
+#include "lesson/PlumoraDlg.h"
+
+#include "clock/ClockDrawing.h"
+#include "lesson/TimeRuler.h"
+#include "platform/CClientDC.h"
+#include "platform/CFont.h"
+#include "platform/CPen.h"
+#include "platform/CMenu.h"
+#include "platform/SysColor.h"
+#include "res/resource.h"
+
+namespace {
+
+// The strip under the two clock panels and over the step buttons.
+constexpr RulerBox kRulerStrip{30, 480, 820, 84};
+constexpr COLORREF kRulerColour = RGB(0, 0, 0);
+constexpr COLORREF kPieceColour = RGB(0, 160, 0);   // the spiral's green: the minutes gone by
+constexpr COLORREF kMarkerColour = RGB(255, 0, 0);  // the hands' red
+constexpr int kRulerPenWidth = 2;
+constexpr int kMarkerPenWidth = 3;
+constexpr int kMarkerOverhang = 3;
+constexpr int kMinutesPerHour = 60;
+
+int MinutesOfDay(int hour, int minute) {
+    return hour * kMinutesPerHour + minute;
+}
+
+RECT RectOf(const RulerBox& box) {
+    return {box.left, box.top, box.left + box.width, box.top + box.height};
+}
+
+void DrawLabel(CClientDC& dc, const RulerLabel& label, COLORREF colour) {
+    dc.SetTextColor(colour);
+    dc.DrawText(label.text.c_str(), RectOf(label.box), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void DrawLine(CClientDC& dc, int x1, int y1, int x2, int y2) {
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+}  // namespace
+
+bool CPlumoraDlg::IsTimeRulerShown() const {
+    return m_bTimeRulerOn && m_nStage >= StageAnswer;
+}
+
+void CPlumoraDlg::DrawTimeRuler() {
+    const int total =
+        MinutesOfDay(m_nEndHour, m_nEndMinute) - MinutesOfDay(m_nStartHour, m_nStartMinute);
+    const RulerLayout ruler = LayoutTimeRuler(m_nStartHour, m_nStartMinute, total, kRulerStrip);
+    CClientDC dc(this);
+    dc.FillSolidRect(kRulerStrip.left, kRulerStrip.top, kRulerStrip.width, kRulerStrip.height,
+                     GetSysColor(COLOR_3DFACE));
+    CPen pen(PS_SOLID, kRulerPenWidth, kRulerColour);
+    const CPen* previousPen = dc.SelectObject(&pen);
+    CFont font;
+    font.CreatePixelFont(kRulerFontPixels);
+    const CFont* previousFont = dc.SelectObject(&font);
+    DrawLine(dc, ruler.lineX1, ruler.lineY, ruler.lineX2, ruler.lineY);
+    for (const RulerTick& tick : ruler.ticks) {
+        DrawLine(dc, tick.x, ruler.tickTop, tick.x, ruler.tickBottom);
+        DrawLabel(dc, tick.label, kRulerColour);
+    }
+    for (const RulerPiece& piece : ruler.pieces) {
+        DrawLabel(dc, piece.label, kPieceColour);
+    }
+    DrawLabel(dc, ruler.total, kRulerColour);
+    if (m_nTimeRulerMarker != kNoTimeRulerMarker) {
+        CPen marker(PS_SOLID, kMarkerPenWidth, kMarkerColour);
+        dc.SelectObject(&marker);
+        const int x = RulerMarkerX(ruler, m_nTimeRulerMarker);
+        DrawLine(dc, x, ruler.tickTop - kMarkerOverhang, x, ruler.tickBottom + kMarkerOverhang);
+        dc.SelectObject(&pen);
+    }
+    FlushPaint(*this);
+    dc.SelectObject(previousFont);
+    dc.SelectObject(previousPen);
+    m_bTimeRulerDrawn = true;
+}
+
+void CPlumoraDlg::ClearTimeRuler() {
+    if (!m_bTimeRulerDrawn) {
+        return;  // a lesson that never showed it keeps its picture exactly
+    }
+    CClientDC dc(this);
+    dc.FillSolidRect(kRulerStrip.left, kRulerStrip.top, kRulerStrip.width, kRulerStrip.height,
+                     GetSysColor(COLOR_3DFACE));
+    FlushPaint(*this);
+    m_bTimeRulerDrawn = false;
+}
+
+void CPlumoraDlg::ToggleTimeRuler() {
+    m_bTimeRulerOn = !m_bTimeRulerOn;
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        systemMenu->CheckMenuItem(IDM_TIMERULER, m_bTimeRulerOn ? MF_CHECKED : MF_UNCHECKED);
+    }
+    if (IsTimeRulerShown()) {
+        DrawTimeRuler();
+    } else {
+        ClearTimeRuler();
+    }
+}
