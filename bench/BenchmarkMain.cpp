@@ -32,6 +32,11 @@ constexpr Figure kFigures[] = {
     {"BM_AnimationStepRecord", "animation step, record only", 0},
     {"BM_AnimationStepWindowRepaint/dpr:1", "animation step + window repaint, DPR 1", 1.0},
     {"BM_AnimationStepWindowRepaint/dpr:2", "animation step + window repaint, DPR 2", 1.0},
+    {"BM_AnimationStepFullScreen/screen:1920x1080", "animation step in full screen, 1920 x 1080",
+     1.0},
+    {"BM_AnimationStepFullScreen/screen:3840x2160", "animation step in full screen, 3840 x 2160",
+     1.0},
+    {"BM_AnimationStepWithRuler/dpr:1", "animation step with the time ruler's marker, DPR 1", 1.0},
     {"BM_SolveElapsed", "solve elapsed time", 0},
     {"BM_SolveEnd", "solve end time", 0},
     {"BM_SolveStart", "solve start time", 0},
@@ -113,7 +118,7 @@ bool TakeFlag(int& argc, char** argv, const char* flag) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", PLUMORA_OFFSCREEN);
     }
     const bool printRows = TakeFlag(argc, argv, "--table_rows");
 

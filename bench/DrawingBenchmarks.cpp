@@ -1,6 +1,7 @@
 #include "support/LessonDialogProbe.h"
 
 #include "lesson/LessonConstants.h"
+#include "res/resource.h"
 #include "lesson/LessonTypes.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ChangedRegion.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -155,15 +157,32 @@ void BM_AnimationStepRecord(benchmark::State& state) {
     RunLateTicks(state, *dialog, [] {});
 }
 
+void PresentRepaint() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 // The tick as the program presents it: the toolkit repaints the window's dirty part, with any
 // controls over it, into the backing store and flushes it to the platform, at the screen's
 // device pixel ratio.
 void BM_AnimationStepWindowRepaint(benchmark::State& state) {
     const auto dialog = CreateLongestLesson();
-    RunLateTicks(state, *dialog, [] {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    });
+    RunLateTicks(state, *dialog, PresentRepaint);
+}
+
+// The same on a projector: the window filling the screen, the lesson zoomed to fit it.
+void BM_AnimationStepFullScreen(benchmark::State& state) {
+    const auto dialog = CreateLongestLesson();
+    dialog->SendMessage(WM_SYSCOMMAND, SC_FULLSCREEN);
+    PresentRepaint();
+    RunLateTicks(state, *dialog, PresentRepaint);
+}
+
+// The same with the time ruler shown: its marker moves with every tick.
+void BM_AnimationStepWithRuler(benchmark::State& state) {
+    const auto dialog = CreateLongestLesson();
+    dialog->SendMessage(WM_SYSCOMMAND, IDM_TIMERULER);
+    RunLateTicks(state, *dialog, PresentRepaint);
 }
 
 }  // namespace
@@ -187,5 +206,16 @@ void RegisterDrawingBenchmarks() {
     const std::string repaint =
         "BM_AnimationStepWindowRepaint/dpr:" + std::to_string(qRound(qApp->devicePixelRatio()));
     benchmark::RegisterBenchmark(repaint.c_str(), BM_AnimationStepWindowRepaint)
+        ->Unit(benchmark::kMicrosecond);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const std::string fullScreen =
+        "BM_AnimationStepFullScreen/screen:" + std::to_string(screen.width()) + "x" +
+        std::to_string(screen.height());
+    benchmark::RegisterBenchmark(fullScreen.c_str(), BM_AnimationStepFullScreen)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(
+        ("BM_AnimationStepWithRuler/dpr:" + std::to_string(qRound(qApp->devicePixelRatio())))
+            .c_str(),
+        BM_AnimationStepWithRuler)
         ->Unit(benchmark::kMicrosecond);
 }

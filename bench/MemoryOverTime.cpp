@@ -88,11 +88,13 @@ std::string Items(std::size_t items) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Optional argument: how many more whole animations show that nothing grows.
+    // Optional arguments: how many more whole animations show that nothing grows, and
+    // "fullscreen" for the same lesson filling the screen.
     const int extraAnimations =
         argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultExtraAnimations;
+    const bool fullScreen = argc > 2 && std::string(argv[2]) == "fullscreen";
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", PLUMORA_OFFSCREEN);
     }
     QApplication::setDesktopSettingsAware(false);
     QApplication application(argc, argv);
@@ -103,6 +105,9 @@ int main(int argc, char** argv) {
     LessonDialogProbe dialog;
     dialog.Create();
     dialog.KillTimer(1);  // every tick comes from here
+    if (fullScreen) {
+        dialog.SendMessage(WM_SYSCOMMAND, SC_FULLSCREEN);
+    }
     while (paints->Count() == 0) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -133,6 +138,12 @@ int main(int argc, char** argv) {
                  animated.items, extraAnimations, animatedAgain.peakKib, animatedAgain.residentKib,
                  animatedAgain.items, paints->Count());
 
+    if (fullScreen) {
+        // Compared with the windowed run's peak by the script that runs both.
+        std::printf("FULLSCREEN_PEAK_KIB\t%ld\n", animatedAgain.peakKib);
+        return EXIT_SUCCESS;
+    }
+    std::printf("WINDOWED_PEAK_KIB\t%ld\n", animatedAgain.peakKib);
     const std::string tolerance = "no growth (<= " + std::to_string(kGrowthToleranceKib) + " KiB)";
     PrintTableRow("peak memory right after start", FormatMebibytes(started.peakKib), "-", "info");
     PrintTableRow("peak memory after the answer drawing", FormatMebibytes(answered.peakKib), "-",

@@ -63,13 +63,20 @@ run() {
     }
 }
 
-export QT_QPA_PLATFORM=offscreen
+# A Full HD screen, where the window opens at its natural size, and a 4K one.
+full_hd="offscreen:configfile=$root/tests/offscreen-screen.json"
+uhd="offscreen:configfile=$root/tests/offscreen-screen-4k.json"
+export QT_QPA_PLATFORM=$full_hd
 run "drawing, animation and solver benchmarks" \
     "$bin/plumora_bench" --table_rows "${bench_args[@]}"
 # The window's own repaint at the screen's scale: once more on a screen that scales by two.
-run "animation step on a scaled screen" env QT_SCALE_FACTOR=2 \
+run "animation step on a scaled screen" env QT_SCALE_FACTOR=2 QT_QPA_PLATFORM="$uhd" \
     "$bin/plumora_bench" --table_rows --benchmark_filter=WindowRepaint "${bench_args[@]}"
+# Full screen on a 4K projector, drawn at zoom 3.4.
+run "animation step in full screen on a 4K screen" env QT_QPA_PLATFORM="$uhd" \
+    "$bin/plumora_bench" --table_rows --benchmark_filter=FullScreen "${bench_args[@]}"
 run "memory over time" "$bin/plumora_memory_over_time" "$extra_animations"
+run "memory over time in full screen" "$bin/plumora_memory_over_time" "$extra_animations" fullscreen
 run "start-up, offscreen" "$bin/plumora_startup_harness" \
     "$bin/plumora_startup_program" "$bin/plumora_startup_baseline" offscreen "$startup_runs"
 if command -v xvfb-run >/dev/null; then
@@ -80,6 +87,13 @@ else
     echo "xvfb-run not found: start-up under X not measured" >&2
 fi
 grep -a '^ROW' "$log" | cut -f2- >"$rows"
+windowed_kib=$(grep -a '^WINDOWED_PEAK_KIB' "$log" | cut -f2)
+full_screen_kib=$(grep -a '^FULLSCREEN_PEAK_KIB' "$log" | cut -f2)
+awk -v w="$windowed_kib" -v f="$full_screen_kib" 'BEGIN {
+    ratio = f / w
+    printf "peak memory in full screen 1920 x 1080 / windowed\t%.2f x (%.1f / %.1f MiB)\t<= 1.25 x\t%s\n",
+        ratio, f / 1024, w / 1024, ratio <= 1.25 ? "met" : "MISSED"
+}' >>"$rows"
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
 echo "Plumora benchmarks ($mode), $(nproc) cores, ${cpu:-unknown CPU}"
