@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the unit, window and soak suites in a normal build and again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the install and package checks, a
-# brief run of every benchmark, and the formatting check. Expects the packages of
-# scripts/install-deps.sh.
+# brief run of every benchmark, and the formatting check. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-2}
+
+echo "== packages"
+bash scripts/install-deps.sh
 
 echo "== formatting"
 bash scripts/check-format.sh
