@@ -1,7 +1,8 @@
-# The two everyday commands: `make run` and `make test`. Each installs what is missing first.
+# Shortcuts where make is installed. The README's two commands, which need only bash and apt,
+# are `bash scripts/run.sh` and `bash scripts/run-tests.sh`; each installs what is missing first.
 BUILD_DIR ?= build
-RELEASE_DIR ?= build-release
 JOBS ?= 2
+export JOBS
 
 .PHONY: deps build run test bench format-check
 
@@ -12,10 +13,10 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
-run: build
-	./$(BUILD_DIR)/plumora
+run:
+	bash scripts/run.sh
 
-test: deps
+test:
 	bash scripts/run-tests.sh
 
 bench: deps

@@ -1,28 +1,45 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, running, testing, benchmarking and
-# packaging Plumora need. Safe to run again.
+# packaging Plumora need, on a machine that has no more than bash, apt and dpkg. Safe to run
+# again: when every package is already installed it changes nothing and needs no network.
 set -euo pipefail
 
 packages=(
-    # build
+    # build; make only for the Makefile's shortcuts
     cmake make g++ gcc qt6-base-dev libgl-dev
     # run: the Japanese font and the toolkit's SVG icon engine
     fonts-ipafont-gothic libqt6svg6
-    # tests: a real X server, window tools, screenshots, formatting
-    xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev libxtst-dev clang-format
+    # tests: a real X server, real input through XTEST, window tools, screenshots, formatting
+    # (git lists the files)
+    xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev libxtst-dev
+    clang-format git
     # tests: the Japanese locale definitions that the locale test compiles
     locales
     # benchmarks
     libbenchmark-dev
-    # packaging and its checks
-    dpkg-dev desktop-file-utils appstream
+    # packaging and its checks; CPack's Debian generator runs `file` on every binary
+    dpkg-dev file desktop-file-utils appstream
 )
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [[ $status == installed ]] || missing+=("$package")
+done
+if ((${#missing[@]} == 0)); then
+    echo "install-deps: all ${#packages[@]} packages are installed"
+    exit 0
+fi
+echo "install-deps: installing ${missing[*]}"
 
 if [[ $(id -u) -eq 0 ]]; then
     sudo=()
-else
+elif command -v sudo >/dev/null; then
     sudo=(sudo)
+else
+    echo "install-deps: not root and no sudo; as root run: bash $0" >&2
+    exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${packages[@]}"
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300)
+"${apt[@]}" update
+"${apt[@]}" install -y --no-install-recommends "${packages[@]}"

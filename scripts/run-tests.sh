@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the unit, window and soak suites in a normal build and again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the install and package checks, a
-# brief run of every benchmark, and the formatting check. Expects the packages of
-# scripts/install-deps.sh.
+# brief run of every benchmark, and the formatting check. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-2}
+
+echo "== packages"
+bash scripts/install-deps.sh
 
 echo "== formatting"
 bash scripts/check-format.sh
@@ -24,6 +26,6 @@ echo "== benchmarks, once each"
 bash bench/run_benchmarks.sh --smoke
 
 echo "== install and package"
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
 cmake --build build-release -j"$jobs"
 bash tests/install/check_install.sh build-release
