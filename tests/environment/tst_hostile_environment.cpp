@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QSize>
 #include <QTest>
 
 #include <cstdlib>
@@ -183,6 +184,44 @@ private Q_SLOTS:
         QVERIFY(inC.contains(QStringLiteral("何を求めるの？")));
         QVERIFY(inC.contains(QStringLiteral("\t1234\t")));
         QCOMPARE(inJapanese.split(QLatin1Char('\n')), inC.split(QLatin1Char('\n')));
+    }
+
+    // On a screen too small for every text to show whole the program still opens, as large as
+    // the screen allows, and says so once; on a netbook's it fits and says nothing.
+    void smallScreenIsReportedOnce_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("netbook 1024 x 600") << QSize(1024, 600) << 0;
+        QTest::newRow("tiny 480 x 320") << QSize(480, 320) << 1;
+    }
+
+    void smallScreenIsReportedOnce() {
+        QFETCH(QSize, screen);
+        QFETCH(int, warnings);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        QFile json(config.filePath(QStringLiteral("screen.json")));
+        QVERIFY(json.open(QIODevice::WriteOnly));
+        json.write(QStringLiteral("{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, "
+                                  "\"width\": %1, \"height\": %2, \"logicalDpi\": 96}]}")
+                       .arg(screen.width())
+                       .arg(screen.height())
+                       .toUtf8());
+        json.close();
+        QProcessEnvironment env = OffscreenEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") + json.fileName());
+
+        const Run run = RunUntilSettled(env, {});
+
+        QVERIFY2(run.firstFrame && run.runningAfterwards, qPrintable(run.err));
+        const QStringList said =
+            WithoutPaintLog(run.err).filter(QLatin1String("smaller than the program needs"));
+        QVERIFY2(said.size() == warnings, qPrintable(run.err));
+        if (warnings > 0) {
+            QVERIFY2(said.first().startsWith(QLatin1String("plumora: the screen (480x320)")),
+                     qPrintable(said.first()));
+        }
     }
 
     // Without a Japanese font the program still starts, and says once which package helps.
