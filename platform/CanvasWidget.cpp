@@ -75,6 +75,7 @@ void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area
     // repainted shows what a whole repaint shows there.
     std::vector<LineItem> run;
     bool runReachesArea = false;
+    const QRect areaBounds = area ? area->boundingRect() : QRect();
     const auto drawRun = [&] {
         if (runReachesArea) {
             DrawLineRun(painter, run);
@@ -84,7 +85,9 @@ void ReplayItems(const DisplayList& list, QPainter& painter, const QRegion* area
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QRect bounds = RectOf(list.Bounds()[i]);
-        const bool reachesArea = !area || area->intersects(bounds);
+        // Most items lie far from a small repaint; the bounding box says so without the rects.
+        const bool reachesArea =
+            !area || (areaBounds.intersects(bounds) && area->intersects(bounds));
         std::visit(Overloaded{
                        [&](const LineItem& line) {
                            run.push_back(line);

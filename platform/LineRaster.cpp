@@ -202,7 +202,8 @@ void DrawLineRun(QPainter& painter, std::span<const LineItem> lines) {
     QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (clip && !clip->intersects(capsules[i].Bounds())) {
+        if (clip &&
+            (!bounds.intersects(capsules[i].Bounds()) || !clip->intersects(capsules[i].Bounds()))) {
             continue;
         }
         const COLORREF c = lines[i].color;
