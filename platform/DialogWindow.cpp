@@ -227,12 +227,14 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         }
         case ControlKind::Label:
         case ControlKind::NoPrefixLabel:
-        case ControlKind::RightAlignedLabel: {
+        case ControlKind::RightAlignedLabel:
+        case ControlKind::WrappingLabel: {
             auto* label = new QLabel(text, this);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(control.kind == ControlKind::RightAlignedLabel
                                     ? Qt::AlignRight | Qt::AlignTop
                                     : Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(control.kind == ControlKind::WrappingLabel);
             return label;
         }
     }

@@ -119,6 +119,8 @@ bool WidgetIsKind(QWidget* w, ControlKind kind, const DialogWindow& window) {
             return label && (label->alignment() & Qt::AlignLeft) && label->pixmap().isNull();
         case RightAlignedLabel:
             return label && (label->alignment() & Qt::AlignRight);
+        case WrappingLabel:
+            return label && (label->alignment() & Qt::AlignLeft) && label->wordWrap();
         case Icon:
             return label && !label->pixmap().isNull();
     }
