@@ -128,6 +128,7 @@ private Q_SLOTS:
             {"minute key 30", IDC_MINUTE_0 + 30},
             {"step 1", IDC_STEP1_BEGIN},
             {"step 4", IDC_STEP4_WHAT_HAPPENS},
+            {"れんしゅうもんだい", IDC_PRACTICE},
             {"start hour field", IDC_START_HOUR},
         };
         for (const auto& t : targets) {
