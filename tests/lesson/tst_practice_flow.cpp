@@ -45,22 +45,9 @@ void KeyAnswer(LessonDialogProbe& dialog, int hour, int minute) {
     dialog.Click(IDC_MINUTE_0 + minute);
 }
 
-// The unknown of the posed problem as its fields should read.
-std::pair<int, int> RightAnswer(const LessonDialogProbe& dialog) {
-    const LessonTimes& t = dialog.m_practiceProblem.times;
-    switch (dialog.m_practiceProblem.unknown) {
-        case QuantityStart:
-            return {DialHour(t.startHour), t.startMinute};
-        case QuantityEnd:
-            return {DialHour(t.endHour), t.endMinute};
-        default:
-            return {t.elapsedHours, t.elapsedMinutes};
-    }
-}
-
 // Keys the posed problem's answer, right or a minute off, and presses (2).
 void Answer(LessonDialogProbe& dialog, bool right) {
-    const auto [hour, minute] = RightAnswer(dialog);
+    const auto [hour, minute] = PracticeAnswer(dialog.m_practiceProblem);
     KeyAnswer(dialog, hour, right ? minute : (minute + 1) % 60);
     dialog.Click(IDC_STEP2_DRAW_HANDS);
 }
@@ -426,7 +413,7 @@ private Q_SLOTS:
         auto dialog = SeededLesson();
         MessageBoxRecorder boxes;
         dialog->Click(IDC_PRACTICE);
-        const auto [hour, minute] = RightAnswer(*dialog);
+        const auto [hour, minute] = PracticeAnswer(dialog->m_practiceProblem);
         KeyAnswer(*dialog, hour, minute);
         const PracticeProblem first = dialog->m_practiceProblem;
 

@@ -1,6 +1,5 @@
 #include "LessonTestSupport.h"
 #include "lesson/PracticeJudge.h"
-#include "lesson/TimeSolver.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/XTestInput.h"
 
@@ -34,19 +33,6 @@ bool ClickControl(const LessonDialogProbe& dialog, int id) {
     return button && xtest::Click(button);
 }
 
-// The posed problem's answer as its fields take it, a time of day by its dial hour.
-std::pair<int, int> RightAnswer(const PracticeProblem& problem) {
-    const LessonTimes& t = problem.times;
-    switch (problem.unknown) {
-        case QuantityStart:
-            return {DialHour(t.startHour), t.startMinute};
-        case QuantityEnd:
-            return {DialHour(t.endHour), t.endMinute};
-        default:
-            return {t.elapsedHours, t.elapsedMinutes};
-    }
-}
-
 }  // namespace
 
 class PracticeRealWindowTest : public QObject {
@@ -76,7 +62,7 @@ private Q_SLOTS:
         for (const auto& [right, score] : answers) {
             QVERIFY(ClickControl(*dialog, IDC_PRACTICE));
             const PracticeProblem problem = dialog->m_practiceProblem;
-            const auto [hour, rightMinute] = RightAnswer(problem);
+            const auto [hour, rightMinute] = PracticeAnswer(problem);
             const int minute = right ? rightMinute : (rightMinute + 1) % 60;
             QVERIFY(ClickControl(*dialog, IDC_HOUR_0 + hour));
             QVERIFY(ClickControl(*dialog, IDC_MINUTE_0 + minute));
