@@ -8,3 +8,8 @@ inline constexpr UINT kTickPeriodMs = 383;
 
 inline constexpr const char* kInitialSolvePrompt = "何を求めるの？";
 inline constexpr const char* kInitialInputPrompt = "何を入力するの？";
+
+// What "←これを求める" says of each quantity; practice says the same of its unknown.
+inline constexpr const char* kSolveElapsedPrompt = "所要時間を求めます。";
+inline constexpr const char* kSolveEndPrompt = "終了時刻を求めます。";
+inline constexpr const char* kSolveStartPrompt = "開始時刻を求めます。";

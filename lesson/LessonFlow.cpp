@@ -11,10 +11,11 @@ constexpr std::size_t kKeyBufferSize = 4;
 constexpr const char* kNoDialsMessage = "時計盤が表示されていませんよ！";
 constexpr const char* kNoAnswerMessage = "まず、こたえをもとめましょう。";
 constexpr const char* kWhatHappensMessage = "ざんねんでした！！";
+constexpr const char* kPracticeChoiceMessage = "れんしゅうでは、こたえだけを入力します。";
 
 }  // namespace
 
-void CPlumoraDlg::OnBnClickedStep1Begin() {
+void CPlumoraDlg::ResetLesson() {
     m_bStarted = true;
     m_nStage = StageDials;
     m_nStartHour = 0;
@@ -33,15 +34,22 @@ void CPlumoraDlg::OnBnClickedStep1Begin() {
     m_nInputTarget = QuantityNone;
     m_strSolvePrompt = kInitialSolvePrompt;
     m_strInputPrompt = kInitialInputPrompt;
+    m_bPractising = false;
+}
+
+void CPlumoraDlg::OnBnClickedStep1Begin() {
+    ResetLesson();
     UpdateData(FALSE);
-    DrawEmptyClocks();
-    m_nTimeRulerMarker = kNoTimeRulerMarker;
-    ClearTimeRuler();
+    ShowEmptyClocks();
 }
 
 void CPlumoraDlg::Choose(int& choice, int value, CString& prompt, const char* promptText) {
     if (m_nStage < StageDials) {
         AfxMessageBox(kNoDialsMessage, MB_OK, 0);
+        return;
+    }
+    if (m_bPractising) {
+        AfxMessageBox(kPracticeChoiceMessage, MB_OK, 0);
         return;
     }
     UpdateData(TRUE);
@@ -51,15 +59,15 @@ void CPlumoraDlg::Choose(int& choice, int value, CString& prompt, const char* pr
 }
 
 void CPlumoraDlg::OnBnClickedSolveElapsed() {
-    Choose(m_nSolveFor, QuantityElapsed, m_strSolvePrompt, "所要時間を求めます。");
+    Choose(m_nSolveFor, QuantityElapsed, m_strSolvePrompt, kSolveElapsedPrompt);
 }
 
 void CPlumoraDlg::OnBnClickedSolveEnd() {
-    Choose(m_nSolveFor, QuantityEnd, m_strSolvePrompt, "終了時刻を求めます。");
+    Choose(m_nSolveFor, QuantityEnd, m_strSolvePrompt, kSolveEndPrompt);
 }
 
 void CPlumoraDlg::OnBnClickedSolveStart() {
-    Choose(m_nSolveFor, QuantityStart, m_strSolvePrompt, "開始時刻を求めます。");
+    Choose(m_nSolveFor, QuantityStart, m_strSolvePrompt, kSolveStartPrompt);
 }
 
 void CPlumoraDlg::OnBnClickedInputStart() {
@@ -74,8 +82,8 @@ void CPlumoraDlg::OnBnClickedInputEnd() {
     Choose(m_nInputTarget, QuantityEnd, m_strInputPrompt, "終了時刻を入力します。");
 }
 
-CString* CPlumoraDlg::KeyTarget(bool hours) {
-    switch (m_nInputTarget) {
+CString* CPlumoraDlg::QuantityText(int quantity, bool hours) {
+    switch (quantity) {
         case QuantityElapsed:
             return hours ? &m_strElapsedHours : &m_strElapsedMinutes;
         case QuantityEnd:
@@ -89,7 +97,7 @@ CString* CPlumoraDlg::KeyTarget(bool hours) {
 
 void CPlumoraDlg::WriteKeyTarget(bool hours, const CString& value) {
     UpdateData(TRUE);
-    if (CString* text = KeyTarget(hours)) {
+    if (CString* text = QuantityText(m_nInputTarget, hours)) {
         *text = value;  // a key replaces the whole text; digits never accumulate
     }
     UpdateData(FALSE);

@@ -5,6 +5,9 @@
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 
+#include <chrono>
+#include <cstdint>
+
 namespace {
 
 // System command ids keep their low four bits for the platform's own use.
@@ -15,6 +18,11 @@ constexpr const char* kFullScreenItemText = "全画面表示\tF11";
 constexpr const char* kTimeRulerItemText = "時間のものさし";
 
 using R = Route<CPlumoraDlg>;
+
+// Each run deals its own problems.
+std::uint32_t SeedFromClock() {
+    return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 }  // namespace
 
@@ -41,13 +49,15 @@ const MessageMapOf<CPlumoraDlg> CPlumoraDlg::messageMap{
         R::Clicked(IDC_CLEAR_HOUR, &CPlumoraDlg::OnBnClickedClearHour),
         R::Clicked(IDC_STEP3_MOVE_HANDS, &CPlumoraDlg::OnBnClickedStep3MoveHands),
         R::Clicked(IDOK, &CPlumoraDlg::OnBnClickedOk),
+        R::Clicked(IDC_PRACTICE, &CPlumoraDlg::OnBnClickedPractice),
     }};
 
 CPlumoraDlg::CPlumoraDlg()
     : CDialogEx(IDD_PLUMORA_DIALOG),
       m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
       m_strSolvePrompt(kInitialSolvePrompt),
-      m_strInputPrompt(kInitialInputPrompt) {}
+      m_strInputPrompt(kInitialInputPrompt),
+      m_practiceDeck(SeedFromClock()) {}
 
 CPlumoraDlg::~CPlumoraDlg() {
     // While this class's table still routes, so that OnDestroy runs for an open window too.

@@ -6,9 +6,13 @@
 // its handlers (lesson/) change the state and the edit texts, exchanged with the controls
 // by UpdateData, and draw through the clock routines (clock/). Those record into the
 // dialog's retained canvas through a CClientDC and present it with FlushPaint; OnPaint
-// rebuilds the panels from the state when the canvas had to be erased.
+// rebuilds the panels from the state when the canvas had to be erased. Practice deals,
+// judges and scores in plain functions (lesson/Practice*); its handlers only pose a problem
+// in the fields and judge the keyed answer before step (2) solves as it always does.
 
 #include "lesson/LessonTypes.h"
+#include "lesson/PracticeProblem.h"
+#include "lesson/PracticeScore.h"
 #include "platform/AfxTypes.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
@@ -52,6 +56,11 @@ protected:
     void OnBnClickedClearMinute();
     void OnBnClickedClearHour();
     void OnBnClickedOk();
+    void OnBnClickedPractice();
+
+    // Everything step (1) does to start afresh, then the problem: its known times in their
+    // fields, its unknown chosen and the keys directed there.
+    void PosePracticeProblem(const PracticeProblem& problem);
 
     // Clock panels, drawn straight into the client area.
     void ClearPanel(int x);
@@ -62,6 +71,8 @@ protected:
     // The time ruler in the strip under the clocks, with the animated time's marker once (3)
     // has moved the hands.
     bool IsTimeRulerShown() const;
+    // What step (1) draws: empty faces, and no ruler.
+    void ShowEmptyClocks();
     void DrawTimeRuler();
     void ClearTimeRuler();
     void ToggleTimeRuler();
@@ -90,18 +101,33 @@ protected:
     CString m_strSolvePrompt;
     CString m_strInputPrompt;
 
+    // Practice: dealt from a seed taken at start-up, scored for the rest of the run.
+    PracticeDeck m_practiceDeck;
+    PracticeScore m_practiceScore;
+    PracticeProblem m_practiceProblem;
+    bool m_bPractising = false;  // a problem is posed, until (1) or the next problem
+    bool m_bPracticeJudged = false;
+
     // The window menu's "時間のものさし"; off at start-up, so the lesson looks as it always has.
     bool m_bTimeRulerOn = false;
     bool m_bTimeRulerDrawn = false;
     int m_nTimeRulerMarker = kNoTimeRulerMarker;  // minutes from the start time
 
 private:
-    // Choice buttons share one shape: a refusal before the faces show, else a new prompt.
+    // Step (1)'s new state, without its exchange and drawing.
+    void ResetLesson();
+    // Choice buttons share one shape: a refusal before the faces show or while practising,
+    // else a new prompt.
     void Choose(int& choice, int value, CString& prompt, const char* promptText);
-    // The text an hour or minute key writes for the current input target, or nullptr.
-    CString* KeyTarget(bool hours);
-    // Writes `value` there, between the two data exchanges every key runs.
+    // The hour or minute text of a quantity's fields, or nullptr for QuantityNone.
+    CString* QuantityText(int quantity, bool hours);
+    // Writes `value` into the input target's text, between the two data exchanges every key
+    // runs.
     void WriteKeyTarget(bool hours, const CString& value);
     // Validates and converts one pair of time texts; false once a refusal has been shown.
     bool ConvertPair(const TimePair& pair);
+    // Judges the keyed answer to the posed problem and says the verdict; false once the
+    // refusal for a missing answer has been shown.
+    bool JudgePracticeAnswer();
+    void ShowPracticeScore();
 };

@@ -82,6 +82,10 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
         AfxMessageBox(kNoProblemTypeMessage, MB_OK, 0);
         return;
     }
+    // A posed problem is judged once, on the child's own answer, before it is solved below.
+    if (m_bPractising && !m_bPracticeJudged && !JudgePracticeAnswer()) {
+        return;
+    }
     UpdateData(TRUE);
 
     // The known pairs, always in the order start, end, elapsed; the solved one is not read.

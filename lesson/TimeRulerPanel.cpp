@@ -42,7 +42,15 @@ void DrawLine(CClientDC& dc, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 bool CPlumoraDlg::IsTimeRulerShown() const {
-    return m_bTimeRulerOn && m_nStage >= StageAnswer;
+    // In practice the ruler explains every judged answer, whatever the menu says.
+    const bool explaining = m_bPractising && m_bPracticeJudged;
+    return (m_bTimeRulerOn || explaining) && m_nStage >= StageAnswer;
+}
+
+void CPlumoraDlg::ShowEmptyClocks() {
+    DrawEmptyClocks();
+    m_nTimeRulerMarker = kNoTimeRulerMarker;
+    ClearTimeRuler();
 }
 
 void CPlumoraDlg::DrawTimeRuler() {

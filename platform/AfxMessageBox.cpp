@@ -14,7 +14,6 @@ namespace {
 constexpr UINT kIconMask = 0x00F0;
 constexpr UINT MB_ICONHAND = 0x0010;
 constexpr UINT MB_ICONQUESTION = 0x0020;
-constexpr UINT MB_ICONASTERISK = 0x0040;
 
 QMessageBox::Icon IconFor(UINT type) {
     switch (type & kIconMask) {

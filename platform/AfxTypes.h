@@ -89,6 +89,7 @@ inline constexpr int IDC_STATIC = -1;
 
 inline constexpr UINT MB_OK = 0x0000;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+inline constexpr UINT MB_ICONASTERISK = 0x0040;  // the information icon
 
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_BYCOMMAND = 0x0000;

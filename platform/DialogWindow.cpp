@@ -133,6 +133,7 @@ void DialogWindow::LayOut(double zoom, QPoint origin) {
         if (control.widget) {
             control.widget->setGeometry(
                 DialogRectToPixels(*control.entry, zoom).translated(origin));
+            RewrapControlText(control.widget);
         }
     }
 }
@@ -231,12 +232,14 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         }
         case ControlKind::Label:
         case ControlKind::NoPrefixLabel:
-        case ControlKind::RightAlignedLabel: {
+        case ControlKind::RightAlignedLabel:
+        case ControlKind::WrappingLabel: {
             auto* label = new QLabel(text, this);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(control.kind == ControlKind::RightAlignedLabel
                                     ? Qt::AlignRight | Qt::AlignTop
                                     : Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(control.kind == ControlKind::WrappingLabel);
             return label;
         }
     }

@@ -14,6 +14,7 @@ enum class ControlKind {
     Label,
     NoPrefixLabel,  // ampersands shown literally
     RightAlignedLabel,
+    WrappingLabel,  // lines broken between words to fit its width, as a static text does
     Icon,
 };
 

@@ -84,6 +84,9 @@ std::vector<ControlTemplate> LessonControls() {
             {Label, IDC_STATIC, "時間", 181, 32, 15, 11},
             {Label, IDC_STATIC, "分", 221, 32, 8, 11},
             {RightAlignedLabel, IDC_TICK_COUNTER, "0", 560, 346, 27, 8},
+            {PushButton, IDC_PRACTICE, "れんしゅうもんだい", 410, 332, 100, 25},
+            // Empty until the first problem; room for the score's second line to wrap.
+            {WrappingLabel, IDC_PRACTICE_SCORE, "", 448, 46, 71, 25},
         });
     return c;
 }

@@ -2,6 +2,8 @@
 
 #include "clock/ClockGeometry.h"
 #include "lesson/LessonTypes.h"
+#include "lesson/PracticeProblem.h"
+#include "lesson/TimeSolver.h"
 #include "platform/DisplayList.h"
 #include "res/resource.h"
 #include "support/DialogFixture.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Colour references as the program's text writes them (0x00BBGGRR).
@@ -43,6 +46,19 @@ inline void KeyTime(LessonDialogProbe& dialog, int inputButton, int hour, int mi
     dialog.Click(inputButton);
     dialog.Click(IDC_HOUR_0 + hour);
     dialog.Click(IDC_MINUTE_0 + minute);
+}
+
+// A practice problem's answer as its fields take it, a time of day by its dial hour.
+inline std::pair<int, int> PracticeAnswer(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    switch (problem.unknown) {
+        case QuantityStart:
+            return {DialHour(t.startHour), t.startMinute};
+        case QuantityEnd:
+            return {DialHour(t.endHour), t.endMinute};
+        default:
+            return {t.elapsedHours, t.elapsedMinutes};
+    }
 }
 
 inline QString Text(const CString& s) {

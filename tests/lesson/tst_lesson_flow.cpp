@@ -82,6 +82,7 @@ private Q_SLOTS:
             "blank", StageBlank,
             {
                 {"step 1", IDC_STEP1_BEGIN, true, StageDials, none, none, "", true},
+                {"practice", IDC_PRACTICE, true, StageDials, end, end, "", true},
                 {"solve elapsed", IDC_SOLVE_ELAPSED, false, StageBlank, none, none, noDials, false},
                 {"input start", IDC_INPUT_START, false, StageBlank, none, none, noDials, false},
                 {"step 2", IDC_STEP2_DRAW_HANDS, false, StageBlank, none, none, notStarted, false},
@@ -92,6 +93,7 @@ private Q_SLOTS:
             "dials", StageDials,
             {
                 {"step 1", IDC_STEP1_BEGIN, true, StageDials, none, none, "", true},
+                {"practice", IDC_PRACTICE, true, StageDials, end, end, "", true},
                 {"solve elapsed", IDC_SOLVE_ELAPSED, true, StageDials, elapsed, elapsed, "", false},
                 {"input start", IDC_INPUT_START, true, StageDials, end, start, "", false},
                 {"step 2", IDC_STEP2_DRAW_HANDS, true, StageAnswer, end, elapsed, "", true},
@@ -102,6 +104,7 @@ private Q_SLOTS:
             "answer", StageAnswer,
             {
                 {"step 1", IDC_STEP1_BEGIN, true, StageDials, none, none, "", true},
+                {"practice", IDC_PRACTICE, true, StageDials, end, end, "", true},
                 {"solve elapsed", IDC_SOLVE_ELAPSED, true, StageAnswer, elapsed, elapsed, "",
                  false},
                 {"input start", IDC_INPUT_START, true, StageAnswer, end, start, "", false},
@@ -113,6 +116,7 @@ private Q_SLOTS:
             "animating", StageAnimating,
             {
                 {"step 1", IDC_STEP1_BEGIN, true, StageDials, none, none, "", true},
+                {"practice", IDC_PRACTICE, true, StageDials, end, end, "", true},
                 {"solve elapsed", IDC_SOLVE_ELAPSED, true, StageAnimating, elapsed, elapsed, "",
                  false},
                 {"input start", IDC_INPUT_START, true, StageAnimating, end, start, "", false},
@@ -146,13 +150,15 @@ private Q_SLOTS:
         QCOMPARE(!dialog->ClientCanvas().Items().empty(), redraws);
     }
 
-    // A handler that changes texts reads the fields first; only step (1) overwrites them
-    // unread. A field made to differ from its member shows which happened.
+    // A handler that changes texts reads the fields first; only step (1) and practice, which
+    // starts as step (1) does, overwrite them unread. A field made to differ from its member shows
+    // which happened.
     void exchangeReadsFieldsFirst_data() {
         QTest::addColumn<int>("event");
         QTest::addColumn<int>("probeField");
         QTest::addColumn<bool>("kept");
         QTest::newRow("step 1 overwrites") << IDC_STEP1_BEGIN << IDC_SOLVE_PROMPT << false;
+        QTest::newRow("practice overwrites") << IDC_PRACTICE << IDC_SOLVE_PROMPT << false;
         QTest::newRow("solve button") << IDC_SOLVE_ELAPSED << IDC_INPUT_PROMPT << true;
         QTest::newRow("input button") << IDC_INPUT_END << IDC_SOLVE_PROMPT << true;
         QTest::newRow("hour key") << IDC_HOUR_0 + 4 << IDC_SOLVE_PROMPT << true;

@@ -80,6 +80,8 @@ std::vector<Expected> LessonLayout() {
                           {Label, -1, "時間", 181, 32, 15, 11},
                           {Label, -1, "分", 221, 32, 8, 11},
                           {RightAlignedLabel, 500, "0", 560, 346, 27, 8},
+                          {PushButton, 666, "れんしゅうもんだい", 410, 332, 100, 25},
+                          {WrappingLabel, 667, "", 448, 46, 71, 25},
                       });
     return c;
 }
@@ -119,6 +121,8 @@ bool WidgetIsKind(QWidget* w, ControlKind kind, const DialogWindow& window) {
             return label && (label->alignment() & Qt::AlignLeft) && label->pixmap().isNull();
         case RightAlignedLabel:
             return label && (label->alignment() & Qt::AlignRight);
+        case WrappingLabel:
+            return label && (label->alignment() & Qt::AlignLeft) && label->wordWrap();
         case Icon:
             return label && !label->pixmap().isNull();
     }
@@ -273,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(dialog.Create());
         const QRect panels[] = {QRect(30, 80, 400, 400), QRect(450, 80, 400, 400)};
         const std::vector<QWidget*> controls = Controls(dialog);
-        QCOMPARE(controls.size(), std::size_t{105});
+        QCOMPARE(controls.size(), std::size_t{107});
         for (QWidget* control : controls) {
             for (const QRect& panel : panels) {
                 QVERIFY2(!control->geometry().intersects(panel),

@@ -53,6 +53,21 @@ const char* const kProgramMessages[] = {
     "所要[分]は、数字で入力しましょう。",
     "バージョン情報 Plumora(&A)...",
     "Windows ソケットの初期化に失敗しました。",
+    "れんしゅうもんだい",
+    "こたえを入力します。",
+    "こたえを入力しましょう。",
+    "れんしゅうでは、こたえだけを入力します。",
+    "せいかい！",
+    // A verdict and the score are two lines each, listed by line: a line break is no glyph.
+    "おしい！ こたえは 3時40分。",
+    "おしい！ こたえは 1時間15分。",
+    "60分で1時間。分が60をこえたら、時が1つすすむよ。",
+    "分がひけないときは、1時間を60分にしてかんがえよう。",
+    "分はあっているよ。時をもういちどかぞえよう。",
+    "時はあっているよ。分をもういちどかぞえよう。",
+    "(3)で、はりのうごきを見てみよう。",
+    "レベル 1",
+    "0もんちゅう 0もんせいかい",
 };
 
 // The dialog's own font, as its controls use it.
@@ -177,24 +192,38 @@ private Q_SLOTS:
 
     void labelsShowTheirWholeText_data() {
         QTest::addColumn<QString>("tickCount");
-        QTest::newRow("as opened") << QString();
+        QTest::addColumn<QString>("score");
+        QTest::newRow("as opened") << QString() << QString();
         // The counter is never reset: a day of 383 ms ticks is six digits.
-        QTest::newRow("after a day of ticks") << QStringLiteral("225000");
+        QTest::newRow("after a day of ticks") << QStringLiteral("225000") << QString();
+        QTest::newRow("score of the first problem")
+            << QString() << QStringLiteral("レベル 1\n0もんちゅう 0もんせいかい");
+        QTest::newRow("score of a long practice")
+            << QString() << QStringLiteral("レベル 5\n100もんちゅう 100もんせいかい");
     }
 
     void labelsShowTheirWholeText() {
         QFETCH(QString, tickCount);
+        QFETCH(QString, score);
         Dialogs dialogs;
         if (!tickCount.isEmpty()) {
             qobject_cast<QLabel*>(dialogs.lesson.GetDlgItem(IDC_TICK_COUNTER))->setText(tickCount);
+        }
+        if (!score.isEmpty()) {
+            qobject_cast<QLabel*>(dialogs.lesson.GetDlgItem(IDC_PRACTICE_SCORE))->setText(score);
         }
         QStringList tooSmall;
         for (QLabel* label : dialogs.All<QLabel>()) {
             if (!label->pixmap().isNull()) {
                 continue;
             }
-            const QSize text = label->fontMetrics().size(0, label->text());
             const QRect room = label->contentsRect();
+            // A wrapping label breaks its lines to the room's width and needs only the height.
+            const QSize text = label->wordWrap()
+                                   ? label->fontMetrics()
+                                         .boundingRect(room, Qt::TextWordWrap, label->text())
+                                         .size()
+                                   : label->fontMetrics().size(0, label->text());
             if (text.width() > room.width() || text.height() > room.height()) {
                 tooSmall << QStringLiteral("%1: text %2x%3, room %4x%5")
                                 .arg(Describe(label))
@@ -227,7 +256,8 @@ private Q_SLOTS:
                                       << QStringList{QStringLiteral("何を入力するの？"),
                                                      QStringLiteral("開始時刻を入力します。"),
                                                      QStringLiteral("所要時間を入力します。"),
-                                                     QStringLiteral("終了時刻を入力します。")};
+                                                     QStringLiteral("終了時刻を入力します。"),
+                                                     QStringLiteral("こたえを入力します。")};
     }
 
     void editsShowTheirWholeText() {

@@ -51,7 +51,7 @@ QList<int> ExpectedTabOrder() {
     for (int n = 0; n < 60; ++n) {
         order << IDC_MINUTE_0 + n;
     }
-    order << IDC_CLEAR_MINUTE << 524 << 523 << 665 << 522 << IDOK;
+    order << IDC_CLEAR_MINUTE << 524 << 523 << 665 << 522 << IDOK << 666;
     return order;
 }
 
@@ -128,6 +128,7 @@ private Q_SLOTS:
             {"minute key 30", IDC_MINUTE_0 + 30},
             {"step 1", IDC_STEP1_BEGIN},
             {"step 4", IDC_STEP4_WHAT_HAPPENS},
+            {"れんしゅうもんだい", IDC_PRACTICE},
             {"start hour field", IDC_START_HOUR},
         };
         for (const auto& t : targets) {
@@ -207,9 +208,9 @@ private Q_SLOTS:
         dialog->KillTimer(1);
         QVERIFY(QTest::qWaitForWindowActive(dialog->GetSafeHwnd()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(FocusedId(), IDOK);
+        QCOMPARE(FocusedId(), IDC_PRACTICE);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(FocusedId(), IDC_STEP4_WHAT_HAPPENS);
+        QCOMPARE(FocusedId(), IDOK);
     }
 
     // The About box is a plain dialog: the lesson dialog's filter does not reach it.

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <set>
 #include <type_traits>
@@ -26,7 +27,10 @@ enum class Setup {
     EnteringElapsed,   // after (1) and "←これを入力" beside the elapsed fields
     StartKeyed,        // EnteringStart with 7 and 8 keyed
     StartFieldEdited,  // StartKeyed, then field 525 showing 3 without a data exchange
+    PracticeSeeded,    // freshly opened, practice problems dealt from kPracticeSeed
 };
+
+constexpr std::uint32_t kPracticeSeed = 20260301;
 
 struct RouteRow {
     std::string name;
@@ -95,6 +99,15 @@ const std::vector<RouteRow>& RouteRows() {
              Setup::Blank,
              {},
              QStringLiteral("ざんねんでした！！")},
+            {"practice poses a problem",
+             IDC_PRACTICE,
+             Setup::PracticeSeeded,
+             "m_bStarted=1;m_nStage=2;m_nSolveFor=2;m_nInputTarget=2;"
+             "m_strStartHour=2;field 525=2;m_strStartMinute=5;field 526=5;"
+             "m_strElapsedHours=0;field 529=0;m_strElapsedMinutes=50;field 530=50;"
+             "m_strSolvePrompt=終了時刻を求めます。;field 534=終了時刻を求めます。;"
+             "m_strInputPrompt=こたえを入力します。;field 664=こたえを入力します。",
+             {}},
             {"exit reads the fields",
              IDOK,
              Setup::StartFieldEdited,
@@ -135,6 +148,10 @@ void ClickWidget(const CWnd& dialog, int id) {
 
 void Prepare(LessonDialogProbe& dialog, Setup setup) {
     if (setup == Setup::Blank) {
+        return;
+    }
+    if (setup == Setup::PracticeSeeded) {
+        dialog.m_practiceDeck = PracticeDeck(kPracticeSeed);
         return;
     }
     dialog.Click(IDC_STEP1_BEGIN);
@@ -251,7 +268,7 @@ private Q_SLOTS:
         for (const RouteRow& r : RouteRows()) {
             routed.insert(r.id);
         }
-        QCOMPARE(buttons.size(), std::size_t{85});
+        QCOMPARE(buttons.size(), std::size_t{86});
         QVERIFY(buttons == routed);
     }
 
@@ -282,7 +299,7 @@ private Q_SLOTS:
             ++clicked;
         }
 
-        QCOMPARE(clicked, 105 - 85 + 1);  // the controls, and the canvas under them
+        QCOMPARE(clicked, 107 - 86 + 1);  // the controls, and the canvas under them
         const QStringList unexpected = before.Differences(LessonSnapshot::Take(*dialog));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
         QCOMPARE(boxes.Texts(), QStringList());

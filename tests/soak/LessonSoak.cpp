@@ -2,6 +2,8 @@
 
 #include "lesson/LessonConstants.h"
 #include "lesson/LessonTypes.h"
+#include "lesson/PracticeProblem.h"
+#include "lesson/PracticeScore.h"
 #include "res/resource.h"
 #include "support/MessageBoxRecorder.h"
 
@@ -42,6 +44,14 @@ constexpr const char* kNoAnswerMessage = "まず、こたえをもとめまし�
 constexpr const char* kWhatHappensMessage = "ざんねんでした！！";
 constexpr const char* kNotStartedMessage = "「はじめにおしましょう」を、おしましたか？";
 constexpr const char* kNoProblemTypeMessage = "問題のタイプは何ですか？";
+constexpr const char* kPracticeChoiceMessage = "れんしゅうでは、こたえだけを入力します。";
+constexpr const char* kNoPracticeAnswerMessage = "こたえを入力しましょう。";
+constexpr const char* kRightVerdict = "せいかい！";
+constexpr const char* kWrongVerdictOpening = "おしい！ こたえは ";
+constexpr const char* kPracticeInputPrompt = "こたえを入力します。";
+
+// Practice problems are dealt from a fixed seed, so that a replayed run poses the same ones.
+constexpr std::uint32_t kPracticeSeed = 20260301;
 
 // The six time texts in one order everywhere: start, end, elapsed; hour before minute.
 enum TimeText { StartHour, StartMinute, EndHour, EndMinute, ElapsedHours, ElapsedMinutes };
@@ -88,6 +98,43 @@ std::optional<EntryRefusal> EntryRefusalOf(const QString& message) {
                         match.captured(3) == QStringLiteral("を入力しましょう。")};
 }
 
+// Practice as the dialog holds it, and the score as the child sees it.
+struct PracticeState {
+    bool posed;
+    bool judged;
+    PracticeProblem problem;
+    int level;
+    int judgedCount;
+    int rightCount;
+    std::string scoreOfMembers;  // what the score label should read once it shows
+    std::string scoreText;
+
+    friend bool operator==(const PracticeState&, const PracticeState&) = default;
+
+    static PracticeState Of(const LessonDialogProbe& d) {
+        return {d.m_bPractising,
+                d.m_bPracticeJudged,
+                d.m_practiceProblem,
+                d.m_practiceScore.Level(),
+                d.m_practiceScore.JudgedCount(),
+                d.m_practiceScore.RightCount(),
+                ScoreText(d.m_practiceScore),
+                d.GetDlgItemText(IDC_PRACTICE_SCORE).GetString()};
+    }
+};
+
+QString Describe(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return QStringLiteral("find %1 from start %2:%3 end %4:%5 elapsed %6:%7")
+        .arg(problem.unknown)
+        .arg(t.startHour)
+        .arg(t.startMinute)
+        .arg(t.endHour)
+        .arg(t.endMinute)
+        .arg(t.elapsedHours)
+        .arg(t.elapsedMinutes);
+}
+
 struct LessonState {
     bool started;
     int stage;
@@ -101,6 +148,7 @@ struct LessonState {
     std::string solvePrompt;
     std::string inputPrompt;
     std::vector<DrawItem> canvas;
+    PracticeState practice;
 
     friend bool operator==(const LessonState&, const LessonState&) = default;
 
@@ -119,7 +167,8 @@ struct LessonState {
                  d.m_strElapsedHours.GetString(), d.m_strElapsedMinutes.GetString()},
                 d.m_strSolvePrompt.GetString(),
                 d.m_strInputPrompt.GetString(),
-                d.ClientCanvas().Items()};
+                d.ClientCanvas().Items(),
+                PracticeState::Of(d)};
     }
 };
 
@@ -155,6 +204,18 @@ QString Differences(const LessonState& expected, const LessonState& actual) {
     number("m_nTicks", expected.ticks, actual.ticks);
     text("m_strSolvePrompt", expected.solvePrompt, actual.solvePrompt);
     text("m_strInputPrompt", expected.inputPrompt, actual.inputPrompt);
+    const PracticeState& ep = expected.practice;
+    const PracticeState& ap = actual.practice;
+    number("m_bPractising", ep.posed, ap.posed);
+    number("m_bPracticeJudged", ep.judged, ap.judged);
+    if (ep.problem != ap.problem) {
+        out << QStringLiteral("m_practiceProblem expected %1, got %2")
+                   .arg(Describe(ep.problem), Describe(ap.problem));
+    }
+    number("level", ep.level, ap.level);
+    number("judged count", ep.judgedCount, ap.judgedCount);
+    number("right count", ep.rightCount, ap.rightCount);
+    text("score text", ep.scoreText, ap.scoreText);
     if (expected.canvas != actual.canvas) {
         out << QStringLiteral("display list changed (%1 items, was expected to hold %2)")
                    .arg(actual.canvas.size())
@@ -184,11 +245,43 @@ int Minutes(int hour, int minute) {
     return hour * kMinutesPerHour + minute;
 }
 
+// A time of day's texts show its dial hour.
+constexpr int kHoursPerTurn = 12;
+
+// The six texts as a posed problem shows them: its known times, its unknown empty.
+std::array<std::string, 6> PosedTexts(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    std::array<std::string, 6> texts{Decimal(t.startHour % kHoursPerTurn),
+                                     Decimal(t.startMinute),
+                                     Decimal(t.endHour % kHoursPerTurn),
+                                     Decimal(t.endMinute),
+                                     Decimal(t.elapsedHours),
+                                     Decimal(t.elapsedMinutes)};
+    const std::size_t unknown = static_cast<std::size_t>(2 * PairOf(problem.unknown));
+    texts[unknown].clear();
+    texts[unknown + 1].clear();
+    return texts;
+}
+
+// The hour and minute a child who knows the answer keys into the unknown's fields.
+std::pair<int, int> RightAnswer(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    switch (problem.unknown) {
+        case QuantityStart:
+            return {t.startHour % kHoursPerTurn, t.startMinute};
+        case QuantityEnd:
+            return {t.endHour % kHoursPerTurn, t.endMinute};
+        default:
+            return {t.elapsedHours, t.elapsedMinutes};
+    }
+}
+
 std::unique_ptr<LessonDialogProbe> NewDialog() {
     auto dialog = std::make_unique<LessonDialogProbe>();
     dialog->Create();
     // Only the soak's own ticks count; the real timer would make runs unrepeatable.
     dialog->KillTimer(kTickTimerId);
+    dialog->m_practiceDeck = PracticeDeck(kPracticeSeed);
     return dialog;
 }
 
@@ -273,13 +366,68 @@ void CheckStep1(EventCheck& c) {
     expected.inputTarget = QuantityNone;
     expected.solvePrompt = kInitialSolvePrompt;
     expected.inputPrompt = kInitialInputPrompt;
-    c.ExpectState(expected, "step (1) resets the lesson");
+    expected.practice.posed = false;
+    c.ExpectState(expected, "step (1) resets the lesson and leaves practice");
+}
+
+// Whether a level, from level 1 on, asks for a quantity, by its TimeQuantity value.
+constexpr std::array<std::array<bool, 4>, kLastPracticeLevel> kLevelUnknowns{{
+    {false, false, true, false},
+    {false, true, false, false},
+    {false, true, true, false},
+    {false, false, false, true},
+    {false, true, true, true},
+}};
+
+void CheckPractice(EventCheck& c) {
+    c.ExpectNoBox();
+    const PracticeState& p = c.after().practice;
+    const LessonTimes& t = p.problem.times;
+    const bool known = p.problem.unknown == QuantityElapsed || p.problem.unknown == QuantityEnd ||
+                       p.problem.unknown == QuantityStart;
+    if (!c.Expect(known, "a posed problem asks for one of the three times", Describe(p.problem))) {
+        return;
+    }
+    const int level = std::clamp(p.level, kFirstPracticeLevel, kLastPracticeLevel);
+    c.Expect(kLevelUnknowns[static_cast<std::size_t>(level - kFirstPracticeLevel)]
+                           [static_cast<std::size_t>(p.problem.unknown)],
+             "a problem is dealt at the score's level",
+             QStringLiteral("level %1: %2").arg(p.level).arg(Describe(p.problem)));
+    c.Expect(Minutes(t.startHour, t.startMinute) + Minutes(t.elapsedHours, t.elapsedMinutes) ==
+                     Minutes(t.endHour, t.endMinute) &&
+                 t.startHour >= 0 && t.startHour < kHoursPerTurn && t.elapsedHours >= 0 &&
+                 t.elapsedHours < kHoursPerTurn,
+             "a posed problem's times agree", Describe(p.problem));
+
+    LessonState expected = c.BeforeWithCanvas();
+    expected.started = true;
+    expected.stage = StageDials;
+    expected.times.fill(0);
+    expected.texts = PosedTexts(p.problem);
+    expected.solveFor = p.problem.unknown;
+    expected.inputTarget = p.problem.unknown;
+    for (const Choice& choice : kChoices) {
+        if (choice.member == &LessonState::solveFor && choice.value == p.problem.unknown) {
+            expected.solvePrompt = choice.text;
+        }
+    }
+    expected.inputPrompt = kPracticeInputPrompt;
+    expected.practice.posed = true;
+    expected.practice.judged = false;
+    expected.practice.problem = p.problem;
+    expected.practice.scoreText = expected.practice.scoreOfMembers;
+    c.ExpectState(expected, "practice poses a problem as step (1) and its known times");
 }
 
 void CheckChoice(EventCheck& c, const Choice& choice) {
     if (c.before().stage < StageDials) {
         c.ExpectBox(kNoDialsMessage);
         c.ExpectState(c.before(), "a refused choice changes nothing");
+        return;
+    }
+    if (c.before().practice.posed) {
+        c.ExpectBox(kPracticeChoiceMessage);
+        c.ExpectState(c.before(), "a choice refused in practice changes nothing");
         return;
     }
     c.ExpectNoBox();
@@ -341,13 +489,15 @@ void CheckStep2Refused(EventCheck& c) {
     c.ExpectState(expected, "an entry refusal converts only the pairs before it");
 }
 
-void CheckStep2Accepted(EventCheck& c) {
+// `practice` is what practice holds after it: as before, or with the answer judged.
+void CheckStep2Accepted(EventCheck& c, const PracticeState& practice) {
     const LessonState& b = c.before();
     const LessonState& a = c.after();
     c.Expect(b.started && b.solveFor != QuantityNone, "step (2) accepted only when it may be",
              QStringLiteral("m_bStarted %1, m_nSolveFor %2").arg(b.started).arg(b.solveFor));
 
     LessonState expected = c.BeforeWithCanvas();
+    expected.practice = practice;
     expected.stage = StageAnswer;
     expected.times = a.times;
     const Pair solved = PairOf(b.solveFor);
@@ -388,6 +538,59 @@ void CheckStep2Accepted(EventCheck& c) {
                  .arg(kTextNames[hourText], QString::fromStdString(a.texts[hourText]),
                       kTextNames[hourText + 1], QString::fromStdString(a.texts[hourText + 1])));
     c.Expect(!a.canvas.empty(), "step (2) draws the clocks");
+}
+
+// The first step (2) of a posed problem: without an answer it asks for one; with one it
+// says the verdict and counts it, then solves as the free lesson does. The answer is right
+// exactly when it is what step (2) then writes into the unknown's fields.
+void CheckStep2Judging(EventCheck& c, SoakStats& stats) {
+    const LessonState& b = c.before();
+    const LessonState& a = c.after();
+    const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(b.practice.problem.unknown));
+    if (b.texts[hourText].empty() || b.texts[hourText + 1].empty()) {
+        c.ExpectBox(kNoPracticeAnswerMessage);
+        c.ExpectState(b, "an unanswered practice problem changes nothing");
+        return;
+    }
+    const bool right =
+        b.texts[hourText] == a.texts[hourText] && b.texts[hourText + 1] == a.texts[hourText + 1];
+    const QString verdict = c.boxes().value(0);
+    c.Expect(c.boxes().size() == 1 &&
+                 (right ? verdict == QString::fromUtf8(kRightVerdict)
+                        : verdict.startsWith(QString::fromUtf8(kWrongVerdictOpening)) &&
+                              verdict.contains(u'\n')),
+             "one verdict box, right exactly when the keyed answer is the solved one",
+             QStringLiteral("keyed %1:%2, solved %3:%4, shown: %5")
+                 .arg(QString::fromStdString(b.texts[hourText]),
+                      QString::fromStdString(b.texts[hourText + 1]),
+                      QString::fromStdString(a.texts[hourText]),
+                      QString::fromStdString(a.texts[hourText + 1]),
+                      c.boxes().join(QStringLiteral(" | "))));
+    ++stats.judgedAnswers;
+    stats.rightAnswers += right;
+
+    PracticeState practice = b.practice;
+    practice.judged = true;
+    ++practice.judgedCount;
+    practice.rightCount += right;
+    practice.level = a.practice.level;  // its rules are the score's own tests'; bounds below
+    practice.scoreOfMembers = a.practice.scoreOfMembers;
+    practice.scoreText = practice.scoreOfMembers;
+    CheckStep2Accepted(c, practice);
+}
+
+// A child who knows the answer keys it; without a posed problem nothing happens.
+void CheckAnswer(EventCheck& c) {
+    c.ExpectNoBox();
+    LessonState expected = c.before();
+    const PracticeState& p = c.before().practice;
+    if (p.posed) {
+        const auto [hour, minute] = RightAnswer(p.problem);
+        const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(p.problem.unknown));
+        expected.texts[hourText] = Decimal(hour);
+        expected.texts[hourText + 1] = Decimal(minute);
+    }
+    c.ExpectState(expected, "an answer is keyed into the unknown's fields");
 }
 
 void CheckStep3(EventCheck& c) {
@@ -462,13 +665,69 @@ void CheckAlways(EventCheck& c, const LessonDialogProbe& dialog) {
                  .arg(a.ticks));
 }
 
+// Practice's invariants after every event. A posed problem keeps its problem and its known
+// fields until step (1) or the next problem; the score only grows, one answer at a time.
+void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
+    const LessonState& a = c.after();
+    const PracticeState& bp = c.before().practice;
+    const PracticeState& ap = a.practice;
+    if (ap.posed) {
+        c.Expect(a.started && a.stage >= StageDials && a.solveFor == ap.problem.unknown &&
+                     a.inputTarget == ap.problem.unknown,
+                 "a posed problem is chosen and keyed into",
+                 QStringLiteral("stage %1, m_nSolveFor %2, m_nInputTarget %3, %4")
+                     .arg(a.stage)
+                     .arg(a.solveFor)
+                     .arg(a.inputTarget)
+                     .arg(Describe(ap.problem)));
+        const std::array<std::string, 6> posed = PosedTexts(ap.problem);
+        const std::size_t unknown = static_cast<std::size_t>(2 * PairOf(ap.problem.unknown));
+        for (std::size_t i = 0; i < posed.size(); ++i) {
+            if (i != unknown && i != unknown + 1) {
+                c.Expect(a.texts[i] == posed[i], "a posed problem's known fields show it",
+                         QStringLiteral("%1 \"%2\", %3")
+                             .arg(kTextNames[i], QString::fromStdString(a.texts[i]),
+                                  Describe(ap.problem)));
+            }
+        }
+        if (bp.posed && !posesAnew) {
+            c.Expect(ap.problem == bp.problem && (!bp.judged || ap.judged),
+                     "a posed problem stays until step (1) or the next",
+                     Describe(bp.problem) + QStringLiteral(" -> ") + Describe(ap.problem));
+        }
+    }
+    const int judged = ap.judgedCount - bp.judgedCount;
+    c.Expect(judged == 0 || judged == 1, "the judged count grows one answer at a time",
+             QStringLiteral("%1 -> %2").arg(bp.judgedCount).arg(ap.judgedCount));
+    c.Expect(ap.rightCount >= bp.rightCount && ap.rightCount - bp.rightCount <= judged &&
+                 ap.rightCount <= ap.judgedCount,
+             "the right count grows only with a judged answer and never passes it",
+             QStringLiteral("%1 of %2 -> %3 of %4")
+                 .arg(bp.rightCount)
+                 .arg(bp.judgedCount)
+                 .arg(ap.rightCount)
+                 .arg(ap.judgedCount));
+    c.Expect(ap.level >= kFirstPracticeLevel && ap.level <= kLastPracticeLevel &&
+                 std::abs(ap.level - bp.level) <= judged,
+             "the level is 1 to 5 and moves only by a judged answer, one step",
+             QStringLiteral("%1 -> %2").arg(bp.level).arg(ap.level));
+    c.Expect(ap.scoreText.empty() ? bp.scoreText.empty() && !ap.posed
+                                  : ap.scoreText == ap.scoreOfMembers,
+             "the score shows from the first problem on and reads as its members",
+             QString::fromStdString(ap.scoreText));
+}
+
 void CheckClick(EventCheck& c, int id, SoakStats& stats) {
     if (id == IDC_STEP1_BEGIN) {
         CheckStep1(c);
     } else if (id == IDC_STEP2_DRAW_HANDS) {
-        if (c.boxes().isEmpty()) {
+        const PracticeState& p = c.before().practice;
+        if (p.posed && !p.judged) {
+            CheckStep2Judging(c, stats);
+            stats.acceptedSolves += c.after().practice.judged;
+        } else if (c.boxes().isEmpty()) {
             ++stats.acceptedSolves;
-            CheckStep2Accepted(c);
+            CheckStep2Accepted(c, p);
         } else {
             CheckStep2Refused(c);
         }
@@ -483,6 +742,9 @@ void CheckClick(EventCheck& c, int id, SoakStats& stats) {
         CheckKey(c, false, Decimal(id - IDC_MINUTE_0));
     } else if (id == IDC_CLEAR_HOUR || id == IDC_CLEAR_MINUTE) {
         CheckKey(c, id == IDC_CLEAR_HOUR, std::string());
+    } else if (id == IDC_PRACTICE) {
+        ++stats.practiceProblems;
+        CheckPractice(c);
     } else {
         for (const Choice& choice : kChoices) {
             if (choice.id == id) {
@@ -490,7 +752,8 @@ void CheckClick(EventCheck& c, int id, SoakStats& stats) {
             }
         }
     }
-    if (!c.boxes().isEmpty() && id != IDC_STEP4_WHAT_HAPPENS) {
+    const bool verdict = c.after().practice.judgedCount != c.before().practice.judgedCount;
+    if (!c.boxes().isEmpty() && id != IDC_STEP4_WHAT_HAPPENS && !verdict) {
         ++stats.refusals;
     }
 }
@@ -515,6 +778,13 @@ void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
             dialog.Invalidate();
             for (int i = 0; i < 100 && dialog.IsUpdatePending(); ++i) {
                 QCoreApplication::processEvents();
+            }
+            break;
+        case SoakEvent::Kind::Answer:
+            if (dialog.m_bPractising) {
+                const auto [hour, minute] = RightAnswer(dialog.m_practiceProblem);
+                dialog.Click(IDC_HOUR_0 + hour);
+                dialog.Click(IDC_MINUTE_0 + minute);
             }
             break;
     }
@@ -550,19 +820,21 @@ std::vector<Weighted> ClickTable() {
         {60, {IDC_STEP3_MOVE_HANDS}},
         {8, {IDC_STEP4_WHAT_HAPPENS}},
         {1, {IDOK}},
+        {15, {IDC_PRACTICE}},
     };
 }
 
 constexpr int kTickRunWeight = 150;
 constexpr int kOtherTimerWeight = 10;
 constexpr int kRepaintWeight = 40;
+constexpr int kAnswerWeight = 10;
 constexpr std::array<int, 4> kOtherTimerIds{0, 2, 3, 99};
 
 class SoakGenerator {
 public:
     SoakGenerator(std::uint64_t seed, std::size_t count) : m_random(seed), m_count(count) {
         m_events.reserve(count);
-        m_total = kTickRunWeight + kOtherTimerWeight + kRepaintWeight;
+        m_total = kTickRunWeight + kOtherTimerWeight + kRepaintWeight + kAnswerWeight;
         for (const Weighted& w : m_clicks) {
             m_total += w.weight;
         }
@@ -570,8 +842,11 @@ public:
 
     SoakEvents Generate() {
         while (!Full()) {
-            if (m_random.Below(100) < kLessonPercent) {
+            const int draw = m_random.Below(100);
+            if (draw < kLessonPercent) {
                 Lesson();
+            } else if (draw < kLessonPercent + kPracticePercent) {
+                Practice();
             } else {
                 RandomEvent();
             }
@@ -582,6 +857,8 @@ public:
 private:
     // Share of draws that play a whole lesson instead of one random event.
     static constexpr int kLessonPercent = 4;
+    // Share of draws that play a practice problem.
+    static constexpr int kPracticePercent = 3;
     // Share of a lesson's steps after which a random event slips in.
     static constexpr int kNoisePercent = 8;
 
@@ -607,6 +884,8 @@ private:
                                             static_cast<int>(kOtherTimerIds.size())))]);
         } else if ((r -= kRepaintWeight) < 0) {
             Push(SoakEvent::Kind::Repaint, 0);
+        } else if ((r -= kAnswerWeight) < 0) {
+            Push(SoakEvent::Kind::Answer, 0);
         } else {
             for (const Weighted& w : m_clicks) {
                 if ((r -= w.weight) < 0) {
@@ -619,8 +898,9 @@ private:
     }
 
     // A click of a lesson, now and then followed by a stray event.
-    void Step(int id) {
-        Push(SoakEvent::Kind::Click, id);
+    void Step(int id) { Step(SoakEvent::Kind::Click, id); }
+    void Step(SoakEvent::Kind kind, int arg) {
+        Push(kind, arg);
         if (m_random.Below(100) < kNoisePercent) {
             RandomEvent();
         }
@@ -667,6 +947,24 @@ private:
         }
     }
 
+    // A child given a problem: mostly the right answer, often a wrong one, now and then
+    // none; then the clocks, and sometimes the animation to the answer.
+    void Practice() {
+        Step(IDC_PRACTICE);
+        const int answer = m_random.Below(100);
+        if (answer < 65) {
+            Step(SoakEvent::Kind::Answer, 0);
+        } else if (answer < 90) {
+            Step(IDC_HOUR_0 + m_random.Below(12));
+            Step(IDC_MINUTE_0 + m_random.Below(60));
+        }
+        Step(IDC_STEP2_DRAW_HANDS);
+        if (m_random.Below(100) < 40) {
+            Step(IDC_STEP3_MOVE_HANDS);
+            Ticks(m_random.Between(0, 150));
+        }
+    }
+
     const std::vector<Weighted> m_clicks = ClickTable();
     SoakRandom m_random;
     std::size_t m_count;
@@ -693,6 +991,9 @@ QString DescribeSoakEvents(const SoakEvents& events) {
             case SoakEvent::Kind::Repaint:
                 parts << QStringLiteral("p");
                 break;
+            case SoakEvent::Kind::Answer:
+                parts << QStringLiteral("a");
+                break;
         }
     }
     return parts.join(QLatin1Char(' '));
@@ -704,6 +1005,10 @@ std::optional<SoakEvents> ParseSoakEvents(const QString& text) {
          text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
         if (token == QLatin1String("p")) {
             events.push_back({SoakEvent::Kind::Repaint, 0});
+            continue;
+        }
+        if (token == QLatin1String("a")) {
+            events.push_back({SoakEvent::Kind::Answer, 0});
             continue;
         }
         bool ok = false;
@@ -741,6 +1046,8 @@ std::optional<SoakFailure> LessonSoak::Run(const SoakEvents& events, SoakStats* 
 
         EventCheck check(before, after, boxes);
         CheckAlways(check, *dialog);
+        CheckPracticeAlways(check,
+                            event.kind == SoakEvent::Kind::Click && event.arg == IDC_PRACTICE);
         switch (event.kind) {
             case SoakEvent::Kind::Click:
                 ++s.clicks;
@@ -762,9 +1069,13 @@ std::optional<SoakFailure> LessonSoak::Run(const SoakEvents& events, SoakStats* 
                 check.Expect(!dialog->IsUpdatePending(), "the queued paint is handled");
                 check.ExpectState(check.BeforeWithCanvas(), "a repaint changes only the picture");
                 break;
+            case SoakEvent::Kind::Answer:
+                CheckAnswer(check);
+                break;
         }
         s.checks += check.checks();
         s.longestDisplayList = std::max(s.longestDisplayList, after.canvas.size());
+        s.highestLevel = std::max(s.highestLevel, after.practice.level);
         if (const auto& failure = check.failure()) {
             return SoakFailure{i, failure->first, failure->second};
         }
@@ -774,7 +1085,8 @@ std::optional<SoakFailure> LessonSoak::Run(const SoakEvents& events, SoakStats* 
             dialog = NewDialog();
             const LessonState fresh = LessonState::Of(*dialog);
             if (fresh.started || fresh.stage != StageBlank || fresh.ticks != 0 ||
-                dialog->GetDlgItemText(IDC_TICK_COUNTER) != "0") {
+                dialog->GetDlgItemText(IDC_TICK_COUNTER) != "0" || fresh.practice.posed ||
+                fresh.practice.judgedCount != 0 || !fresh.practice.scoreText.empty()) {
                 return SoakFailure{i, QStringLiteral("a new dialog starts afresh"), {}};
             }
         }

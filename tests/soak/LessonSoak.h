@@ -11,9 +11,11 @@
 #include <optional>
 #include <vector>
 
-// One thing a child (or the toolkit) can do to the lesson dialog.
+// One thing a child (or the toolkit) can do to the lesson dialog. An answer is a child who
+// knows it: the hour and minute keys of the posed practice problem's answer, or nothing
+// when no problem is posed.
 struct SoakEvent {
-    enum class Kind : std::uint8_t { Click, Tick, Repaint };
+    enum class Kind : std::uint8_t { Click, Tick, Repaint, Answer };
     Kind kind;
     int arg;  // the control id of a click, the timer id of a tick
 
@@ -24,7 +26,7 @@ using SoakEvents = std::vector<SoakEvent>;
 // A seeded sequence, weighted so that lessons get solved and animations run to their end.
 SoakEvents GenerateSoakEvents(std::uint64_t seed, std::size_t count);
 
-// "c524 t1 p c1 ..." and back, so a printed sequence can be replayed as it is.
+// "c524 t1 p a c1 ..." and back, so a printed sequence can be replayed as it is.
 QString DescribeSoakEvents(const SoakEvents& events);
 std::optional<SoakEvents> ParseSoakEvents(const QString& text);
 
@@ -47,6 +49,10 @@ struct SoakStats {
     std::size_t finishedAnimations = 0;
     std::size_t dialogsEnded = 0;
     std::size_t longestDisplayList = 0;
+    std::size_t practiceProblems = 0;
+    std::size_t judgedAnswers = 0;
+    std::size_t rightAnswers = 0;
+    int highestLevel = 0;
 };
 
 // Drives a fresh dialog through a sequence and checks the lesson's invariants after every

@@ -1,5 +1,6 @@
 #include "LessonSoak.h"
 #include "lesson/LessonTypes.h"
+#include "lesson/PracticeProblem.h"
 
 #include <QLocale>
 #include <QObject>
@@ -65,7 +66,7 @@ private Q_SLOTS:
         SoakEvents events;
         if (!replay.isEmpty()) {
             const std::optional<SoakEvents> parsed = ParseSoakEvents(QString::fromLatin1(replay));
-            QVERIFY2(parsed, "PLUMORA_SOAK_REPLAY is not a sequence like 'c524 t1 p'");
+            QVERIFY2(parsed, "PLUMORA_SOAK_REPLAY is not a sequence like 'c524 t1 p a'");
             events = *parsed;
         } else {
             events = GenerateSoakEvents(seed, EnvNumber("PLUMORA_SOAK_EVENTS", kDefaultEvents));
@@ -82,17 +83,21 @@ private Q_SLOTS:
         qInfo(
             "seed %llu: %zu events (%zu clicks, %zu ticks, %zu repaints), %zu checks, "
             "%zu boxes, %zu refusals, %zu accepted solves, %zu animation steps, %zu "
-            "animations finished, %zu dialogs ended, longest display list %zu",
+            "animations finished, %zu dialogs ended, longest display list %zu, %zu practice "
+            "problems, %zu answers judged, %zu right, highest level %d",
             static_cast<unsigned long long>(seed), stats.events, stats.clicks, stats.ticks,
             stats.repaints, stats.checks, stats.boxes, stats.refusals, stats.acceptedSolves,
             stats.animationSteps, stats.finishedAnimations, stats.dialogsEnded,
-            stats.longestDisplayList);
+            stats.longestDisplayList, stats.practiceProblems, stats.judgedAnswers,
+            stats.rightAnswers, stats.highestLevel);
         if (replay.isEmpty() && events.size() >= kDefaultEvents / 10) {
             // A generator that stopped reaching the later stages would test almost nothing.
             QVERIFY(stats.acceptedSolves > 0);
             QVERIFY(stats.finishedAnimations > 0);
             QVERIFY(stats.refusals > 0);
             QVERIFY(stats.dialogsEnded > 0);
+            QVERIFY(stats.judgedAnswers > stats.rightAnswers && stats.rightAnswers > 0);
+            QVERIFY(stats.highestLevel > kFirstPracticeLevel);
         }
     }
 

@@ -11,7 +11,10 @@ public:
     using CPlumoraDlg::DrawClockPanel;
     using CPlumoraDlg::DrawEmptyClocks;
     using CPlumoraDlg::DrawStartClock;
+    using CPlumoraDlg::PosePracticeProblem;
 
+    using CPlumoraDlg::m_bPracticeJudged;
+    using CPlumoraDlg::m_bPractising;
     using CPlumoraDlg::m_bStarted;
     using CPlumoraDlg::m_hIcon;
     using CPlumoraDlg::m_nAnimHour;
@@ -26,6 +29,9 @@ public:
     using CPlumoraDlg::m_nStartHour;
     using CPlumoraDlg::m_nStartMinute;
     using CPlumoraDlg::m_nTicks;
+    using CPlumoraDlg::m_practiceDeck;
+    using CPlumoraDlg::m_practiceProblem;
+    using CPlumoraDlg::m_practiceScore;
     using CPlumoraDlg::m_strElapsedHours;
     using CPlumoraDlg::m_strElapsedMinutes;
     using CPlumoraDlg::m_strEndHour;

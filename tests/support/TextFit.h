@@ -48,7 +48,8 @@ inline QStringList ButtonsCuttingTheirText(const QWidget& window) {
     return tooSmall;
 }
 
-// A label that wraps its words is measured wrapped to its width.
+// A label that wraps its words shows its lines broken at spaces: each of them must fit its
+// width as it is, or the toolkit would break one inside a word.
 inline QStringList LabelsCuttingTheirText(const QWidget& window) {
     QStringList tooSmall;
     for (QLabel* label : window.findChildren<QLabel*>()) {
@@ -56,10 +57,7 @@ inline QStringList LabelsCuttingTheirText(const QWidget& window) {
             continue;
         }
         const QRect room = label->contentsRect();
-        const QSize text =
-            label->wordWrap()
-                ? label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text()).size()
-                : label->fontMetrics().size(0, label->text());
+        const QSize text = label->fontMetrics().size(0, label->text());
         if (text.width() > room.width() || text.height() > room.height()) {
             tooSmall << TooSmall(label, text, room.size());
         }

@@ -60,7 +60,7 @@ private Q_SLOTS:
                                 .arg(window->frameGeometry().height())
                                 .arg(screen.width())
                                 .arg(screen.height())));
-        QCOMPARE(window->findChildren<QAbstractButton*>().size(), 85);
+        QCOMPARE(window->findChildren<QAbstractButton*>().size(), 86);
         QCOMPARE(ButtonsOffTheScreen(*dialog), QStringList());
 
         MessageBoxRecorder boxes;
