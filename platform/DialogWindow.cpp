@@ -263,7 +263,8 @@ QWidget* DialogWindow::DefaultButton() const {
 
 void DialogWindow::StartTimer(UINT_PTR id, UINT elapseMs) {
     StopTimer(id);
-    m_timers.emplace(startTimer(static_cast<int>(elapseMs)), id);
+    // The toolkit's default timer may come up to 5 % early; a dialog's timer keeps its period.
+    m_timers.emplace(startTimer(static_cast<int>(elapseMs), Qt::PreciseTimer), id);
 }
 
 bool DialogWindow::StopTimer(UINT_PTR id) {
@@ -275,6 +276,21 @@ bool DialogWindow::StopTimer(UINT_PTR id) {
         }
     }
     return false;
+}
+
+std::optional<QAbstractEventDispatcher::TimerInfo> DialogWindow::RunningTimer(UINT_PTR id) const {
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
+    if (!dispatcher) {
+        return std::nullopt;
+    }
+    for (const QAbstractEventDispatcher::TimerInfo& timer :
+         dispatcher->registeredTimers(const_cast<DialogWindow*>(this))) {
+        const auto it = m_timers.find(timer.timerId);
+        if (it != m_timers.end() && it->second == id) {
+            return timer;
+        }
+    }
+    return std::nullopt;
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
