@@ -208,8 +208,10 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
             auto* button = new QPushButton(text, this);
-            // Enter belongs to the dialog manager, never to the toolkit's default buttons.
+            // Enter belongs to the dialog manager, never to the toolkit's default buttons: the
+            // template's default button only takes their look.
             button->setAutoDefault(false);
+            button->setDefault(control.kind == ControlKind::DefaultPushButton);
             button->setFocusPolicy(Qt::StrongFocus);
             const int id = control.id;
             connect(button, &QPushButton::clicked, this,
@@ -334,6 +336,12 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (target->window() != this || target != first) {
         return false;
     }
-    MSG msg{WM_KEYDOWN, VirtualKeyOf(*static_cast<QKeyEvent*>(event)), 0};
-    return m_owner.PreTranslateMessage(&msg) != FALSE;
+    const WPARAM key = VirtualKeyOf(*static_cast<QKeyEvent*>(event));
+    MSG msg{WM_KEYDOWN, key, 0};
+    if (m_owner.PreTranslateMessage(&msg)) {
+        return true;
+    }
+    // Enter the dialog leaves alone does nothing on a button, as on the system's own buttons;
+    // the toolkit's default button would press itself.
+    return key == VK_RETURN && qobject_cast<QPushButton*>(target);
 }
