@@ -113,6 +113,9 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
     for (const ControlTemplate& control : tmpl.controls) {
         QWidget* widget = CreateControl(control);
         SetControlId(widget, control.id);
+        if (const char* name = FindAccessibleName(control.id)) {
+            widget->setAccessibleName(QString::fromUtf8(name));
+        }
         m_controls.push_back({&control, widget});
         if (control.id != IDC_STATIC) {
             m_controlsById.emplace(control.id, widget);
