@@ -113,6 +113,9 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
     for (const ControlTemplate& control : tmpl.controls) {
         QWidget* widget = CreateControl(control);
         SetControlId(widget, control.id);
+        if (const char* name = FindAccessibleName(control.id)) {
+            widget->setAccessibleName(QString::fromUtf8(name));
+        }
         m_controls.push_back({&control, widget});
         if (control.id != IDC_STATIC) {
             m_controlsById.emplace(control.id, widget);
@@ -209,8 +212,10 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
             auto* button = new QPushButton(text, this);
-            // Enter belongs to the dialog manager, never to the toolkit's default buttons.
+            // Enter belongs to the dialog manager, never to the toolkit's default buttons: the
+            // template's default button only takes their look.
             button->setAutoDefault(false);
+            button->setDefault(control.kind == ControlKind::DefaultPushButton);
             button->setFocusPolicy(Qt::StrongFocus);
             const int id = control.id;
             connect(button, &QPushButton::clicked, this,
@@ -266,7 +271,8 @@ QWidget* DialogWindow::DefaultButton() const {
 
 void DialogWindow::StartTimer(UINT_PTR id, UINT elapseMs) {
     StopTimer(id);
-    m_timers.emplace(startTimer(static_cast<int>(elapseMs)), id);
+    // The toolkit's default timer may come up to 5 % early; a dialog's timer keeps its period.
+    m_timers.emplace(startTimer(static_cast<int>(elapseMs), Qt::PreciseTimer), id);
 }
 
 bool DialogWindow::StopTimer(UINT_PTR id) {
@@ -278,6 +284,21 @@ bool DialogWindow::StopTimer(UINT_PTR id) {
         }
     }
     return false;
+}
+
+std::optional<QAbstractEventDispatcher::TimerInfo> DialogWindow::RunningTimer(UINT_PTR id) const {
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
+    if (!dispatcher) {
+        return std::nullopt;
+    }
+    for (const QAbstractEventDispatcher::TimerInfo& timer :
+         dispatcher->registeredTimers(const_cast<DialogWindow*>(this))) {
+        const auto it = m_timers.find(timer.timerId);
+        if (it != m_timers.end() && it->second == id) {
+            return timer;
+        }
+    }
+    return std::nullopt;
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
@@ -321,6 +342,12 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (target->window() != this || target != first) {
         return false;
     }
-    MSG msg{WM_KEYDOWN, VirtualKeyOf(*static_cast<QKeyEvent*>(event)), 0};
-    return m_owner.PreTranslateMessage(&msg) != FALSE;
+    const WPARAM key = VirtualKeyOf(*static_cast<QKeyEvent*>(event));
+    MSG msg{WM_KEYDOWN, key, 0};
+    if (m_owner.PreTranslateMessage(&msg)) {
+        return true;
+    }
+    // Enter the dialog leaves alone does nothing on a button, as on the system's own buttons;
+    // the toolkit's default button would press itself.
+    return key == VK_RETURN && qobject_cast<QPushButton*>(target);
 }

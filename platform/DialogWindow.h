@@ -2,10 +2,12 @@
 
 #include "platform/AfxTypes.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPointer>
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
 
     void StartTimer(UINT_PTR id, UINT elapseMs);
     bool StopTimer(UINT_PTR id);
+    // The toolkit timer behind the dialog's timer `id` as the event loop holds it, period and
+    // kind; none while that timer does not run.
+    std::optional<QAbstractEventDispatcher::TimerInfo> RunningTimer(UINT_PTR id) const;
 
     // The zoom the window is drawn at, and the windowed zoom it returns to from full screen.
     double Zoom() const { return m_zoom; }

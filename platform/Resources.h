@@ -45,3 +45,6 @@ struct IconTemplate {
 const DialogTemplate* FindDialogTemplate(UINT id);
 const char* FindStringResource(UINT id);
 const IconTemplate* FindIconTemplate(UINT id);
+// The name a screen reader says for control `controlId` where the control's own text would
+// not tell which one it is; nullptr where that text is its name.
+const char* FindAccessibleName(int controlId);

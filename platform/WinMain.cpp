@@ -74,7 +74,12 @@ int AfxWinMain(int argc, char** argv) {
     // The window's layout is fixed in pixels; the desktop's font must not resize its texts.
     QApplication::setDesktopSettingsAware(false);
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
-    QApplication application(argc, argv);
+    // The program takes no arguments, and the toolkit's own options (-reverse, -style,
+    // -platform and the like) must not change it either: the toolkit sees the program's name
+    // alone. It keeps the count and the array for as long as it runs.
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication application(toolkitArgc, toolkitArgv);
     qInstallMessageHandler(previous);
 
     AfxSetUpApplication(argc > 0 ? argv[0] : nullptr);

@@ -73,14 +73,15 @@ QStringList LayerRuns(const Items& items, int x) {
 
 enum class Expected { Nothing, EmptyClocks, Answer, Animation };
 
-// Start 3:10, end 3:40, and an animation half-way at 3:25.
-void SetTimes(LessonDialogProbe& d) {
+// Start 3:10, end 3:40, and an animation half-way at 3:25; or the end and the animation at the
+// start, as step (3) leaves a problem whose start is its end.
+void SetTimes(LessonDialogProbe& d, bool startIsEnd = false) {
     d.m_nStartHour = 3;
     d.m_nStartMinute = 10;
     d.m_nEndHour = 3;
-    d.m_nEndMinute = 40;
+    d.m_nEndMinute = startIsEnd ? 10 : 40;
     d.m_nAnimHour = 3;
-    d.m_nAnimMinute = 25;
+    d.m_nAnimMinute = startIsEnd ? 10 : 25;
 }
 
 }  // namespace
@@ -243,25 +244,30 @@ void ClockPanelsTest::emptyClocksAreLevelTwoOnBothPanels() {
 void ClockPanelsTest::paintByStage_data() {
     QTest::addColumn<int>("stage");
     QTest::addColumn<Expected>("expected");
+    QTest::addColumn<bool>("startIsEnd");
 
-    QTest::newRow("0 blank") << 0 << Expected::Nothing;
-    QTest::newRow("1 below dials") << 1 << Expected::Nothing;
-    QTest::newRow("2 dials") << 2 << Expected::EmptyClocks;
-    QTest::newRow("3 as dials") << 3 << Expected::EmptyClocks;
-    QTest::newRow("4 as dials") << 4 << Expected::EmptyClocks;
-    QTest::newRow("5 as dials") << 5 << Expected::EmptyClocks;
-    QTest::newRow("6 answer") << 6 << Expected::Answer;
-    QTest::newRow("7 animating") << 7 << Expected::Animation;
-    QTest::newRow("8 above animating") << 8 << Expected::Animation;
+    QTest::newRow("0 blank") << 0 << Expected::Nothing << false;
+    QTest::newRow("1 below dials") << 1 << Expected::Nothing << false;
+    QTest::newRow("2 dials") << 2 << Expected::EmptyClocks << false;
+    QTest::newRow("3 as dials") << 3 << Expected::EmptyClocks << false;
+    QTest::newRow("4 as dials") << 4 << Expected::EmptyClocks << false;
+    QTest::newRow("5 as dials") << 5 << Expected::EmptyClocks << false;
+    QTest::newRow("6 answer") << 6 << Expected::Answer << false;
+    QTest::newRow("6 answer, start equal to end") << 6 << Expected::Answer << true;
+    QTest::newRow("7 animating") << 7 << Expected::Animation << false;
+    // The animation never takes a step, so no tick draws the panels: the repaint must.
+    QTest::newRow("7 animating, start equal to end") << 7 << Expected::Animation << true;
+    QTest::newRow("8 above animating") << 8 << Expected::Animation << false;
 }
 
 void ClockPanelsTest::paintByStage() {
     QFETCH(int, stage);
     QFETCH(Expected, expected);
+    QFETCH(bool, startIsEnd);
     LessonDialogProbe& d = *m_dialog;
     LessonDialogProbe& ref = *m_reference;
-    SetTimes(d);
-    SetTimes(ref);
+    SetTimes(d, startIsEnd);
+    SetTimes(ref, startIsEnd);
 
     const Items want = DrawnBy(ref, [&] {
         switch (expected) {
@@ -272,12 +278,12 @@ void ClockPanelsTest::paintByStage() {
                 break;
             case Expected::Answer:
                 ref.DrawStartClock();
-                ref.DrawClockPanel(6, 450, 3, 40, 3, 10);
+                ref.DrawClockPanel(6, 450, ref.m_nEndHour, ref.m_nEndMinute, 3, 10);
                 break;
             case Expected::Animation:
                 // The picture of the last animation step, so a rebuilt canvas is not empty.
                 ref.DrawStartClock();
-                ref.DrawClockPanel(6, 450, 3, 25, 3, 10);
+                ref.DrawClockPanel(6, 450, ref.m_nAnimHour, ref.m_nAnimMinute, 3, 10);
                 break;
         }
     });

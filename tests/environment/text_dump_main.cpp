@@ -11,10 +11,12 @@
 #include "support/LessonDialogProbe.h"
 #include "support/MessageBoxRecorder.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
+#include <QStyle>
 #include <QWidget>
 
 #include <clocale>
@@ -41,6 +43,19 @@ QString PixelDigest(QWidget* widget) {
 void PrintWindow(const char* name, const CDialogEx& dialog) {
     QWidget* window = dialog.GetSafeHwnd();
     Print(QStringLiteral("%1 caption\t%2").arg(QLatin1String(name), window->windowTitle()));
+    // What the toolkit's own options would change without touching a text.
+    Print(QStringLiteral("%1 layout\t%2\tstyle %3\tstyle sheet '%4'")
+              .arg(QLatin1String(name),
+                   window->layoutDirection() == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                                : QStringLiteral("right to left"),
+                   window->style()->name(), qApp->styleSheet()));
+    const QRect frame = window->frameGeometry();
+    Print(QStringLiteral("%1 frame\t%2x%3 at %4,%5")
+              .arg(QLatin1String(name))
+              .arg(frame.width())
+              .arg(frame.height())
+              .arg(frame.x())
+              .arg(frame.y()));
     for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         Print(QStringLiteral("%1 control %2\t%3\t%4")
                   .arg(QLatin1String(name))

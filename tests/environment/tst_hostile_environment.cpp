@@ -97,6 +97,19 @@ Run RunUntilSettled(QProcessEnvironment env, const QStringList& arguments) {
     return run;
 }
 
+// Runs the text dump, which starts as the program does, and returns what it printed; empty
+// when it did not end normally with status 0. Its standard error goes to `err`.
+QString TextDump(const QProcessEnvironment& env, const QStringList& arguments, QString* err) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QString::fromLatin1(kTextDump), arguments);
+    const bool finished = process.waitForFinished(kExitTimeoutMs);
+    *err = QString::fromUtf8(process.readAllStandardError());
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+               ? QString::fromUtf8(process.readAllStandardOutput())
+               : QString();
+}
+
 QStringList WithoutPaintLog(const QString& err) {
     QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("qt.")); });
@@ -109,6 +122,15 @@ class HostileEnvironmentTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() {
+        QFile sheet(m_styleSheet);
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("QPushButton { color: red; background: yellow; }\n");
+        QString err;
+        m_plainDump = TextDump(OffscreenEnvironment(), {}, &err);
+        QVERIFY2(!m_plainDump.isEmpty(), qPrintable(err));
+    }
+
     // Without a display the program says so and ends with a failure code, not a signal.
     void noDisplayEndsWithAMessage_data() {
         QTest::addColumn<QString>("variable");
@@ -160,15 +182,7 @@ private Q_SLOTS:
             if (QByteArray(lang) != "C") {
                 env.insert(QStringLiteral("LOCPATH"), locales.path());
             }
-            QProcess process;
-            process.setProcessEnvironment(env);
-            process.start(QString::fromLatin1(kTextDump), {});
-            const bool finished = process.waitForFinished(kExitTimeoutMs);
-            *err = QString::fromUtf8(process.readAllStandardError());
-            return finished && process.exitStatus() == QProcess::NormalExit &&
-                           process.exitCode() == 0
-                       ? QString::fromUtf8(process.readAllStandardOutput())
-                       : QString();
+            return TextDump(env, {}, err);
         };
         QString cErr;
         QString jaErr;
@@ -255,12 +269,26 @@ private Q_SLOTS:
         QVERIFY2(!HasSanitizerReport(run.err), qPrintable(run.err));
     }
 
-    // The program takes no arguments, and ones it does not know do not keep it from opening.
+    // The program takes no arguments: ones it does not know do not keep it from opening, and
+    // the toolkit's own options change nothing it shows, not even the direction of its layout.
     void unknownArgumentsAreIgnored_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("--foo bar") << QStringList{QStringLiteral("--foo"), QStringLiteral("bar")};
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")};
         QTest::newRow("a file name") << QStringList{QStringLiteral("lesson.txt")};
+        QTest::newRow("-reverse") << QStringList{QStringLiteral("-reverse")};
+        QTest::newRow("--reverse") << QStringList{QStringLiteral("--reverse")};
+        QTest::newRow("-style windows")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("windows")};
+        QTest::newRow("-style=windows") << QStringList{QStringLiteral("-style=windows")};
+        QTest::newRow("-stylesheet with a style sheet file")
+            << QStringList{QStringLiteral("-stylesheet"), m_styleSheet};
+        QTest::newRow("-platform xcb without a display")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")};
+        QTest::newRow("-qwindowgeometry 10x10+5+5")
+            << QStringList{QStringLiteral("-qwindowgeometry"), QStringLiteral("10x10+5+5")};
+        QTest::newRow("-qwindowtitle")
+            << QStringList{QStringLiteral("-qwindowtitle"), QStringLiteral("other")};
     }
     void unknownArgumentsAreIgnored() {
         QFETCH(QStringList, arguments);
@@ -269,7 +297,19 @@ private Q_SLOTS:
         // With the Japanese font installed nothing is said about fonts.
         QVERIFY2(!run.err.contains(QLatin1String(kFontPackage)), qPrintable(run.err));
         QVERIFY2(!HasSanitizerReport(run.err), qPrintable(run.err));
+
+        QString err;
+        const QString shown = TextDump(OffscreenEnvironment(), arguments, &err);
+        QVERIFY2(!shown.isEmpty() && !HasSanitizerReport(err), qPrintable(err));
+        QCOMPARE(shown.split(QLatin1Char('\n')), m_plainDump.split(QLatin1Char('\n')));
     }
+
+private:
+    QTemporaryDir m_files;
+    // A style sheet that would recolour every button.
+    QString m_styleSheet = m_files.filePath(QStringLiteral("buttons.qss"));
+    // What the program shows when started without arguments.
+    QString m_plainDump;
 };
 
 QTEST_GUILESS_MAIN(HostileEnvironmentTest)

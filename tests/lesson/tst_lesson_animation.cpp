@@ -1,5 +1,6 @@
 #include "LessonTestSupport.h"
 #include "lesson/LessonConstants.h"
+#include "platform/DialogWindow.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QObject>
@@ -151,6 +152,32 @@ private Q_SLOTS:
         QCOMPARE(FieldText(*dialog, IDC_TICK_COUNTER), QString("3"));
         dialog->Tick();
         QCOMPARE(FieldText(*dialog, IDC_TICK_COUNTER), QString("4"));
+    }
+
+    // The lesson starts its real timer as it opens: timer 1, and no other. A precise one, since
+    // the toolkit's default timer may come up to 5 % early and the hands would run fast.
+    void tickTimerStartsWithTheLesson_data() {
+        QTest::addColumn<int>("timerId");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<int>("periodMs");
+        QTest::newRow("timer 1 every 383 ms, precise") << 1 << true << 383;
+        QTest::newRow("no timer 0") << 0 << false << 0;
+        QTest::newRow("no timer 2") << 2 << false << 0;
+    }
+
+    void tickTimerStartsWithTheLesson() {
+        QFETCH(int, timerId);
+        QFETCH(bool, runs);
+        QFETCH(int, periodMs);
+
+        auto dialog = CreateLessonDialog();
+        const auto timer = static_cast<DialogWindow*>(dialog->GetSafeHwnd())
+                               ->RunningTimer(static_cast<UINT_PTR>(timerId));
+        QCOMPARE(timer.has_value(), runs);
+        if (runs) {
+            QCOMPARE(timer->interval, periodMs);
+            QCOMPARE(timer->timerType, Qt::PreciseTimer);
+        }
     }
 
     // The real timer keeps counting, and a running animation keeps moving, while a message

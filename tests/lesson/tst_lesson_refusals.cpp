@@ -121,6 +121,32 @@ private Q_SLOTS:
             << true << IDC_SOLVE_START << QStringList{"", "", "4", "20", "0", "a"}
             << "所要[分]は、数字で入力しましょう。"
             << "end" << true;
+        // No key makes a text of three characters or one that is not ASCII: refused, never
+        // cut short to two characters or read as a digit of another script.
+        QTest::newRow("4 start hour of three digits, solving end")
+            << true << IDC_SOLVE_END << QStringList{"123", "", "x", "x", "", ""}
+            << "開始[時]は、数字で入力しましょう。"
+            << "" << true;
+        QTest::newRow("6 start minute of three digits, solving elapsed")
+            << true << IDC_SOLVE_ELAPSED << QStringList{"3", "005", "", "", "x", "x"}
+            << "開始[分]は、数字で入力しましょう。"
+            << "" << true;
+        QTest::newRow("8 end hour a fullwidth digit, solving start")
+            << true << IDC_SOLVE_START << QStringList{"x", "x", "１", "", "", ""}
+            << "終了[時]は、数字で入力しましょう。"
+            << "" << true;
+        QTest::newRow("10 end minute an accented letter, solving elapsed")
+            << true << IDC_SOLVE_ELAPSED << QStringList{"3", "10", "4", "é", "x", "x"}
+            << "終了[分]は、数字で入力しましょう。"
+            << "start" << true;
+        QTest::newRow("12 elapsed hours an accented letter, solving start")
+            << true << IDC_SOLVE_START << QStringList{"x", "x", "4", "20", "é", ""}
+            << "所要[時]は、数字で入力しましょう。"
+            << "end" << true;
+        QTest::newRow("14 elapsed minutes a fullwidth digit, solving end")
+            << true << IDC_SOLVE_END << QStringList{"3", "10", "x", "x", "0", "１"}
+            << "所要[分]は、数字で入力しましょう。"
+            << "start" << true;
     }
 
     void stepTwoRefuses() {

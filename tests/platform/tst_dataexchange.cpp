@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTest>
 
+#include <cstddef>
+#include <vector>
+
 namespace {
 
 struct Binding {
@@ -98,16 +101,37 @@ private Q_SLOTS:
         QCOMPARE(dialog->m_strInputPrompt, CString(text.toUtf8().constData()));
     }
 
+    // Later exchanges, however many, leave the attachment as the first one made it: the
+    // dialog holds the counter once, not once per exchange.
+    void firstExchangeAttachesTheTickCounter_data() {
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("no later exchange") << 0 << false;
+        QTest::newRow("one save and one load") << 1 << false;
+        QTest::newRow("two hundred saves and loads") << 200 << false;
+        QTest::newRow("a hundred hour keys, two exchanges each") << 100 << true;
+    }
+
     void firstExchangeAttachesTheTickCounter() {
+        QFETCH(int, rounds);
+        QFETCH(bool, byKeys);
         LessonDialogProbe dialog;
         QCOMPARE(dialog.m_wndTickCounter.GetSafeHwnd(), nullptr);
         QVERIFY(dialog.Create());
+        dialog.KillTimer(1);
         QVERIFY(dialog.GetDlgItem(IDC_TICK_COUNTER));
+        for (int round = 0; round < rounds; ++round) {
+            if (byKeys) {
+                dialog.Click(IDC_HOUR_0 + round % 12);
+            } else {
+                dialog.UpdateData(TRUE);
+                dialog.UpdateData(FALSE);
+            }
+        }
         QCOMPARE(dialog.m_wndTickCounter.GetSafeHwnd(), dialog.GetDlgItem(IDC_TICK_COUNTER));
-        // Later exchanges leave the attachment as it is.
-        dialog.UpdateData(TRUE);
-        dialog.UpdateData(FALSE);
-        QCOMPARE(dialog.m_wndTickCounter.GetSafeHwnd(), dialog.GetDlgItem(IDC_TICK_COUNTER));
+        const std::vector<CWnd*>& attached = dialog.AttachedControls();
+        QCOMPARE(attached.size(), std::size_t{1});
+        QCOMPARE(attached.front(), static_cast<CWnd*>(&dialog.m_wndTickCounter));
     }
 
     // A window made again gets its control attached again; a destroyed one leaves no handle.

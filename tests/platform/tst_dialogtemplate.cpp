@@ -107,11 +107,13 @@ std::vector<QWidget*> Controls(const CDialogEx& dialog) {
 
 bool WidgetIsKind(QWidget* w, ControlKind kind, const DialogWindow& window) {
     auto* label = qobject_cast<QLabel*>(w);
+    auto* button = qobject_cast<QPushButton*>(w);
     switch (kind) {
         case PushButton:
-            return qobject_cast<QPushButton*>(w) && window.DefaultButton() != w;
+            return button && !button->isDefault() && window.DefaultButton() != w;
         case DefaultPushButton:
-            return qobject_cast<QPushButton*>(w) && window.DefaultButton() == w;
+            // Drawn with the style's default-button look.
+            return button && button->isDefault() && window.DefaultButton() == w;
         case ReadOnlyEdit: {
             auto* edit = qobject_cast<QLineEdit*>(w);
             return edit && edit->isReadOnly();

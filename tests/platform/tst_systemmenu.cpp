@@ -3,6 +3,7 @@
 #include "res/resource.h"
 #include "support/DialogFixture.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/WindowMenu.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,14 +25,16 @@ struct ModalSeen {
 };
 
 // Runs `action`; if it opens a modal window, records what that window shows and presses its
-// OK. A timer that has not fired when the action returns means no modal loop ever ran.
+// OK. A timer that has not fired when the action returns means no modal loop ever ran. A loop
+// of the action's that is no modal window's, a menu's on the way to one, is looked past.
 ModalSeen RunAndCloseModal(const std::function<void()>& action) {
     ModalSeen seen;
     QTimer probe;
     probe.setSingleShot(true);
-    QObject::connect(&probe, &QTimer::timeout, &probe, [&seen] {
+    QObject::connect(&probe, &QTimer::timeout, &probe, [&seen, &probe] {
         QWidget* window = QApplication::activeModalWidget();
         if (!window) {
+            probe.start(0);
             return;
         }
         seen.opened = true;
@@ -125,6 +128,26 @@ private Q_SLOTS:
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
     }
 
+    // The About item of the window menu itself, chosen as a child would: the box opens over
+    // the lesson, which goes on as it was once the box is closed.
+    void windowMenuAboutItemOpensTheAboutBox() {
+        auto dialog = CreateLessonDialog();
+        dialog->KillTimer(1);
+        const LessonSnapshot before = LessonSnapshot::Take(*dialog);
+        QStringList offered;
+        const ModalSeen seen = RunAndCloseModal([&] {
+            offered =
+                ChooseFromWindowMenu(*dialog->GetSafeHwnd(), QStringLiteral("バージョン情報"));
+        });
+
+        QVERIFY2(seen.opened, qPrintable(offered.join(u'|')));
+        QCOMPARE(seen.caption, QStringLiteral("バージョン情報 Plumora"));
+        const QStringList changed = before.Differences(LessonSnapshot::Take(*dialog));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+        QVERIFY(dialog->GetSafeHwnd()->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // A close request cancels without reading the fields; おしまい reads them, then ends.
     void endingTheLesson_data() {
         QTest::addColumn<int>("how");
@@ -133,6 +156,7 @@ private Q_SLOTS:
         QTest::newRow("window close request") << 0 << IDCANCEL << false;
         QTest::newRow("system menu Close") << 1 << IDCANCEL << false;
         QTest::newRow("おしまい") << 2 << IDOK << true;
+        QTest::newRow("window menu item 閉じる") << 3 << IDCANCEL << false;
     }
 
     void endingTheLesson() {
@@ -149,6 +173,9 @@ private Q_SLOTS:
                     break;
                 case 1:
                     dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+                    break;
+                case 3:
+                    ChooseFromWindowMenu(*dialog.GetSafeHwnd(), QStringLiteral("閉じる"));
                     break;
                 default:
                     qobject_cast<QPushButton*>(dialog.GetDlgItem(IDOK))->click();

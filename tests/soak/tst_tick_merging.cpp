@@ -49,6 +49,33 @@ private Q_SLOTS:
         QCOMPARE(ticksAtResume, ticksBefore);
         QCOMPARE(ticksInWindow, 1);
     }
+
+    // The n-th tick comes no sooner than n periods after the timer was set: the hands never
+    // run fast.
+    void ticksNeverComeEarly_data() {
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("first tick") << 1;
+        QTest::newRow("ten ticks") << 10;
+    }
+
+    void ticksNeverComeEarly() {
+        QFETCH(int, ticks);
+        const auto dialog = CreateLessonDialog();
+        QElapsedTimer sinceSet;
+        sinceSet.start();
+        dialog->SetTimer(kTickTimerId, kTickPeriodMs);  // starts the period afresh
+        const int ticksBefore = dialog->m_nTicks;
+        for (int tick = 1; tick <= ticks; ++tick) {
+            while (dialog->m_nTicks - ticksBefore < tick) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+            const qint64 earliestNs = qint64{tick} * kTickPeriodMs * 1000000;
+            QVERIFY2(sinceSet.nsecsElapsed() >= earliestNs,
+                     qPrintable(QStringLiteral("tick %1 came after %2 ms")
+                                    .arg(tick)
+                                    .arg(sinceSet.nsecsElapsed() / 1e6)));
+        }
+    }
 };
 
 QTEST_MAIN(TickMergingTest)

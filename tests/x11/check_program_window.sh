@@ -2,6 +2,7 @@
 # Starts the built program on the X display it is given (an Xvfb server without a window
 # manager), waits for its window, screenshots it, checks the picture and the title, then
 # closes the window as a window manager would and checks that the program ends cleanly.
+# Starts it once more and ends it the child's way, a click on おしまい, with the same check.
 #
 # Usage: check_program_window.sh PROGRAM CLOSE_WINDOW_HELPER SCREENSHOT
 set -euo pipefail
@@ -14,6 +15,9 @@ readonly BUTTON_ROW=741x43+19+564
 readonly MIN_COLOURS=8
 # Text is dark; the dialog background is light grey.
 readonly MAX_TEXT_GREY=0.35
+# The centre of おしまい, (520, 342) to (557, 356) in dialog units, in pixels.
+readonly OK_BUTTON_X=1023
+readonly OK_BUTTON_Y=593
 # Bounds on every wait, so a hung program cannot hang the suite.
 readonly WINDOW_TIMEOUT=30
 readonly PAINT_TIMEOUT=15
@@ -35,6 +39,7 @@ tmp=$(mktemp -d)
 export XDG_RUNTIME_DIR=$tmp/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pid=''
+log=$tmp/log
 failures=0
 
 cleanup() {
@@ -52,20 +57,41 @@ fail() {
 
 show_log_and_exit() {
     echo "--- program output ---"
-    cat "$tmp/log"
+    cat "$log"
     exit 1
 }
 
-"$program" >"$tmp/log" 2>&1 &
-pid=$!
+# Starts the program with its output in $log and sets win to its window.
+start_program() {
+    "$program" >"$log" 2>&1 &
+    pid=$!
+    win=$(timeout "$WINDOW_TIMEOUT" xdotool search --sync --onlyvisible --name "^${TITLE}\$" \
+        2>/dev/null | head -n 1 || true)
+    if [[ -z $win ]]; then
+        fail "no visible window named '$TITLE' within ${WINDOW_TIMEOUT}s"
+        show_log_and_exit
+    fi
+    echo "window $win"
+}
 
-win=$(timeout "$WINDOW_TIMEOUT" xdotool search --sync --onlyvisible --name "^${TITLE}\$" \
-    2>/dev/null | head -n 1 || true)
-if [[ -z $win ]]; then
-    fail "no visible window named '$TITLE' within ${WINDOW_TIMEOUT}s"
-    show_log_and_exit
-fi
-echo "window $win"
+# Waits until the program has ended, after `how`, and checks its exit status is 0.
+expect_clean_exit() {
+    local how=$1
+    local deadline=$((SECONDS + EXIT_TIMEOUT))
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "program still running ${EXIT_TIMEOUT}s after $how"
+        show_log_and_exit
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    pid=''
+    ((status == 0)) || fail "program exited with status $status after $how"
+}
+
+start_program
 
 # The title exactly, in the UTF-8 property and in the legacy one.
 for property in _NET_WM_NAME WM_NAME; do
@@ -102,20 +128,28 @@ awk -v d="$darkest" -v m="$MAX_TEXT_GREY" 'BEGIN { exit !(d <= m) }' ||
     fail "no dark text pixels in the step buttons (darkest grey $darkest)"
 
 "$close_window" "$win" || fail "could not send WM_DELETE_WINDOW to $win"
-deadline=$((SECONDS + EXIT_TIMEOUT))
-while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    fail "program still running ${EXIT_TIMEOUT}s after the close request"
-    show_log_and_exit
-fi
-status=0
-wait "$pid" || status=$?
-pid=''
-((status == 0)) || fail "program exited with status $status"
-
+expect_clean_exit "the close request"
 if ((failures > 0)); then
     show_log_and_exit
 fi
-echo "PASS: window '$TITLE' shown, painted and closed; exit status 0"
+echo "window '$TITLE' shown, painted and closed; exit status 0"
+
+# The second run: a real click, through XTEST, once the window shows its controls.
+log=$tmp/log-ok-button
+start_program
+deadline=$((SECONDS + PAINT_TIMEOUT))
+until import -window "$win" "$tmp/second.png" 2>/dev/null &&
+    (($(identify -format '%k' "$tmp/second.png") >= MIN_COLOURS)); do
+    if ((SECONDS >= deadline)); then
+        fail "the second window was not painted within ${PAINT_TIMEOUT}s"
+        show_log_and_exit
+    fi
+    sleep 0.2
+done
+xdotool mousemove --sync --window "$win" "$OK_BUTTON_X" "$OK_BUTTON_Y" click 1 ||
+    fail "could not click おしまい at $OK_BUTTON_X,$OK_BUTTON_Y in $win"
+expect_clean_exit "a click on おしまい"
+if ((failures > 0)); then
+    show_log_and_exit
+fi
+echo "PASS: window '$TITLE' shown, painted and closed; おしまい ends it; exit status 0 both times"

@@ -1,0 +1,69 @@
+#include "platform/Resources.h"
+#include "res/resource.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+struct AccessibleName {
+    int id;
+    const char* name;
+};
+
+// Controls whose own text does not tell a listener which one they are: the empty time fields,
+// the prompts, the counter's bare number, and buttons that share a text with others.
+constexpr AccessibleName kNames[] = {
+    {IDC_START_HOUR, "はじまり 時"},
+    {IDC_START_MINUTE, "はじまり 分"},
+    {IDC_ELAPSED_HOURS, "かかった時間 時間"},
+    {IDC_ELAPSED_MINUTES, "かかった時間 分"},
+    {IDC_END_HOUR, "おわり 時"},
+    {IDC_END_MINUTE, "おわり 分"},
+    {IDC_SOLVE_START, "はじまりを もとめる"},
+    {IDC_SOLVE_ELAPSED, "かかった時間を もとめる"},
+    {IDC_SOLVE_END, "おわりを もとめる"},
+    {IDC_INPUT_START, "はじまりを入力"},
+    {IDC_INPUT_ELAPSED, "かかった時間を入力"},
+    {IDC_INPUT_END, "おわりを入力"},
+    {IDC_CLEAR_HOUR, "時をけす"},
+    {IDC_CLEAR_MINUTE, "分をけす"},
+    {IDC_SOLVE_PROMPT, "もとめるもの"},
+    {IDC_INPUT_PROMPT, "入力するもの"},
+    {IDC_TICK_COUNTER, "かぞえたかず"},
+};
+
+// Both keypads show the same numbers: key n of a pad is named n and the pad's unit.
+struct KeypadNames {
+    int firstId;
+    int lastId;
+    const char* unit;
+};
+
+constexpr KeypadNames kKeypads[] = {
+    {IDC_HOUR_0, IDC_HOUR_11, "時"},
+    {IDC_MINUTE_0, IDC_MINUTE_59, "分"},
+};
+
+std::map<int, std::string> KeyNames() {
+    std::map<int, std::string> names;
+    for (const KeypadNames& pad : kKeypads) {
+        for (int id = pad.firstId; id <= pad.lastId; ++id) {
+            names.emplace(id, std::to_string(id - pad.firstId) + pad.unit);
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+const char* FindAccessibleName(int controlId) {
+    for (const AccessibleName& entry : kNames) {
+        if (entry.id == controlId) {
+            return entry.name;
+        }
+    }
+    static const std::map<int, std::string> keyNames = KeyNames();
+    const auto key = keyNames.find(controlId);
+    return key != keyNames.end() ? key->second.c_str() : nullptr;
+}
