@@ -66,6 +66,10 @@ void SetControlText(QWidget* control, const char* utf8) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A label named for what it counts says its changing text as the description.
+        if (!label->accessibleName().isEmpty()) {
+            label->setAccessibleDescription(text);
+        }
         if (label->wordWrap()) {
             label->setProperty(kWrappedTextProperty, text);
             label->setText(

@@ -115,6 +115,7 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
         SetControlId(widget, control.id);
         if (const char* name = FindAccessibleName(control.id)) {
             widget->setAccessibleName(QString::fromUtf8(name));
+            SetControlText(widget, ControlText(widget).c_str());  // its text, as a description
         }
         m_controls.push_back({&control, widget});
         if (control.id != IDC_STATIC) {

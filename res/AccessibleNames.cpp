@@ -31,6 +31,7 @@ constexpr AccessibleName kNames[] = {
     {IDC_SOLVE_PROMPT, "もとめるもの"},
     {IDC_INPUT_PROMPT, "入力するもの"},
     {IDC_TICK_COUNTER, "かぞえたかず"},
+    {IDC_PRACTICE_SCORE, "てんすう"},
 };
 
 // Both keypads show the same numbers: key n of a pad is named n and the pad's unit.

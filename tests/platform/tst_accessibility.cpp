@@ -81,6 +81,22 @@ private Q_SLOTS:
         QCOMPARE(AccessibleName(control), name);
     }
 
+    // The counter and the score keep their names; what they show is their description.
+    void namedLabelsSayWhatTheyShow() {
+        CDialogEx dialog(IDD_PLUMORA_DIALOG);
+        QVERIFY(dialog.Create());
+        QWidget* counter = dialog.GetDlgItem(IDC_TICK_COUNTER);
+        QCOMPARE(counter->accessibleDescription(), QStringLiteral("0"));
+        dialog.SetDlgItemInt(IDC_TICK_COUNTER, 12);
+        QCOMPARE(AccessibleName(counter), QStringLiteral("かぞえたかず"));
+        QCOMPARE(counter->accessibleDescription(), QStringLiteral("12"));
+        dialog.SetDlgItemText(IDC_PRACTICE_SCORE, "レベル 1\n1もんちゅう 1もんせいかい");
+        QWidget* score = dialog.GetDlgItem(IDC_PRACTICE_SCORE);
+        QCOMPARE(AccessibleName(score), QStringLiteral("てんすう"));
+        QCOMPARE(score->accessibleDescription(),
+                 QStringLiteral("レベル 1\n1もんちゅう 1もんせいかい"));
+    }
+
     // A listener tells the controls apart by name alone: every control with an id has one of
     // its own. Labels without an id only describe their neighbours.
     void noTwoControlsShareAName_data() {
