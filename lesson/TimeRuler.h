@@ -20,6 +20,9 @@ struct RulerBox {
     friend bool operator==(const RulerBox&, const RulerBox&) = default;
 };
 
+// The window's strip under the two clock panels and over the step buttons, in client pixels.
+inline constexpr RulerBox kTimeRulerStrip{30, 480, 820, 84};
+
 // A text drawn centred in its box and clipped to it.
 struct RulerLabel {
     RulerBox box;

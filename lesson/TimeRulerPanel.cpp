@@ -11,8 +11,6 @@
 
 namespace {
 
-// The strip under the two clock panels and over the step buttons.
-constexpr RulerBox kRulerStrip{30, 480, 820, 84};
 constexpr COLORREF kRulerColour = RGB(0, 0, 0);
 constexpr COLORREF kPieceColour = RGB(0, 160, 0);   // the spiral's green: the minutes gone by
 constexpr COLORREF kMarkerColour = RGB(255, 0, 0);  // the hands' red
@@ -56,10 +54,10 @@ void CPlumoraDlg::ShowEmptyClocks() {
 void CPlumoraDlg::DrawTimeRuler() {
     const int total =
         MinutesOfDay(m_nEndHour, m_nEndMinute) - MinutesOfDay(m_nStartHour, m_nStartMinute);
-    const RulerLayout ruler = LayoutTimeRuler(m_nStartHour, m_nStartMinute, total, kRulerStrip);
+    const RulerLayout ruler = LayoutTimeRuler(m_nStartHour, m_nStartMinute, total, kTimeRulerStrip);
     CClientDC dc(this);
-    dc.FillSolidRect(kRulerStrip.left, kRulerStrip.top, kRulerStrip.width, kRulerStrip.height,
-                     GetSysColor(COLOR_3DFACE));
+    dc.FillSolidRect(kTimeRulerStrip.left, kTimeRulerStrip.top, kTimeRulerStrip.width,
+                     kTimeRulerStrip.height, GetSysColor(COLOR_3DFACE));
     CPen pen(PS_SOLID, kRulerPenWidth, kRulerColour);
     const CPen* previousPen = dc.SelectObject(&pen);
     CFont font;
@@ -92,8 +90,8 @@ void CPlumoraDlg::ClearTimeRuler() {
         return;  // a lesson that never showed it keeps its picture exactly
     }
     CClientDC dc(this);
-    dc.FillSolidRect(kRulerStrip.left, kRulerStrip.top, kRulerStrip.width, kRulerStrip.height,
-                     GetSysColor(COLOR_3DFACE));
+    dc.FillSolidRect(kTimeRulerStrip.left, kTimeRulerStrip.top, kTimeRulerStrip.width,
+                     kTimeRulerStrip.height, GetSysColor(COLOR_3DFACE));
     FlushPaint(*this);
     m_bTimeRulerDrawn = false;
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr RulerBox kStrip{30, 480, 820, 84};
 constexpr COLORREF kBlack = 0x00000000;
 
 // The items drawn in the strip under the clocks.
@@ -21,7 +20,8 @@ std::vector<DrawItem> StripItems(const DisplayList& list) {
     std::vector<DrawItem> items;
     for (std::size_t i = 0; i < list.Items().size(); ++i) {
         const PixelBox& box = list.Bounds()[i];
-        if (box.top >= kStrip.top - 2 && box.bottom <= kStrip.top + kStrip.height + 2 &&
+        if (box.top >= kTimeRulerStrip.top - 2 &&
+            box.bottom <= kTimeRulerStrip.top + kTimeRulerStrip.height + 2 &&
             !std::holds_alternative<FillItem>(list.Items()[i])) {
             items.push_back(list.Items()[i]);
         }
@@ -139,7 +139,7 @@ private Q_SLOTS:
         const int total = (dialog->m_nEndHour - dialog->m_nStartHour) * 60 + dialog->m_nEndMinute -
                           dialog->m_nStartMinute;
         const RulerLayout layout =
-            LayoutTimeRuler(dialog->m_nStartHour, dialog->m_nStartMinute, total, kStrip);
+            LayoutTimeRuler(dialog->m_nStartHour, dialog->m_nStartMinute, total, kTimeRulerStrip);
         QCOMPARE(items.front(), DrawItem(LineItem{layout.lineX1, layout.lineY, layout.lineX2,
                                                   layout.lineY, kBlack, 2}));
         QCOMPARE(MarkerX(items), -1);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         auto dialog = CreateQuietLesson();
         ToggleRuler(*dialog);
         Solve(*dialog, 9, 50, 0, 15);
-        const RulerLayout layout = LayoutTimeRuler(9, 50, 15, kStrip);
+        const RulerLayout layout = LayoutTimeRuler(9, 50, 15, kTimeRulerStrip);
         dialog->Click(IDC_STEP3_MOVE_HANDS);
         for (int minute = 1; minute <= 15; ++minute) {
             dialog->Tick();
@@ -188,7 +188,7 @@ private Q_SLOTS:
         auto dialog = CreateQuietLesson();
         ToggleRuler(*dialog);
         Solve(*dialog, 11, 59, 0, 2);  // the shortest pieces and the widest time
-        const RulerLayout layout = LayoutTimeRuler(11, 59, 2, kStrip);
+        const RulerLayout layout = LayoutTimeRuler(11, 59, 2, kTimeRulerStrip);
         const QImage image = Painted(*dialog, zoom, ratio);
         const auto at = [&](double x, double y) {
             return image.pixelColor(static_cast<int>((x + 0.5) * zoom * ratio),

@@ -1,5 +1,6 @@
 #include "LessonTestSupport.h"
 #include "lesson/PracticeJudge.h"
+#include "lesson/TimeRuler.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/XTestInput.h"
 
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,11 @@ bool IsRed(const QImage& image, QPoint p) {
     const qreal ratio = image.devicePixelRatio();
     const QColor c = image.pixelColor(qRound(p.x() * ratio), qRound(p.y() * ratio));
     return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+
+bool IsDark(const QImage& image, QPoint p) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(qRound(p.x() * ratio), qRound(p.y() * ratio)).lightness() < 100;
 }
 
 bool ClickControl(const LessonDialogProbe& dialog, int id) {
@@ -81,6 +89,21 @@ private Q_SLOTS:
             // hand and the trace.
             const QPoint onMinuteHand = HandTip(kRightCentreX, problem.times.endMinute * 60, 100);
             QTRY_VERIFY_WITH_TIMEOUT(IsRed(Shown(*window), onMinuteHand), 5000);
+
+            // Under the clocks the time ruler explains it, on the screen: its line is dark
+            // between its first two ticks.
+            const int total = (problem.times.endHour - problem.times.startHour) * 60 +
+                              problem.times.endMinute - problem.times.startMinute;
+            const RulerLayout ruler = LayoutTimeRuler(
+                problem.times.startHour, problem.times.startMinute, total, kTimeRulerStrip);
+            QVERIFY(ruler.ticks.size() >= 2);
+            const QPoint onLine((ruler.ticks[0].x + ruler.ticks[1].x) / 2, ruler.lineY);
+            QTRY_VERIFY_WITH_TIMEOUT(IsDark(Shown(*window), onLine), 5000);
+            QVERIFY(std::any_of(dialog->ClientCanvas().Items().begin(),
+                                dialog->ClientCanvas().Items().end(), [](const DrawItem& item) {
+                                    const auto* text = std::get_if<TextItem>(&item);
+                                    return text && text->text.starts_with("ぜんぶで ");
+                                }));
         }
 
         if (const QByteArray path = qgetenv(kScreenshotVariable); !path.isEmpty()) {
