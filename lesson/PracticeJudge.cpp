@@ -21,24 +21,6 @@ constexpr std::array kHints = {
 static_assert(kHints.size() == static_cast<std::size_t>(PracticeVerdict::HandsHint) -
                                    static_cast<std::size_t>(PracticeVerdict::CarryHint) + 1);
 
-struct Answer {
-    int hour;
-    int minute;
-};
-
-// The unknown as its fields should read.
-Answer RightAnswer(const PracticeProblem& problem) {
-    const LessonTimes& t = problem.times;
-    switch (problem.unknown) {
-        case QuantityStart:
-            return {DialHour(t.startHour), t.startMinute};
-        case QuantityEnd:
-            return {DialHour(t.endHour), t.endMinute};
-        default:
-            return {t.elapsedHours, t.elapsedMinutes};
-    }
-}
-
 // A time of day's hours go round the dial: the hour after 11 is 0.
 int HourAfter(const PracticeProblem& problem, int hour) {
     return problem.unknown == QuantityElapsed ? hour + 1 : DialHour(hour + 1);
@@ -52,8 +34,20 @@ int ReversedMinutes(const PracticeProblem& problem) {
 
 }  // namespace
 
+PracticeAnswer RightAnswer(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    switch (problem.unknown) {
+        case QuantityStart:
+            return {DialHour(t.startHour), t.startMinute};
+        case QuantityEnd:
+            return {DialHour(t.endHour), t.endMinute};
+        default:
+            return {t.elapsedHours, t.elapsedMinutes};
+    }
+}
+
 PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute) {
-    const Answer right = RightAnswer(problem);
+    const PracticeAnswer right = RightAnswer(problem);
     const bool hoursRight = hour == right.hour;
     const bool minutesRight = minute == right.minute;
     if (hoursRight && minutesRight) {
@@ -79,7 +73,7 @@ std::string VerdictText(const PracticeProblem& problem, PracticeVerdict verdict)
     if (verdict == PracticeVerdict::Right) {
         return kRightText;
     }
-    const Answer right = RightAnswer(problem);
+    const PracticeAnswer right = RightAnswer(problem);
     const std::string answerText = problem.unknown == QuantityElapsed
                                        ? DurationText(right.hour, right.minute)
                                        : TimeOfDayText(right.hour, right.minute);

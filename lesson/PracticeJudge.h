@@ -19,6 +19,13 @@ enum class PracticeVerdict {
     HandsHint,
 };
 
+// The unknown as its fields read when it is answered: a time of day by its dial hour.
+struct PracticeAnswer {
+    int hour;
+    int minute;
+};
+PracticeAnswer RightAnswer(const PracticeProblem& problem);
+
 // `hour` and `minute` as keyed into the unknown's fields, a time of day by its dial hour.
 PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute);
 

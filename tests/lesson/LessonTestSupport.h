@@ -48,19 +48,6 @@ inline void KeyTime(LessonDialogProbe& dialog, int inputButton, int hour, int mi
     dialog.Click(IDC_MINUTE_0 + minute);
 }
 
-// A practice problem's answer as its fields take it, a time of day by its dial hour.
-inline std::pair<int, int> PracticeAnswer(const PracticeProblem& problem) {
-    const LessonTimes& t = problem.times;
-    switch (problem.unknown) {
-        case QuantityStart:
-            return {DialHour(t.startHour), t.startMinute};
-        case QuantityEnd:
-            return {DialHour(t.endHour), t.endMinute};
-        default:
-            return {t.elapsedHours, t.elapsedMinutes};
-    }
-}
-
 inline QString Text(const CString& s) {
     return QString::fromUtf8(s.GetString());
 }

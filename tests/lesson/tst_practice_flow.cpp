@@ -1,4 +1,5 @@
 #include "LessonTestSupport.h"
+#include "lesson/PracticeJudge.h"
 #include "lesson/PracticeProblem.h"
 #include "lesson/TimeSolver.h"
 #include "platform/CanvasWidget.h"
@@ -49,7 +50,7 @@ void KeyAnswer(LessonDialogProbe& dialog, int hour, int minute) {
 
 // Keys the posed problem's answer, right or a minute off, and presses (2).
 void Answer(LessonDialogProbe& dialog, bool right) {
-    const auto [hour, minute] = PracticeAnswer(dialog.m_practiceProblem);
+    const auto [hour, minute] = RightAnswer(dialog.m_practiceProblem);
     KeyAnswer(dialog, hour, right ? minute : (minute + 1) % 60);
     dialog.Click(IDC_STEP2_DRAW_HANDS);
 }
@@ -423,7 +424,7 @@ private Q_SLOTS:
         auto dialog = SeededLesson();
         MessageBoxRecorder boxes;
         dialog->Click(IDC_PRACTICE);
-        const auto [hour, minute] = PracticeAnswer(dialog->m_practiceProblem);
+        const auto [hour, minute] = RightAnswer(dialog->m_practiceProblem);
         KeyAnswer(*dialog, hour, minute);
         const PracticeProblem first = dialog->m_practiceProblem;
 

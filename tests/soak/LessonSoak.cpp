@@ -2,6 +2,7 @@
 
 #include "lesson/LessonConstants.h"
 #include "lesson/LessonTypes.h"
+#include "lesson/PracticeJudge.h"
 #include "lesson/PracticeProblem.h"
 #include "lesson/PracticeScore.h"
 #include "res/resource.h"
@@ -261,19 +262,6 @@ std::array<std::string, 6> PosedTexts(const PracticeProblem& problem) {
     texts[unknown].clear();
     texts[unknown + 1].clear();
     return texts;
-}
-
-// The hour and minute a child who knows the answer keys into the unknown's fields.
-std::pair<int, int> RightAnswer(const PracticeProblem& problem) {
-    const LessonTimes& t = problem.times;
-    switch (problem.unknown) {
-        case QuantityStart:
-            return {t.startHour % kHoursPerTurn, t.startMinute};
-        case QuantityEnd:
-            return {t.endHour % kHoursPerTurn, t.endMinute};
-        default:
-            return {t.elapsedHours, t.elapsedMinutes};
-    }
 }
 
 std::unique_ptr<LessonDialogProbe> NewDialog() {

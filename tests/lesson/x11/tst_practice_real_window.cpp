@@ -70,7 +70,7 @@ private Q_SLOTS:
         for (const auto& [right, score] : answers) {
             QVERIFY(ClickControl(*dialog, IDC_PRACTICE));
             const PracticeProblem problem = dialog->m_practiceProblem;
-            const auto [hour, rightMinute] = PracticeAnswer(problem);
+            const auto [hour, rightMinute] = RightAnswer(problem);
             const int minute = right ? rightMinute : (rightMinute + 1) % 60;
             QVERIFY(ClickControl(*dialog, IDC_HOUR_0 + hour));
             QVERIFY(ClickControl(*dialog, IDC_MINUTE_0 + minute));
