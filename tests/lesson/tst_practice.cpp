@@ -1,6 +1,7 @@
 #include "lesson/LessonTypes.h"
 #include "lesson/PracticeJudge.h"
 #include "lesson/PracticeProblem.h"
+#include "support/PracticeDescribe.h"
 #include "lesson/PracticeScore.h"
 #include "lesson/TimeSolver.h"
 #include "lesson/TimeText.h"
@@ -71,18 +72,6 @@ PracticeProblem Posed(TimeQuantity unknown, const QString& start, const QString&
     return problem;
 }
 
-QString Describe(const PracticeProblem& problem) {
-    const LessonTimes& t = problem.times;
-    return QStringLiteral("find %1: start %2:%3 end %4:%5 elapsed %6:%7")
-        .arg(problem.unknown)
-        .arg(t.startHour)
-        .arg(t.startMinute)
-        .arg(t.endHour)
-        .arg(t.endMinute)
-        .arg(t.elapsedHours)
-        .arg(t.elapsedMinutes);
-}
-
 // Said without minutes: the end's hour is not simply the start's plus the elapsed hours.
 bool CrossesOClock(const LessonTimes& t) {
     return t.endHour != t.startHour + t.elapsedHours;
@@ -140,7 +129,7 @@ PracticeProblem FetchProblem() {
 }  // namespace
 
 char* toString(const PracticeProblem& problem) {
-    return qstrdup(Describe(problem).toUtf8().constData());
+    return qstrdup(DescribeProblem(problem).toUtf8().constData());
 }
 
 char* toString(const PracticeVerdict& verdict) {
@@ -229,11 +218,11 @@ private Q_SLOTS:
                 const PracticeProblem problem = deck.Next(level);
                 const LessonTimes& t = problem.times;
                 const QString broken = BrokenRule(problem, unknowns, minuteStep, longestElapsed);
-                QVERIFY2(broken.isEmpty(), qPrintable(broken + u' ' + Describe(problem)));
+                QVERIFY2(broken.isEmpty(), qPrintable(broken + u' ' + DescribeProblem(problem)));
                 const bool crosses = CrossesOClock(t);
                 if (crossing == CrossingNever || crossing == CrossingAlways) {
                     QVERIFY2(crosses == (crossing == CrossingAlways),
-                             qPrintable(Describe(problem)));
+                             qPrintable(DescribeProblem(problem)));
                 }
                 unknownsDealt.insert(problem.unknown);
                 deckCrossings += crosses;

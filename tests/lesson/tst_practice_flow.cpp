@@ -1,6 +1,7 @@
 #include "LessonTestSupport.h"
 #include "lesson/PracticeJudge.h"
 #include "lesson/PracticeProblem.h"
+#include "support/PracticeDescribe.h"
 #include "lesson/TimeSolver.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ControlText.h"
@@ -91,15 +92,7 @@ const int kChoiceButtons[] = {IDC_SOLVE_ELAPSED, IDC_SOLVE_END,     IDC_SOLVE_ST
 }  // namespace
 
 char* toString(const PracticeProblem& problem) {
-    const LessonTimes& t = problem.times;
-    return qstrdup(qPrintable(QStringLiteral("find %1: start %2:%3 end %4:%5 elapsed %6:%7")
-                                  .arg(problem.unknown)
-                                  .arg(t.startHour)
-                                  .arg(t.startMinute)
-                                  .arg(t.endHour)
-                                  .arg(t.endMinute)
-                                  .arg(t.elapsedHours)
-                                  .arg(t.elapsedMinutes)));
+    return qstrdup(qPrintable(DescribeProblem(problem)));
 }
 
 class PracticeFlowTest : public QObject {

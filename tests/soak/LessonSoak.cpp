@@ -5,6 +5,7 @@
 #include "lesson/PracticeJudge.h"
 #include "lesson/PracticeProblem.h"
 #include "lesson/PracticeScore.h"
+#include "support/PracticeDescribe.h"
 #include "res/resource.h"
 #include "support/MessageBoxRecorder.h"
 
@@ -124,18 +125,6 @@ struct PracticeState {
     }
 };
 
-QString Describe(const PracticeProblem& problem) {
-    const LessonTimes& t = problem.times;
-    return QStringLiteral("find %1 from start %2:%3 end %4:%5 elapsed %6:%7")
-        .arg(problem.unknown)
-        .arg(t.startHour)
-        .arg(t.startMinute)
-        .arg(t.endHour)
-        .arg(t.endMinute)
-        .arg(t.elapsedHours)
-        .arg(t.elapsedMinutes);
-}
-
 struct LessonState {
     bool started;
     int stage;
@@ -211,7 +200,7 @@ QString Differences(const LessonState& expected, const LessonState& actual) {
     number("m_bPracticeJudged", ep.judged, ap.judged);
     if (ep.problem != ap.problem) {
         out << QStringLiteral("m_practiceProblem expected %1, got %2")
-                   .arg(Describe(ep.problem), Describe(ap.problem));
+                   .arg(DescribeProblem(ep.problem), DescribeProblem(ap.problem));
     }
     number("level", ep.level, ap.level);
     number("judged count", ep.judgedCount, ap.judgedCount);
@@ -373,19 +362,20 @@ void CheckPractice(EventCheck& c) {
     const LessonTimes& t = p.problem.times;
     const bool known = p.problem.unknown == QuantityElapsed || p.problem.unknown == QuantityEnd ||
                        p.problem.unknown == QuantityStart;
-    if (!c.Expect(known, "a posed problem asks for one of the three times", Describe(p.problem))) {
+    if (!c.Expect(known, "a posed problem asks for one of the three times",
+                  DescribeProblem(p.problem))) {
         return;
     }
     const int level = std::clamp(p.level, kFirstPracticeLevel, kLastPracticeLevel);
     c.Expect(kLevelUnknowns[static_cast<std::size_t>(level - kFirstPracticeLevel)]
                            [static_cast<std::size_t>(p.problem.unknown)],
              "a problem is dealt at the score's level",
-             QStringLiteral("level %1: %2").arg(p.level).arg(Describe(p.problem)));
+             QStringLiteral("level %1: %2").arg(p.level).arg(DescribeProblem(p.problem)));
     c.Expect(Minutes(t.startHour, t.startMinute) + Minutes(t.elapsedHours, t.elapsedMinutes) ==
                      Minutes(t.endHour, t.endMinute) &&
                  t.startHour >= 0 && t.startHour < kHoursPerTurn && t.elapsedHours >= 0 &&
                  t.elapsedHours < kHoursPerTurn,
-             "a posed problem's times agree", Describe(p.problem));
+             "a posed problem's times agree", DescribeProblem(p.problem));
 
     LessonState expected = c.BeforeWithCanvas();
     expected.started = true;
@@ -667,7 +657,7 @@ void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
                      .arg(a.stage)
                      .arg(a.solveFor)
                      .arg(a.inputTarget)
-                     .arg(Describe(ap.problem)));
+                     .arg(DescribeProblem(ap.problem)));
         const std::array<std::string, 6> posed = PosedTexts(ap.problem);
         const std::size_t unknown = static_cast<std::size_t>(2 * PairOf(ap.problem.unknown));
         for (std::size_t i = 0; i < posed.size(); ++i) {
@@ -675,13 +665,14 @@ void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
                 c.Expect(a.texts[i] == posed[i], "a posed problem's known fields show it",
                          QStringLiteral("%1 \"%2\", %3")
                              .arg(kTextNames[i], QString::fromStdString(a.texts[i]),
-                                  Describe(ap.problem)));
+                                  DescribeProblem(ap.problem)));
             }
         }
         if (bp.posed && !posesAnew) {
-            c.Expect(ap.problem == bp.problem && (!bp.judged || ap.judged),
-                     "a posed problem stays until step (1) or the next",
-                     Describe(bp.problem) + QStringLiteral(" -> ") + Describe(ap.problem));
+            c.Expect(
+                ap.problem == bp.problem && (!bp.judged || ap.judged),
+                "a posed problem stays until step (1) or the next",
+                DescribeProblem(bp.problem) + QStringLiteral(" -> ") + DescribeProblem(ap.problem));
         }
     }
     const int judged = ap.judgedCount - bp.judgedCount;
