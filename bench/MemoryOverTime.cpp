@@ -5,7 +5,7 @@
 
 #include "support/LessonDialogProbe.h"
 
-#include "lesson/LessonTypes.h"
+#include "core/LessonTypes.h"
 #include "platform/CanvasWidget.h"
 #include "platform/WinMain.h"
 #include "res/resource.h"

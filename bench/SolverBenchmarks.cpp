@@ -1,4 +1,4 @@
-#include "lesson/TimeSolver.h"
+#include "core/TimeSolver.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "lesson/PlumoraDlg.h"
 
-#include "app/AboutDlg.h"
+#include "lesson/AboutDlg.h"
 #include "lesson/LessonConstants.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"

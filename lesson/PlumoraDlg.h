@@ -10,9 +10,9 @@
 // judges and scores in plain functions (lesson/Practice*); its handlers only pose a problem
 // in the fields and judge the keyed answer before step (2) solves as it always does.
 
-#include "lesson/LessonTypes.h"
-#include "lesson/PracticeProblem.h"
-#include "lesson/PracticeScore.h"
+#include "core/LessonTypes.h"
+#include "core/PracticeProblem.h"
+#include "core/PracticeScore.h"
 #include "platform/AfxTypes.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"

@@ -2,8 +2,8 @@
 
 #include "lesson/FormatNumber.h"
 #include "lesson/LessonConstants.h"
-#include "lesson/PracticeJudge.h"
-#include "lesson/TimeSolver.h"
+#include "core/PracticeJudge.h"
+#include "core/TimeSolver.h"
 #include "platform/AfxMessageBox.h"
 #include "res/resource.h"
 

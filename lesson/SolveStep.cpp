@@ -2,7 +2,7 @@
 
 #include "clock/ClockGeometry.h"
 #include "lesson/FormatNumber.h"
-#include "lesson/TimeSolver.h"
+#include "core/TimeSolver.h"
 #include "platform/AfxMessageBox.h"
 
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "lesson/PlumoraDlg.h"
 
 #include "clock/ClockDrawing.h"
-#include "lesson/TimeRuler.h"
+#include "core/TimeRuler.h"
 #include "platform/CClientDC.h"
 #include "platform/CFont.h"
 #include "platform/CPen.h"

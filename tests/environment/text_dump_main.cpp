@@ -2,7 +2,7 @@
 // box show, with a digest of each control's pixels, so that runs under different locales can
 // be compared byte for byte.
 
-#include "app/AboutDlg.h"
+#include "lesson/AboutDlg.h"
 #include "lesson/LessonConstants.h"
 #include "platform/CWinApp.h"
 #include "platform/ControlText.h"

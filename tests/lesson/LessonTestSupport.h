@@ -1,9 +1,9 @@
 #pragma once
 
 #include "clock/ClockGeometry.h"
-#include "lesson/LessonTypes.h"
-#include "lesson/PracticeProblem.h"
-#include "lesson/TimeSolver.h"
+#include "core/LessonTypes.h"
+#include "core/PracticeProblem.h"
+#include "core/TimeSolver.h"
 #include "platform/DisplayList.h"
 #include "res/resource.h"
 #include "support/DialogFixture.h"

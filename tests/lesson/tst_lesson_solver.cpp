@@ -1,5 +1,5 @@
 #include "LessonTestSupport.h"
-#include "lesson/TimeSolver.h"
+#include "core/TimeSolver.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QObject>

@@ -1,5 +1,5 @@
 #include "LessonTestSupport.h"
-#include "lesson/TimeRuler.h"
+#include "core/TimeRuler.h"
 #include "platform/CanvasWidget.h"
 #include "platform/CMenu.h"
 #include "support/WindowMenu.h"

@@ -1,4 +1,4 @@
-#include "app/AboutDlg.h"
+#include "lesson/AboutDlg.h"
 #include "platform/CDialogEx.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ControlText.h"

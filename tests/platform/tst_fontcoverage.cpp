@@ -1,4 +1,4 @@
-#include "app/AboutDlg.h"
+#include "lesson/AboutDlg.h"
 #include "platform/ControlText.h"
 #include "platform/Resources.h"
 #include "platform/WinMain.h"

@@ -1,5 +1,5 @@
 #include "LessonSnapshot.h"
-#include "app/AboutDlg.h"
+#include "lesson/AboutDlg.h"
 #include "platform/ControlText.h"
 #include "res/resource.h"
 #include "support/DialogFixture.h"

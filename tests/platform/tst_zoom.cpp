@@ -1,4 +1,4 @@
-#include "app/AboutDlg.h"
+#include "lesson/AboutDlg.h"
 #include "platform/DialogUnits.h"
 #include "platform/DialogWindow.h"
 #include "platform/WindowZoom.h"

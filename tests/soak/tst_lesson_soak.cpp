@@ -1,6 +1,6 @@
 #include "LessonSoak.h"
-#include "lesson/LessonTypes.h"
-#include "lesson/PracticeProblem.h"
+#include "core/LessonTypes.h"
+#include "core/PracticeProblem.h"
 
 #include <QLocale>
 #include <QObject>

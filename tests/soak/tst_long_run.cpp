@@ -1,4 +1,4 @@
-#include "lesson/LessonTypes.h"
+#include "core/LessonTypes.h"
 #include "res/resource.h"
 #include "support/LessonDialogProbe.h"
 #include "support/MessageBoxRecorder.h"

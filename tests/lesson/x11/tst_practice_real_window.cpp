@@ -1,6 +1,6 @@
 #include "LessonTestSupport.h"
-#include "lesson/PracticeJudge.h"
-#include "lesson/TimeRuler.h"
+#include "core/PracticeJudge.h"
+#include "core/TimeRuler.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/XTestInput.h"
 

@@ -1,6 +1,6 @@
-#include "lesson/PracticeJudge.h"
+#include "core/PracticeJudge.h"
 
-#include "lesson/TimeText.h"
+#include "core/TimeText.h"
 
 #include <array>
 

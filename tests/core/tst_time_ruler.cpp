@@ -1,4 +1,4 @@
-#include "lesson/TimeRuler.h"
+#include "core/TimeRuler.h"
 
 #include <QList>
 #include <QObject>

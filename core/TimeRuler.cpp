@@ -1,6 +1,6 @@
-#include "lesson/TimeRuler.h"
+#include "core/TimeRuler.h"
 
-#include "lesson/TimeText.h"
+#include "core/TimeText.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lesson/LessonTypes.h"
-#include "lesson/TimeSolver.h"
+#include "core/LessonTypes.h"
+#include "core/TimeSolver.h"
 
 #include <cstdint>
 #include <random>

@@ -1,6 +1,6 @@
-#include "lesson/TimeText.h"
+#include "core/TimeText.h"
 
-#include "lesson/TimeSolver.h"
+#include "core/TimeSolver.h"
 
 std::string TimeOfDayText(int hour, int minute) {
     std::string text = std::to_string(DialHour(hour)) + "時";

@@ -1,4 +1,4 @@
-#include "lesson/TimeSolver.h"
+#include "core/TimeSolver.h"
 
 namespace {
 constexpr int kMinutesPerHour = 60;

@@ -1,4 +1,4 @@
-#include "lesson/PracticeScore.h"
+#include "core/PracticeScore.h"
 
 #include <algorithm>
 

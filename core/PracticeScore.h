@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/PracticeProblem.h"
+#include "core/PracticeProblem.h"
 
 #include <string>
 

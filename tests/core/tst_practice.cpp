@@ -1,10 +1,10 @@
-#include "lesson/LessonTypes.h"
-#include "lesson/PracticeJudge.h"
-#include "lesson/PracticeProblem.h"
+#include "core/LessonTypes.h"
+#include "core/PracticeJudge.h"
+#include "core/PracticeProblem.h"
 #include "support/PracticeDescribe.h"
-#include "lesson/PracticeScore.h"
-#include "lesson/TimeSolver.h"
-#include "lesson/TimeText.h"
+#include "core/PracticeScore.h"
+#include "core/TimeSolver.h"
+#include "core/TimeText.h"
 
 #include <QList>
 #include <QObject>

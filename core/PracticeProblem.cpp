@@ -1,4 +1,4 @@
-#include "lesson/PracticeProblem.h"
+#include "core/PracticeProblem.h"
 
 #include <algorithm>
 #include <array>
