@@ -14,8 +14,6 @@ inline constexpr int kFaceTop = 130;
 inline constexpr int kFaceSize = 300;
 inline constexpr int kCentreY = 280;
 inline constexpr int kMarkRadius = 135;
-inline constexpr int kTenthsPerTurn = 3600;
-inline constexpr int kTenthsPerMinute = 60;  // a minute hand's step
 
 // 3.14159 in single precision, a little short of pi: with truncation it decides pixels.
 inline constexpr float kP = 3.14159f;

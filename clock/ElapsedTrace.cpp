@@ -1,5 +1,6 @@
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "core/ClockHands.h"
 
 #include "platform/CClientDC.h"
 #include "platform/CPen.h"

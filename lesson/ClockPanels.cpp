@@ -2,6 +2,7 @@
 
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "core/ClockHands.h"
 #include "platform/CClientDC.h"
 
 namespace {
@@ -11,8 +12,6 @@ constexpr COLORREF kHandColour = RGB(255, 0, 0);
 constexpr COLORREF kStartHandColour = RGB(255, 192, 192);
 constexpr int kHandWidth = 5;
 constexpr int kStartHandWidth = 3;
-constexpr int kHourHandLength = 75;
-constexpr int kMinuteHandLength = 135;
 constexpr int kMinutesPerTurn = 720;
 constexpr float kTraceStartScale = 0.3f;
 constexpr float kTraceGrowth = 0.07f;
@@ -23,10 +22,6 @@ constexpr int kLevelHourHand = 3;
 constexpr int kLevelMinuteHand = 4;
 constexpr int kLevelStartHand = 5;
 constexpr int kLevelTrace = 6;
-
-int HourHandAngle(int hour, int minute) {
-    return (hour * 60 + minute) * 5;
-}
 
 }  // namespace
 
@@ -47,7 +42,7 @@ void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int sta
         DrawHand(*this, cx, kHandColour, kHandWidth, kHourHandLength, HourHandAngle(hour, minute));
     }
     if (level >= kLevelMinuteHand) {
-        DrawHand(*this, cx, kHandColour, kHandWidth, kMinuteHandLength, minute * kTenthsPerMinute);
+        DrawHand(*this, cx, kHandColour, kHandWidth, kMinuteHandLength, MinuteHandAngle(minute));
     }
     if (level >= kLevelStartHand) {
         DrawHand(*this, cx, kStartHandColour, kStartHandWidth, kMinuteHandLength,

@@ -1,0 +1,135 @@
+#include "core/ClockHands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerTurn = 12;
+constexpr int kMinutesPerTurn = kHoursPerTurn * kMinutesPerHour;
+constexpr int kTenthsPerDegree = 10;
+constexpr int kHourHandTenthsPerMinute = kTenthsPerTurn / kMinutesPerTurn;
+// A child's fingertip covers about a centimetre: this far from a hand, its tip included, still
+// takes it.
+constexpr double kGrabPixels = 24;
+
+// Rounds toward minus infinity, so that times before 0:00 step like any others.
+int FloorDivide(int value, int divisor) {
+    return value / divisor - (value % divisor != 0 && (value < 0) != (divisor < 0) ? 1 : 0);
+}
+
+int Modulo(int value, int divisor) {
+    return value - FloorDivide(value, divisor) * divisor;
+}
+
+// The difference from `from` to `to` on a circle of `size`, the shorter way; half a turn goes on.
+int ShorterWay(int from, int to, int size) {
+    const int forward = Modulo(to - from, size);
+    return forward > size / 2 ? forward - size : forward;
+}
+
+// From the point to the segment from the centre to `reach` pixels along `angle`.
+double DistanceToHand(double dx, double dy, int angle, double reach) {
+    const double radians = angle * std::numbers::pi / (kTenthsPerTurn / 2);
+    const double ux = std::sin(radians);
+    const double uy = -std::cos(radians);
+    const double along = std::clamp(dx * ux + dy * uy, 0.0, reach);
+    return std::hypot(dx - along * ux, dy - along * uy);
+}
+
+int AngleBetween(int a, int b) {
+    return std::abs(ShorterWay(a, b, kTenthsPerTurn));
+}
+
+}  // namespace
+
+int HourHandAngle(int hour, int minute) {
+    return (hour * kMinutesPerHour + minute) * kHourHandTenthsPerMinute;
+}
+
+int MinuteHandAngle(int minute) {
+    return minute * kTenthsPerMinute;
+}
+
+int PointAngle(int dx, int dy) {
+    const double degrees = std::atan2(dx, -dy) * 180 / std::numbers::pi;
+    return Modulo(static_cast<int>(std::lround(degrees * kTenthsPerDegree)), kTenthsPerTurn);
+}
+
+int MinuteAtAngle(int angle, int step) {
+    const int stepTenths = step * kTenthsPerMinute;
+    const int steps = FloorDivide(Modulo(angle, kTenthsPerTurn) + stepTenths / 2, stepTenths);
+    return Modulo(steps * step, kMinutesPerHour);
+}
+
+ClockHand HandAt(int minutes, int dx, int dy) {
+    const int hourAngle = HourHandAngle(0, Modulo(minutes, kMinutesPerTurn));
+    const int minuteAngle = MinuteHandAngle(Modulo(minutes, kMinutesPerHour));
+    const bool nearHour = DistanceToHand(dx, dy, hourAngle, kHourHandLength) <= kGrabPixels;
+    const bool nearMinute = DistanceToHand(dx, dy, minuteAngle, kMinuteHandLength) <= kGrabPixels;
+    if (nearHour && nearMinute) {
+        const int pointer = PointAngle(dx, dy);
+        const int hourOff = AngleBetween(pointer, hourAngle);
+        const int minuteOff = AngleBetween(pointer, minuteAngle);
+        if (hourOff != minuteOff) {
+            return hourOff < minuteOff ? ClockHand::Hour : ClockHand::Minute;
+        }
+        // Hands on top of each other: the one whose tip the finger is nearer.
+        const double reach = std::hypot(dx, dy);
+        return std::abs(reach - kHourHandLength) < std::abs(reach - kMinuteHandLength)
+                   ? ClockHand::Hour
+                   : ClockHand::Minute;
+    }
+    return nearMinute ? ClockHand::Minute : nearHour ? ClockHand::Hour : ClockHand::None;
+}
+
+DialRange WholeDial() {
+    return {0, kMinutesPerTurn - 1, true};
+}
+
+DialRange OneTurnFrom(int start) {
+    return {start, start + kMinutesPerTurn - 1, false};
+}
+
+int WithinRange(int minutes, const DialRange& range) {
+    if (range.wraps) {
+        return range.first + Modulo(minutes - range.first, range.last - range.first + 1);
+    }
+    return std::clamp(minutes, range.first, range.last);
+}
+
+int DragHand(int minutes, ClockHand hand, int angle, int step, const DialRange& range) {
+    int moved = minutes;
+    if (hand == ClockHand::Minute) {
+        moved += ShorterWay(Modulo(minutes, kMinutesPerHour), MinuteAtAngle(angle, step),
+                            kMinutesPerHour);
+    } else if (hand == ClockHand::Hour) {
+        // The hour whose hand, with the minutes kept, lies nearest the pointer.
+        const int minute = Modulo(minutes, kMinutesPerHour);
+        const int pointed = Modulo(angle, kTenthsPerTurn) / kHourHandTenthsPerMinute;
+        const int hour = FloorDivide(pointed - minute + kMinutesPerHour / 2, kMinutesPerHour);
+        const int current = FloorDivide(minutes, kMinutesPerHour);
+        moved += kMinutesPerHour * ShorterWay(current, hour, kHoursPerTurn);
+    }
+    return WithinRange(moved, range);
+}
+
+int KeyedHand(int minutes, DialKey key, int step, const DialRange& range) {
+    switch (key) {
+        case DialKey::StepBack:
+            return WithinRange((FloorDivide(minutes + step - 1, step) - 1) * step, range);
+        case DialKey::StepOn:
+            return WithinRange((FloorDivide(minutes, step) + 1) * step, range);
+        case DialKey::HourBack:
+            return WithinRange(minutes - kMinutesPerHour, range);
+        case DialKey::HourOn:
+            return WithinRange(minutes + kMinutesPerHour, range);
+        case DialKey::Midnight:
+            return WithinRange(
+                kMinutesPerTurn * FloorDivide(range.first + kMinutesPerTurn - 1, kMinutesPerTurn),
+                range);
+    }
+    return minutes;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the child's pointer does to a clock's hands. A clock's time is counted in minutes from
+// 0:00 and is not reduced, so that a minute hand dragged round several turns keeps every turn;
+// the hour hand is geared to it. Angles are tenths of a degree clockwise from twelve o'clock,
+// points are the dialog's logical pixels relative to the clock's centre, y pointing down.
+
+inline constexpr int kTenthsPerTurn = 3600;
+inline constexpr int kTenthsPerMinute = 60;  // a minute hand's step
+inline constexpr int kHourHandLength = 75;
+inline constexpr int kMinuteHandLength = 135;
+
+enum class ClockHand {
+    None,
+    Hour,
+    Minute,
+};
+
+// The hour hand's angle at that time; `hour` may stand on a later turn and the angle is not
+// reduced either, so that it is drawn exactly as the lesson has always drawn it.
+int HourHandAngle(int hour, int minute);
+int MinuteHandAngle(int minute);
+
+// The angle of the point (dx, dy), 0 to 3599; straight up for the centre itself.
+int PointAngle(int dx, int dy);
+
+// The minute the minute hand shows when pointed at `angle`, snapped to the nearest multiple
+// of `step`, 0 to 59. A pointer exactly halfway between two steps takes the later one.
+int MinuteAtAngle(int angle, int step);
+
+// Which hand a press at (dx, dy) takes on a clock showing `minutes`: one that passes, from the
+// centre to its tip, within a child's fingertip of the point; where both do, the
+// one nearer by angle, and where they lie on top of each other, the one whose tip is nearer.
+ClockHand HandAt(int minutes, int dx, int dy);
+
+// The keys a clock with the focus takes.
+enum class DialKey {
+    StepBack,
+    StepOn,
+    HourBack,
+    HourOn,
+    Midnight,
+};
+
+// The times a movable clock can show, from `first` to `last` minutes. A clock that wraps goes
+// round its twelve hours; otherwise the hands stop at either end.
+struct DialRange {
+    int first = 0;
+    int last = 0;
+    bool wraps = false;
+};
+
+// A twelve-hour dial that goes round, as a clock the child sets.
+DialRange WholeDial();
+// From `start` to the last minute before the dial has gone once round: an end dragged on.
+DialRange OneTurnFrom(int start);
+
+int WithinRange(int minutes, const DialRange& range);
+
+// The clock's time once `hand` is dragged to point at `angle`, kept within `range`. The minute
+// hand moves to the level's step and the shorter way round, so passing twelve forward carries
+// the hour on and backward takes it back; the hour hand moves whole hours, the shorter way,
+// minutes kept.
+int DragHand(int minutes, ClockHand hand, int angle, int step, const DialRange& range);
+
+// The time after `key`, kept within `range`: a step of the level on or back to the next
+// multiple of it, an hour on or back, or the first 0:00 the range holds.
+int KeyedHand(int minutes, DialKey key, int step, const DialRange& range);
