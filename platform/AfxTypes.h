@@ -39,6 +39,25 @@ struct RECT {
     int left, top, right, bottom;
 };
 
+struct POINT {
+    int x, y;
+};
+
+// A point in a window's client area, in the dialog's logical pixels whatever the zoom.
+struct CPoint : POINT {
+    constexpr CPoint(int px = 0, int py = 0) : POINT{px, py} {}
+    friend constexpr bool operator==(const CPoint& a, const CPoint& b) {
+        return a.x == b.x && a.y == b.y;
+    }
+};
+
+// A cursor as the application's standard set names it.
+using HCURSOR = int;
+inline constexpr HCURSOR IDC_ARROW = 32512;
+// Ours, for something the pointer can take hold of, and for it held.
+inline constexpr HCURSOR IDC_GRAB = 32700;
+inline constexpr HCURSOR IDC_GRABBING = 32701;
+
 struct MSG {
     UINT message = 0;
     WPARAM wParam = 0;
@@ -53,6 +72,12 @@ inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_MOUSEMOVE = 0x0200;
+inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+inline constexpr UINT WM_LBUTTONUP = 0x0202;
+
+// The buttons held down, as a mouse message's flags say.
+inline constexpr UINT MK_LBUTTON = 0x0001;
 
 inline constexpr UINT BN_CLICKED = 0;
 
@@ -114,4 +139,16 @@ constexpr UINT LOWORD(WPARAM w) {
 }
 constexpr UINT HIWORD(WPARAM w) {
     return static_cast<UINT>((w >> 16) & 0xFFFF);
+}
+
+constexpr LPARAM MAKELPARAM(int low, int high) {
+    return static_cast<LPARAM>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) |
+                               static_cast<std::uint32_t>(low & 0xFFFF));
+}
+// A mouse message's coordinates, which may lie left of or above the client area.
+constexpr int GET_X_LPARAM(LPARAM l) {
+    return static_cast<short>(l & 0xFFFF);
+}
+constexpr int GET_Y_LPARAM(LPARAM l) {
+    return static_cast<short>((l >> 16) & 0xFFFF);
 }

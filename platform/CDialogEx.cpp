@@ -17,6 +17,17 @@ namespace {
 // The entries every system menu starts with; the dialog may append its own.
 constexpr const char* kCloseItemText = "閉じる(&C)\tAlt+F4";
 
+Qt::CursorShape CursorOf(HCURSOR cursor) {
+    switch (cursor) {
+        case IDC_GRAB:
+            return Qt::OpenHandCursor;
+        case IDC_GRABBING:
+            return Qt::ClosedHandCursor;
+        default:
+            return Qt::ArrowCursor;
+    }
+}
+
 void CentreOn(QWidget& window, const QWidget* owner) {
     const QRect area = owner && owner->isVisible() ? owner->frameGeometry()
                        : window.screen()           ? window.screen()->availableGeometry()
@@ -210,6 +221,28 @@ BOOL CDialogEx::KillTimer(UINT_PTR id) {
 
 CMenu* CDialogEx::GetSystemMenu(BOOL) {
     return m_window ? &m_systemMenu : nullptr;
+}
+
+void CDialogEx::SetCapture() {
+    if (m_window) {
+        m_window->Canvas()->grabMouse();
+    }
+}
+
+void CDialogEx::ReleaseCapture() {
+    if (m_window) {
+        m_window->Canvas()->releaseMouse();
+    }
+}
+
+BOOL CDialogEx::HasCapture() const {
+    return m_window && QWidget::mouseGrabber() == m_window->Canvas();
+}
+
+void CDialogEx::SetCursor(HCURSOR cursor) {
+    if (m_window) {
+        m_window->Canvas()->setCursor(CursorOf(cursor));
+    }
 }
 
 void CDialogEx::OnSysCommand(UINT, LPARAM) {

@@ -51,6 +51,14 @@ public:
 
     CMenu* GetSystemMenu(BOOL revert);
 
+    // While the capture lasts, every mouse message comes to this dialog wherever the pointer
+    // goes, in client coordinates that may lie outside the client area.
+    void SetCapture();
+    void ReleaseCapture();
+    BOOL HasCapture() const;
+    // The cursor over the client area, off the controls.
+    void SetCursor(HCURSOR cursor);
+
     DisplayList& ClientCanvas() { return m_canvas; }
     const DisplayList& ClientCanvas() const { return m_canvas; }
 

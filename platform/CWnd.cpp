@@ -3,6 +3,7 @@
 #include "platform/ControlText.h"
 #include "platform/DialogWindow.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -87,6 +88,17 @@ void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
     const std::string text =
         isSigned ? std::to_string(static_cast<int>(value)) : std::to_string(value);
     SetDlgItemText(id, text.c_str());
+}
+
+void CWnd::EnableDlgItem(int id, BOOL enable) {
+    if (QWidget* control = GetDlgItem(id)) {
+        control->setEnabled(enable != FALSE);
+    }
+}
+
+int CWnd::GetFocusDlgCtrlID() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && m_hWnd && focus->window() == m_hWnd->window() ? ControlIdOf(focus) : IDC_STATIC;
 }
 
 CString CWnd::GetWindowText() const {

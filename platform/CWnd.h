@@ -34,6 +34,10 @@ public:
     CString GetDlgItemText(int id) const;
     void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
     CString GetWindowText() const;
+    // Whether control `id` takes input; a disabled control is no tab stop.
+    void EnableDlgItem(int id, BOOL enable);
+    // The id of the control of this window that has the keyboard focus, or IDC_STATIC.
+    int GetFocusDlgCtrlID() const;
 
 protected:
     virtual const MessageMap* GetMessageMap() const { return nullptr; }

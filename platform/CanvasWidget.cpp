@@ -128,6 +128,8 @@ CanvasWidget::CanvasWidget(const DisplayList& list, QWidget* parent)
     : QWidget(parent), m_list(list) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // The dialog hears the pointer pass over its clocks, not only drags.
+    setMouseTracking(true);
 }
 
 void CanvasWidget::UpdateChanged() {

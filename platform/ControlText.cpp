@@ -1,6 +1,7 @@
 #include "platform/ControlText.h"
 
 #include "platform/AfxTypes.h"
+#include "platform/DialControl.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -55,6 +56,8 @@ std::string ControlText(const QWidget* control) {
         text = wrapped.isValid() ? wrapped.toString() : label->text();
     } else if (auto* button = qobject_cast<const QAbstractButton*>(control)) {
         text = button->text();
+    } else if (auto* dial = dynamic_cast<const DialControl*>(control)) {
+        text = dial->ValueText();
     } else {
         text = control->windowTitle();
     }
@@ -79,6 +82,8 @@ void SetControlText(QWidget* control, const char* utf8) {
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
+    } else if (auto* dial = dynamic_cast<DialControl*>(control)) {
+        dial->SetValueText(text);
     } else {
         control->setWindowTitle(text);
     }

@@ -3,6 +3,7 @@
 #include "platform/CDialogEx.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ControlText.h"
+#include "platform/DialControl.h"
 #include "platform/DialogUnits.h"
 #include "platform/IconResource.h"
 #include "platform/Resources.h"
@@ -15,11 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimerEvent>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -231,6 +234,8 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             return edit;
         }
+        case ControlKind::Dial:
+            return new DialControl(this);
         case ControlKind::Icon: {
             auto* label = new QLabel(this);
             label->setPixmap(IconOf(AfxLoadIcon(control.iconId)).pixmap(32, 32));
@@ -302,6 +307,35 @@ std::optional<QAbstractEventDispatcher::TimerInfo> DialogWindow::RunningTimer(UI
     return std::nullopt;
 }
 
+bool DialogWindow::CanvasMouseEvent(const QEvent& event) {
+    UINT message = 0;
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+            message = WM_LBUTTONDOWN;
+            break;
+        case QEvent::MouseMove:
+            message = WM_MOUSEMOVE;
+            break;
+        case QEvent::MouseButtonRelease:
+            message = WM_LBUTTONUP;
+            break;
+        default:
+            return false;
+    }
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    if (message != WM_MOUSEMOVE && mouse.button() != Qt::LeftButton) {
+        return false;
+    }
+    // The canvas holds the client area from its own origin, at the zoom; a pixel of the client
+    // area covers zoom pixels of the canvas.
+    const QPointF client = mouse.position() / m_zoom;
+    const UINT flags = (mouse.buttons() & Qt::LeftButton) ? MK_LBUTTON : 0;
+    m_owner.SendMessage(message, flags,
+                        MAKELPARAM(static_cast<int>(std::floor(client.x())),
+                                   static_cast<int>(std::floor(client.y()))));
+    return true;
+}
+
 void DialogWindow::closeEvent(QCloseEvent* event) {
     // A close request is a system command; the dialog decides whether and how it ends.
     event->ignore();
@@ -333,6 +367,9 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_canvas) {
+        return CanvasMouseEvent(*event);
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
         return false;
     }

@@ -64,6 +64,9 @@ private:
     };
 
     QWidget* CreateControl(const ControlTemplate& control);
+    // Turns the left button and the pointer's moves over the canvas into the dialog's mouse
+    // messages; true where the event became one.
+    bool CanvasMouseEvent(const QEvent& event);
     // Places the font, the canvas and every control at `zoom`, the client area at `origin`.
     void LayOut(double zoom, QPoint origin);
     // Lays the dialog out centred in the whole window at the largest zoom that fits.

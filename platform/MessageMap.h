@@ -42,6 +42,7 @@ public:
     using Timer = void (T::*)(UINT_PTR timerId);
     using SysCommand = void (T::*)(UINT commandId, LPARAM lParam);
     using IconQuery = HICON (T::*)();
+    using Mouse = void (T::*)(UINT flags, CPoint point);
 
     bool Matches(const MSG& msg) const {
         if (msg.message != m_message) {
@@ -68,6 +69,11 @@ public:
             LRESULT operator()(IconQuery h) const {
                 return reinterpret_cast<LRESULT>((target.*h)());
             }
+            LRESULT operator()(Mouse h) const {
+                return (target.*h)(static_cast<UINT>(msg.wParam),
+                                   CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam))),
+                       0;
+            }
         };
         const int index = static_cast<short>(LOWORD(msg.wParam)) - m_firstId;
         return std::visit(Call{target, msg, index}, m_handler);
@@ -76,7 +82,7 @@ public:
 private:
     template <class>
     friend struct Route;
-    using Handler = std::variant<Plain, Indexed, Timer, SysCommand, IconQuery>;
+    using Handler = std::variant<Plain, Indexed, Timer, SysCommand, IconQuery, Mouse>;
 
     MessageEntry(UINT message, UINT code, int firstId, int lastId, Handler handler)
         : m_message(message),
@@ -111,6 +117,11 @@ struct Route {
     static Entry QueryDragIcon(typename Entry::IconQuery h) {
         return {WM_QUERYDRAGICON, 0, 0, 0, h};
     }
+    // The left button pressed, the pointer moved (with or without a button) and the left button
+    // let go, over the client area or anywhere while the window has the capture.
+    static Entry LButtonDown(typename Entry::Mouse h) { return {WM_LBUTTONDOWN, 0, 0, 0, h}; }
+    static Entry MouseMove(typename Entry::Mouse h) { return {WM_MOUSEMOVE, 0, 0, 0, h}; }
+    static Entry LButtonUp(typename Entry::Mouse h) { return {WM_LBUTTONUP, 0, 0, 0, h}; }
 };
 
 template <class T>

@@ -16,6 +16,7 @@ enum class ControlKind {
     RightAlignedLabel,
     WrappingLabel,  // lines broken between words to fit its width, as a static text does
     Icon,
+    Dial,  // a clock face drawn on the canvas that the user can set
 };
 
 struct ControlTemplate {

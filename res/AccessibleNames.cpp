@@ -32,6 +32,8 @@ constexpr AccessibleName kNames[] = {
     {IDC_INPUT_PROMPT, "入力するもの"},
     {IDC_TICK_COUNTER, "かぞえたかず"},
     {IDC_PRACTICE_SCORE, "てんすう"},
+    {IDC_START_DIAL, "はじまりの とけい"},
+    {IDC_END_DIAL, "おわりの とけい"},
 };
 
 // Both keypads show the same numbers: key n of a pad is named n and the pad's unit.

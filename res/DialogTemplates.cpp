@@ -87,6 +87,9 @@ std::vector<ControlTemplate> LessonControls() {
             {PushButton, IDC_PRACTICE, "れんしゅうもんだい", 410, 332, 100, 25},
             // Empty until the first problem; room for the score's second line to wrap.
             {WrappingLabel, IDC_PRACTICE_SCORE, "", 448, 46, 71, 25},
+            // Over the two clock faces the canvas draws (x 80 and 500, y 130, 300 pixels).
+            {Dial, IDC_START_DIAL, "", 42, 76, 158, 177},
+            {Dial, IDC_END_DIAL, "", 263, 76, 158, 177},
         });
     return c;
 }

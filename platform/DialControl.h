@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// A clock face the user sets, as a control: it lies over the face drawn on the dialog's canvas,
+// draws only its focus frame, and lets the pointer through to the canvas, whose messages the
+// dialog already routes. It takes the focus only while enabled. A screen reader finds a dial
+// named for its clock, whose value is the time it shows, announced when it changes.
+class DialControl final : public QWidget {
+public:
+    explicit DialControl(QWidget* parent);
+
+    const QString& ValueText() const { return m_value; }
+    void SetValueText(const QString& value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString m_value;
+};
