@@ -10,8 +10,9 @@ class CDialogEx;
 // The dialog's base paint processing, run after every drawing step.
 void FlushPaint(CDialogEx& dialog);
 
-// A cyan 300-pixel square at (left, 130) with sixty blue minute marks.
-void DrawClockFace(CDialogEx& dialog, int left);
+// A cyan 300-pixel square at (left, 130) with sixty blue minute marks, and, with `numerals`,
+// the hours 1 to 12 inside the marks.
+void DrawClockFace(CDialogEx& dialog, int left, bool numerals = false);
 
 // One hand from the centre (centreX, 280), `length` pixels at `angle` tenths of a degree.
 void DrawHand(CDialogEx& dialog, int centreX, COLORREF colour, int width, int length, int angle);

@@ -2,8 +2,10 @@
 #include "clock/ClockGeometry.h"
 
 #include "platform/CClientDC.h"
+#include "platform/CFont.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -13,10 +15,32 @@ constexpr int kMarkCount = 60;
 constexpr int kLargeMarkEvery = 5;
 constexpr int kLargeMarkSize = 12;
 constexpr int kSmallMarkSize = 4;
+constexpr int kNumeralCount = 12;
+constexpr int kTenthsPerNumeral = 300;
+// Inside the large marks, far enough that a two-digit numeral clears them.
+constexpr int kNumeralRadius = 110;
+constexpr int kNumeralPixels = 22;
+constexpr int kNumeralBoxWidth = 32;
+constexpr int kNumeralBoxHeight = 26;
+
+void DrawNumerals(CClientDC& dc, int centreX) {
+    CFont font;
+    font.CreatePixelFont(kNumeralPixels);
+    const CFont* previous = dc.SelectObject(&font);
+    dc.SetTextColor(kMarkColour);
+    for (int n = 1; n <= kNumeralCount; ++n) {
+        const ClockPoint at =
+            PointOnClock(centreX, AngleToRadians(n * kTenthsPerNumeral), kNumeralRadius);
+        const RECT box{at.x - kNumeralBoxWidth / 2, at.y - kNumeralBoxHeight / 2,
+                       at.x + kNumeralBoxWidth / 2, at.y + kNumeralBoxHeight / 2};
+        dc.DrawText(std::to_string(n).c_str(), box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    dc.SelectObject(previous);
+}
 
 }  // namespace
 
-void DrawClockFace(CDialogEx& dialog, int left) {
+void DrawClockFace(CDialogEx& dialog, int left, bool numerals) {
     CClientDC dc(&dialog);
     dc.FillSolidRect(left, kFaceTop, kFaceSize, kFaceSize, kFaceColour);
     for (int i = 0; i < kMarkCount; ++i) {
@@ -27,6 +51,9 @@ void DrawClockFace(CDialogEx& dialog, int left) {
         const int x = CentreXOfFace(left) + static_cast<int>(std::sin(a) * kMarkRadius) - half;
         const int y = kCentreY + static_cast<int>(std::cos(a) * -kMarkRadius) - half;
         dc.FillSolidRect(x, y, size, size, kMarkColour);
+    }
+    if (numerals) {
+        DrawNumerals(dc, CentreXOfFace(left));
     }
     FlushPaint(dialog);
 }

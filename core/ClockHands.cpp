@@ -100,6 +100,10 @@ int WithinRange(int minutes, const DialRange& range) {
     return std::clamp(minutes, range.first, range.last);
 }
 
+int DialReadingInRange(int reading, const DialRange& range) {
+    return WithinRange(range.first + Modulo(reading - range.first, kMinutesPerTurn), range);
+}
+
 int DragHand(int minutes, ClockHand hand, int angle, int step, const DialRange& range) {
     int moved = minutes;
     if (hand == ClockHand::Minute) {

@@ -57,6 +57,10 @@ DialRange OneTurnFrom(int start);
 
 int WithinRange(int minutes, const DialRange& range);
 
+// The time in `range` whose dial reads `reading` minutes past 0:00 (0 to 719), the first where
+// a range is longer than a turn.
+int DialReadingInRange(int reading, const DialRange& range);
+
 // The clock's time once `hand` is dragged to point at `angle`, kept within `range`. The minute
 // hand moves to the level's step and the shorter way round, so passing twelve forward carries
 // the hour on and backward takes it back; the hour hand moves whole hours, the shorter way,

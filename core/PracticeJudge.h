@@ -17,6 +17,15 @@ enum class PracticeVerdict {
     MinutesHint,
     // Nothing to go on but watching the hands move.
     HandsHint,
+    // A clock read or set with the hands swapped: the hour where the minute hand points, the
+    // minutes five times the hour hand's number.
+    SwappedHandsHint,
+    // The number the minute hand points at taken as the minutes, or the minutes set as that
+    // number (the hand at 8 for 8 minutes).
+    NumberAsMinutesHint,
+    // The next hour read or set where the minutes are 30 or more and the hour hand is already
+    // near the next number.
+    NextHourHint,
 };
 
 // The unknown as its fields read when it is answered: a time of day by its dial hour.

@@ -9,6 +9,9 @@ constexpr int kMinutesPerHour = 60;
 constexpr int kHoursPerTurn = 12;
 constexpr int kFiveMinutes = 5;
 constexpr int kEveryMinute = 1;
+constexpr int kHalfHours = 30;
+// The most a hand moves at a time, so that every five-minute time can be set.
+constexpr int kCoarsestHandStep = kFiveMinutes;
 constexpr int kUnderAnHour = kMinutesPerHour - 1;
 // The animation of a longer time would outlast a young child's patience.
 constexpr int kTwoHours = 2 * kMinutesPerHour;
@@ -23,6 +26,8 @@ enum class Crossing {
 };
 
 struct LevelRules {
+    std::array<PracticeKind, 2> kinds;
+    int kindCount;
     std::array<TimeQuantity, 3> unknowns;
     int unknownCount;
     int minuteStep;
@@ -30,12 +35,22 @@ struct LevelRules {
     Crossing crossing;
 };
 
+constexpr std::array<PracticeKind, 2> kFinding{PracticeKind::Find};
+constexpr std::array<PracticeKind, 2> kClocks{PracticeKind::Read, PracticeKind::Set};
+
+// Clock levels use only the kinds and the minute step.
 constexpr std::array kLevels = {
-    LevelRules{{QuantityEnd}, 1, kFiveMinutes, kUnderAnHour, Crossing::Never},
-    LevelRules{{QuantityElapsed}, 1, kFiveMinutes, kTwoHours, Crossing::Never},
-    LevelRules{{QuantityEnd, QuantityElapsed}, 2, kFiveMinutes, kTwoHours, Crossing::Always},
-    LevelRules{{QuantityStart}, 1, kEveryMinute, kTwoHours, Crossing::HalfTheTime},
-    LevelRules{{QuantityEnd, QuantityElapsed, QuantityStart},
+    LevelRules{kClocks, 2, {QuantityStart}, 1, kHalfHours, 0, Crossing::Never},
+    LevelRules{kClocks, 2, {QuantityStart}, 1, kFiveMinutes, 0, Crossing::Never},
+    LevelRules{kFinding, 1, {QuantityEnd}, 1, kFiveMinutes, kUnderAnHour, Crossing::Never},
+    LevelRules{kClocks, 2, {QuantityStart}, 1, kEveryMinute, 0, Crossing::Never},
+    LevelRules{kFinding, 1, {QuantityElapsed}, 1, kFiveMinutes, kTwoHours, Crossing::Never},
+    LevelRules{
+        kFinding, 1, {QuantityEnd, QuantityElapsed}, 2, kFiveMinutes, kTwoHours, Crossing::Always},
+    LevelRules{kFinding, 1, {QuantityStart}, 1, kEveryMinute, kTwoHours, Crossing::HalfTheTime},
+    LevelRules{kFinding,
+               1,
+               {QuantityEnd, QuantityElapsed, QuantityStart},
                3,
                kEveryMinute,
                kLongestElapsed,
@@ -65,6 +80,11 @@ PracticeProblem Pose(TimeQuantity unknown, int hour, int minute, int elapsed) {
     return {unknown, times};
 }
 
+const LevelRules& RulesOf(int level) {
+    return kLevels[std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel) -
+                   kFirstPracticeLevel];
+}
+
 }  // namespace
 
 bool Carries(const PracticeProblem& problem) {
@@ -81,8 +101,19 @@ bool Borrows(const PracticeProblem& problem) {
 PracticeDeck::PracticeDeck(std::uint32_t seed) : m_engine(seed) {}
 
 PracticeProblem PracticeDeck::Next(int level) {
-    const LevelRules& rules =
-        kLevels[std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel) - kFirstPracticeLevel];
+    const LevelRules& rules = RulesOf(level);
+    // A level of one kind draws nothing for it, so that its problems stay as they were dealt.
+    const PracticeKind kind =
+        rules.kindCount > 1 ? rules.kinds[Draw(rules.kindCount)] : rules.kinds[0];
+    if (kind != PracticeKind::Find) {
+        // A clock's hour 0 would be read as 12 as often as 0; it is left to the keyed lesson.
+        LessonTimes times;
+        times.startHour = 1 + Draw(kHoursPerTurn - 1);
+        times.startMinute = rules.minuteStep * Draw(kMinutesPerHour / rules.minuteStep);
+        times.endHour = times.startHour;
+        times.endMinute = times.startMinute;
+        return {QuantityStart, times, kind};
+    }
     const TimeQuantity unknown = rules.unknowns[Draw(rules.unknownCount)];
     Crossing crossing = rules.crossing;
     if (crossing == Crossing::HalfTheTime) {
@@ -99,6 +130,10 @@ PracticeProblem PracticeDeck::Next(int level) {
             return problem;
         }
     }
+}
+
+int PracticeDeck::HandStep(int level) {
+    return std::min(RulesOf(level).minuteStep, kCoarsestHandStep);
 }
 
 int PracticeDeck::Draw(int count) {

@@ -7,14 +7,24 @@
 #include <random>
 
 inline constexpr int kFirstPracticeLevel = 1;
-inline constexpr int kLastPracticeLevel = 5;
+inline constexpr int kLastPracticeLevel = 8;
+
+// What the child does with a problem: find one time from the other two, read the time a clock
+// shows, or set a clock to a time.
+enum class PracticeKind {
+    Find,
+    Read,
+    Set,
+};
 
 // A problem posed to the child: `times` holds all three times as the lesson's solver gives
 // them, `unknown` the one the child must find. The others are shown in the fields, a time of
-// day by its dial hour.
+// day by its dial hour. A clock read or set shows its time as the start, with no time gone by:
+// its answer goes into the start's fields.
 struct PracticeProblem {
     TimeQuantity unknown = QuantityNone;
     LessonTimes times;
+    PracticeKind kind = PracticeKind::Find;
 
     friend bool operator==(const PracticeProblem&, const PracticeProblem&) = default;
 };
@@ -25,18 +35,26 @@ bool Carries(const PracticeProblem& problem);
 bool Borrows(const PracticeProblem& problem);
 
 // Deals problems level by level, the harder ones later:
-// 1 the end, five-minute steps, under an hour, no carry;
-// 2 the elapsed time, five-minute steps, up to two hours, no borrow;
-// 3 the end or the elapsed time, five-minute steps, up to two hours, always across an o'clock;
-// 4 the start, any minute, up to two hours, with or without a borrow about equally often;
-// 5 any of the three, any minute, up to 11 hours 59 minutes, past twelve o'clock as it comes.
-// The same seed deals the same problems on every platform.
+// 1 read or set a clock at o'clock or half past;
+// 2 read or set a clock at a multiple of five minutes;
+// 3 the end, five-minute steps, under an hour, no carry;
+// 4 read or set a clock at any minute;
+// 5 the elapsed time, five-minute steps, up to two hours, no borrow;
+// 6 the end or the elapsed time, five-minute steps, up to two hours, always across an o'clock;
+// 7 the start, any minute, up to two hours, with or without a borrow about equally often;
+// 8 any of the three, any minute, up to 11 hours 59 minutes, past twelve o'clock as it comes.
+// A clock read or set shows 1:00 to 11:59, never hour 0. The same seed deals the same problems
+// on every platform.
 class PracticeDeck {
 public:
     explicit PracticeDeck(std::uint32_t seed);
 
-    // `level` outside 1 to 5 is taken as the nearest level.
+    // `level` outside the levels there are is taken as the nearest level.
     PracticeProblem Next(int level);
+
+    // The minutes a hand dragged or keyed at `level` moves by: the level's own step, but never
+    // more than five minutes, so that any time of the level can be set.
+    static int HandStep(int level);
 
 private:
     // 0 to count - 1, each equally likely.

@@ -3,6 +3,7 @@
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
 #include "core/ClockHands.h"
+#include "core/PracticeProblem.h"
 #include "platform/CClientDC.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr COLORREF kStartHandColour = RGB(255, 192, 192);
 constexpr int kHandWidth = 5;
 constexpr int kStartHandWidth = 3;
 constexpr int kMinutesPerTurn = 720;
+constexpr int kMinutesPerHour = 60;
 constexpr float kTraceStartScale = 0.3f;
 constexpr float kTraceGrowth = 0.07f;
 
@@ -36,7 +38,7 @@ void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int sta
     const int cx = CentreXOfFace(x + kFaceInset);
     ClearPanel(x);
     if (level >= kLevelFace) {
-        DrawClockFace(*this, x + kFaceInset);
+        DrawClockFace(*this, x + kFaceInset, AreNumeralsShown());
     }
     if (level >= kLevelHourHand) {
         DrawHand(*this, cx, kHandColour, kHandWidth, kHourHandLength, HourHandAngle(hour, minute));
@@ -68,6 +70,37 @@ void CPlumoraDlg::DrawEmptyClocks() {
     DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
 }
 
+void CPlumoraDlg::DrawPosedClocks() {
+    const PracticeProblem& problem = m_practiceProblem;
+    const LessonTimes& t = problem.times;
+    const int handsHour = m_nHandsMinutes / kMinutesPerHour;
+    const int handsMinute = m_nHandsMinutes % kMinutesPerHour;
+    switch (problem.kind) {
+        case PracticeKind::Read:
+            DrawClockPanel(kLevelMinuteHand, kLeftPanelX, t.startHour, t.startMinute, 0, 0);
+            DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
+            return;
+        case PracticeKind::Set:
+            DrawClockPanel(kLevelMinuteHand, kLeftPanelX, handsHour, handsMinute, 0, 0);
+            DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
+            return;
+        case PracticeKind::Find:
+            break;
+    }
+    if (problem.unknown == QuantityStart) {
+        DrawClockPanel(kLevelFace, kLeftPanelX, 0, 0, 0, 0);
+    } else {
+        DrawClockPanel(kLevelMinuteHand, kLeftPanelX, t.startHour, t.startMinute, 0, 0);
+    }
+    if (problem.unknown == QuantityEnd) {
+        // Dragged on from the start, as (3) moves it, so the spiral grows under the finger.
+        DrawClockPanel(kLevelTrace, kRightPanelX, handsHour, handsMinute, t.startHour,
+                       t.startMinute);
+    } else {
+        DrawClockPanel(kLevelMinuteHand, kRightPanelX, t.endHour, t.endMinute, 0, 0);
+    }
+}
+
 void CPlumoraDlg::OnPaint() {
     CDialogEx::OnPaint();
     m_bTimeRulerDrawn = false;  // the canvas was erased for this repaint
@@ -80,6 +113,8 @@ void CPlumoraDlg::OnPaint() {
         DrawStartClock();
         DrawClockPanel(StageAnswer, kRightPanelX, m_nEndHour, m_nEndMinute, m_nStartHour,
                        m_nStartMinute);
+    } else if (m_nStage >= StageDials && m_bPractising) {
+        DrawPosedClocks();
     } else if (m_nStage >= StageDials) {
         DrawEmptyClocks();
     }

@@ -2,7 +2,9 @@
 
 #include "lesson/FormatNumber.h"
 #include "lesson/LessonConstants.h"
+#include "core/ClockHands.h"
 #include "platform/AfxMessageBox.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ constexpr const char* kNoDialsMessage = "時計盤が表示されていません
 constexpr const char* kNoAnswerMessage = "まず、こたえをもとめましょう。";
 constexpr const char* kWhatHappensMessage = "ざんねんでした！！";
 constexpr const char* kPracticeChoiceMessage = "れんしゅうでは、こたえだけを入力します。";
+constexpr const char* kMoveTheHandsMessage = "はりを うごかして あわせよう。";
 
 }  // namespace
 
@@ -35,6 +38,13 @@ void CPlumoraDlg::ResetLesson() {
     m_strSolvePrompt = kInitialSolvePrompt;
     m_strInputPrompt = kInitialInputPrompt;
     m_bPractising = false;
+    m_bPracticeNumerals = false;
+    if (m_heldHand != ClockHand::None) {
+        m_heldHand = ClockHand::None;
+        ReleaseCapture();
+    }
+    EnableDlgItem(IDC_START_DIAL, FALSE);
+    EnableDlgItem(IDC_END_DIAL, FALSE);
 }
 
 void CPlumoraDlg::OnBnClickedStep1Begin() {
@@ -96,11 +106,18 @@ CString* CPlumoraDlg::QuantityText(int quantity, bool hours) {
 }
 
 void CPlumoraDlg::WriteKeyTarget(bool hours, const CString& value) {
+    if (MovableDial() == IDC_START_DIAL) {
+        AfxMessageBox(kMoveTheHandsMessage, MB_OK, 0);  // a clock to set is set by its hands
+        return;
+    }
     UpdateData(TRUE);
     if (CString* text = QuantityText(m_nInputTarget, hours)) {
         *text = value;  // a key replaces the whole text; digits never accumulate
     }
     UpdateData(FALSE);
+    if (m_nInputTarget == QuantityEnd) {
+        FollowKeyedFields();
+    }
 }
 
 void CPlumoraDlg::OnMinuteKey(int minute) {

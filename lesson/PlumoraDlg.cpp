@@ -16,6 +16,7 @@ constexpr UINT kSysCommandIdMask = 0xFFF0;
 // First in the window menu, where a window's own commands stand; F11 does the same.
 constexpr const char* kFullScreenItemText = "全画面表示\tF11";
 constexpr const char* kTimeRulerItemText = "時間のものさし";
+constexpr const char* kNumeralsItemText = "すうじ";
 
 using R = Route<CPlumoraDlg>;
 
@@ -50,6 +51,9 @@ const MessageMapOf<CPlumoraDlg> CPlumoraDlg::messageMap{
         R::Clicked(IDC_STEP3_MOVE_HANDS, &CPlumoraDlg::OnBnClickedStep3MoveHands),
         R::Clicked(IDOK, &CPlumoraDlg::OnBnClickedOk),
         R::Clicked(IDC_PRACTICE, &CPlumoraDlg::OnBnClickedPractice),
+        R::LButtonDown(&CPlumoraDlg::OnLButtonDown),
+        R::MouseMove(&CPlumoraDlg::OnMouseMove),
+        R::LButtonUp(&CPlumoraDlg::OnLButtonUp),
     }};
 
 CPlumoraDlg::CPlumoraDlg()
@@ -82,6 +86,9 @@ BOOL CPlumoraDlg::PreTranslateMessage(MSG* msg) {
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
         return FALSE;
     }
+    if (msg->message == WM_KEYDOWN && DialKeyDown(msg->wParam)) {
+        return TRUE;
+    }
     return CDialogEx::PreTranslateMessage(msg);
 }
 
@@ -92,6 +99,9 @@ BOOL CPlumoraDlg::OnInitDialog() {
         systemMenu->InsertMenu(0, MF_BYPOSITION | MF_STRING, SC_FULLSCREEN, kFullScreenItemText);
         systemMenu->InsertMenu(1, MF_BYPOSITION | MF_STRING, IDM_TIMERULER, kTimeRulerItemText);
         systemMenu->CheckMenuItem(IDM_TIMERULER, MF_UNCHECKED);
+        // Last of the lesson's own items, before About.
+        systemMenu->AppendMenu(MF_STRING, IDM_NUMERALS, kNumeralsItemText);
+        systemMenu->CheckMenuItem(IDM_NUMERALS, MF_UNCHECKED);
         CString aboutText;
         aboutText.LoadString(IDS_ABOUTBOX);
         if (!aboutText.IsEmpty()) {
@@ -113,6 +123,8 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
         about.DoModal();
     } else if ((id & kSysCommandIdMask) == IDM_TIMERULER) {
         ToggleTimeRuler();
+    } else if ((id & kSysCommandIdMask) == IDM_NUMERALS) {
+        ToggleNumerals();
     } else {
         CDialogEx::OnSysCommand(id, lParam);
     }

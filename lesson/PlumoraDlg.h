@@ -8,7 +8,10 @@
 // dialog's retained canvas through a CClientDC and present it with FlushPaint; OnPaint
 // rebuilds the panels from the state when the canvas had to be erased. Practice deals,
 // judges and scores in plain functions (lesson/Practice*); its handlers only pose a problem
-// in the fields and judge the keyed answer before step (2) solves as it always does.
+// in the fields and judge the keyed answer before step (2) solves as it always does. A posed
+// problem may let the child move one clock's hands (lesson/ClockHandsInput.cpp): the pointer's
+// messages and the dial's keys go through the hands' rules in core/ClockHands.h, and the
+// fields, the clock, the spiral and the ruler follow.
 
 #include "core/LessonTypes.h"
 #include "core/PracticeProblem.h"
@@ -19,6 +22,7 @@
 #include "platform/CString.h"
 
 struct TimePair;
+enum class ClockHand;
 
 class CPlumoraDlg : public CDialogEx {
 public:
@@ -57,6 +61,9 @@ protected:
     void OnBnClickedClearHour();
     void OnBnClickedOk();
     void OnBnClickedPractice();
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
 
     // Everything step (1) does to start afresh, then the problem: its known times in their
     // fields, its unknown chosen and the keys directed there.
@@ -67,6 +74,23 @@ protected:
     void DrawClockPanel(int level, int x, int hour, int minute, int startHour, int startMinute);
     void DrawStartClock();
     void DrawEmptyClocks();
+    // What a posed problem shows on its clocks: each known time of day, and a clock the child
+    // moves at the hands' time, an end with its spiral from the start.
+    void DrawPosedClocks();
+    // "すうじ" from the window menu, or practice below level 5.
+    bool AreNumeralsShown() const;
+    void ToggleNumerals();
+
+    // The clock the posed problem lets the child move, by its dial's control id; IDC_STATIC
+    // when none can move.
+    int MovableDial() const;
+    // Puts the movable clock's hands at `minutes` and redraws what follows them; the fields
+    // too, unless `fromFields` says they are where the time came from.
+    void MoveHands(int minutes, bool fromFields = false);
+    // The end's hands where its keyed fields put them.
+    void FollowKeyedFields();
+    // Turns a key on the focused dial into a move; false for a key a dial does not take.
+    bool DialKeyDown(WPARAM key);
 
     // The time ruler in the strip under the clocks, with the animated time's marker once (3)
     // has moved the hands.
@@ -108,6 +132,17 @@ protected:
     bool m_bPractising = false;  // a problem is posed, until (1) or the next problem
     bool m_bPracticeJudged = false;
 
+    // The hands of the movable clock, minutes from 0:00; an end on the dial's next turn keeps
+    // its turn. The minutes a hand moves by, the posed level's.
+    int m_nHandsMinutes = 0;
+    int m_nHandStep = 1;
+    // The hand the pointer holds while dragging.
+    ClockHand m_heldHand{};
+    // The window menu's "すうじ"; the faces show their numerals. Off at start-up.
+    bool m_bNumeralsOn = false;
+    // Practice below level 5 shows them on its faces whatever the menu says.
+    bool m_bPracticeNumerals = false;
+
     // The window menu's "時間のものさし"; off at start-up, so the lesson looks as it always has.
     bool m_bTimeRulerOn = false;
     bool m_bTimeRulerDrawn = false;
@@ -130,4 +165,12 @@ private:
     // refusal for a missing answer has been shown.
     bool JudgePracticeAnswer();
     void ShowPracticeScore();
+    // A clock to read or set: its prompts, and the keys directed to the start or refused.
+    void PoseClockProblem(const PracticeProblem& problem);
+    // What posing draws: the known times, the clock the child moves, which takes the focus
+    // and the pointer, and the ruler, empty.
+    void ShowPosedClocks();
+    // After a clock read or set is judged: the right time in the start's fields and on the
+    // clock.
+    void ShowClockAnswer();
 };

@@ -82,6 +82,13 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
         AfxMessageBox(kNoProblemTypeMessage, MB_OK, 0);
         return;
     }
+    // A clock read or set has nothing to solve: once judged, it shows the time it was.
+    if (m_bPractising && m_practiceProblem.kind != PracticeKind::Find) {
+        if (!m_bPracticeJudged && JudgePracticeAnswer()) {
+            ShowClockAnswer();
+        }
+        return;
+    }
     // A posed problem is judged once, on the child's own answer, before it is solved below.
     if (m_bPractising && !m_bPracticeJudged && !JudgePracticeAnswer()) {
         return;

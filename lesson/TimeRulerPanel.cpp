@@ -42,7 +42,9 @@ void DrawLine(CClientDC& dc, int x1, int y1, int x2, int y2) {
 bool CPlumoraDlg::IsTimeRulerShown() const {
     // In practice the ruler explains every judged answer, whatever the menu says.
     const bool explaining = m_bPractising && m_bPracticeJudged;
-    return (m_bTimeRulerOn || explaining) && m_nStage >= StageAnswer;
+    // An end the child drags measures its minutes as it goes, where the menu asks for it.
+    const bool dragging = m_bTimeRulerOn && MovableDial() == IDC_END_DIAL;
+    return ((m_bTimeRulerOn || explaining) && m_nStage >= StageAnswer) || dragging;
 }
 
 void CPlumoraDlg::ShowEmptyClocks() {
@@ -101,9 +103,11 @@ void CPlumoraDlg::ToggleTimeRuler() {
     if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
         systemMenu->CheckMenuItem(IDM_TIMERULER, m_bTimeRulerOn ? MF_CHECKED : MF_UNCHECKED);
     }
-    if (IsTimeRulerShown()) {
-        DrawTimeRuler();
-    } else {
+    if (!IsTimeRulerShown()) {
         ClearTimeRuler();
+    } else if (MovableDial() == IDC_END_DIAL) {
+        MoveHands(m_nHandsMinutes, true);  // with its marker at the hands
+    } else {
+        DrawTimeRuler();
     }
 }

@@ -231,6 +231,26 @@ private Q_SLOTS:
         QCOMPARE(minutes, At(10, 0));
     }
 
+    void readingInRange_data() {
+        QTest::addColumn<int>("reading");
+        AddRangeColumns();
+        QTest::addColumn<int>("minutes");
+
+        QTest::newRow("a whole dial reads as it shows") << At(5, 20) << true << 0 << At(5, 20);
+        QTest::newRow("an end after its start on the same turn")
+            << At(5, 20) << false << At(3, 20) << At(5, 20);
+        QTest::newRow("an end before its start reading lies on the next turn")
+            << At(2, 0) << false << At(3, 20) << At(14, 0);
+        QTest::newRow("an end reading its start is the start")
+            << At(3, 20) << false << At(3, 20) << At(3, 20);
+    }
+
+    void readingInRange() {
+        QFETCH(int, reading);
+        QFETCH(int, minutes);
+        QCOMPARE(DialReadingInRange(reading, FetchRange()), minutes);
+    }
+
     void keys_data() {
         QTest::addColumn<int>("minutes");
         QTest::addColumn<DialKey>("key");

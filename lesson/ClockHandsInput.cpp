@@ -1,0 +1,173 @@
+#include "lesson/PlumoraDlg.h"
+
+#include "clock/ClockGeometry.h"
+#include "core/ClockHands.h"
+#include "core/TimeSolver.h"
+#include "core/TimeText.h"
+#include "lesson/FormatNumber.h"
+#include "platform/CMenu.h"
+#include "res/resource.h"
+
+#include <cstddef>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+// Two characters and the terminating zero: the longest time text there is.
+constexpr std::size_t kTimeTextSize = 3;
+
+int PanelOf(int dial) {
+    return dial == IDC_START_DIAL ? kLeftPanelX : kRightPanelX;
+}
+
+// The point relative to the centre of the clock in `panelX`.
+CPoint FromCentre(int panelX, CPoint point) {
+    return {point.x - CentreXOfFace(panelX + kFaceInset), point.y - kCentreY};
+}
+
+bool IsOverFace(int panelX, CPoint point) {
+    const int left = panelX + kFaceInset;
+    return point.x >= left && point.x < left + kFaceSize && point.y >= kFaceTop &&
+           point.y < kFaceTop + kFaceSize;
+}
+
+// The times the movable clock can show: any on a clock being set, and an end from its start to
+// the last minute before the dial has gone once round.
+DialRange RangeOf(const PracticeProblem& problem) {
+    if (problem.kind == PracticeKind::Set) {
+        return WholeDial();
+    }
+    return OneTurnFrom(problem.times.startHour * kMinutesPerHour + problem.times.startMinute);
+}
+
+}  // namespace
+
+int CPlumoraDlg::MovableDial() const {
+    if (!m_bPractising || m_bPracticeJudged) {
+        return IDC_STATIC;
+    }
+    switch (m_practiceProblem.kind) {
+        case PracticeKind::Set:
+            return IDC_START_DIAL;
+        case PracticeKind::Find:
+            return m_practiceProblem.unknown == QuantityEnd ? IDC_END_DIAL : IDC_STATIC;
+        default:
+            return IDC_STATIC;
+    }
+}
+
+void CPlumoraDlg::MoveHands(int minutes, bool fromFields) {
+    const int dial = MovableDial();
+    m_nHandsMinutes = minutes;
+    const int hour = minutes / kMinutesPerHour;
+    const int minute = minutes % kMinutesPerHour;
+    if (dial == IDC_END_DIAL) {
+        if (!fromFields) {
+            UpdateData(TRUE);
+            m_strEndHour = FormatNumber<kTimeTextSize>(DialHour(hour));
+            m_strEndMinute = FormatNumber<kTimeTextSize>(minute);
+            UpdateData(FALSE);
+        }
+        m_nEndHour = hour;
+        m_nEndMinute = minute;
+    }
+    DrawPosedClocks();
+    if (IsTimeRulerShown()) {
+        m_nTimeRulerMarker = minutes - (m_nStartHour * kMinutesPerHour + m_nStartMinute);
+        DrawTimeRuler();
+    }
+    SetDlgItemText(dial, TimeOfDayText(hour, minute).c_str());
+}
+
+void CPlumoraDlg::OnLButtonDown(UINT, CPoint point) {
+    const int dial = MovableDial();
+    if (dial == IDC_STATIC) {
+        return;  // the free lesson's clocks are pictures
+    }
+    const CPoint offset = FromCentre(PanelOf(dial), point);
+    m_heldHand = HandAt(m_nHandsMinutes, offset.x, offset.y);
+    if (m_heldHand == ClockHand::None) {
+        return;
+    }
+    SetCapture();
+    SetCursor(IDC_GRABBING);
+}
+
+void CPlumoraDlg::OnMouseMove(UINT, CPoint point) {
+    const int dial = MovableDial();
+    if (m_heldHand == ClockHand::None || dial == IDC_STATIC) {
+        SetCursor(dial != IDC_STATIC && IsOverFace(PanelOf(dial), point) ? IDC_GRAB : IDC_ARROW);
+        return;
+    }
+    const CPoint offset = FromCentre(PanelOf(dial), point);
+    const int moved = DragHand(m_nHandsMinutes, m_heldHand, PointAngle(offset.x, offset.y),
+                               m_nHandStep, RangeOf(m_practiceProblem));
+    if (moved != m_nHandsMinutes) {
+        MoveHands(moved);
+    }
+}
+
+void CPlumoraDlg::OnLButtonUp(UINT, CPoint point) {
+    if (m_heldHand == ClockHand::None) {
+        return;
+    }
+    m_heldHand = ClockHand::None;
+    ReleaseCapture();
+    const int dial = MovableDial();
+    SetCursor(dial != IDC_STATIC && IsOverFace(PanelOf(dial), point) ? IDC_GRAB : IDC_ARROW);
+}
+
+void CPlumoraDlg::FollowKeyedFields() {
+    if (MovableDial() != IDC_END_DIAL) {
+        return;
+    }
+    // A field still empty keeps what the hands show there.
+    const int hour =
+        m_strEndHour.IsEmpty() ? m_nHandsMinutes / kMinutesPerHour : std::atoi(m_strEndHour);
+    const int minute =
+        m_strEndMinute.IsEmpty() ? m_nHandsMinutes % kMinutesPerHour : std::atoi(m_strEndMinute);
+    MoveHands(DialReadingInRange(hour * kMinutesPerHour + minute, RangeOf(m_practiceProblem)),
+              true);
+}
+
+bool CPlumoraDlg::DialKeyDown(WPARAM key) {
+    const int dial = MovableDial();
+    if (dial == IDC_STATIC || GetFocusDlgCtrlID() != dial) {
+        return false;
+    }
+    DialKey dialKey{};
+    switch (key) {
+        case VK_LEFT:
+            dialKey = DialKey::StepBack;
+            break;
+        case VK_RIGHT:
+            dialKey = DialKey::StepOn;
+            break;
+        case VK_UP:
+            dialKey = DialKey::HourOn;
+            break;
+        case VK_DOWN:
+            dialKey = DialKey::HourBack;
+            break;
+        case VK_HOME:
+            dialKey = DialKey::Midnight;
+            break;
+        default:
+            return false;
+    }
+    MoveHands(KeyedHand(m_nHandsMinutes, dialKey, m_nHandStep, RangeOf(m_practiceProblem)));
+    return true;
+}
+
+bool CPlumoraDlg::AreNumeralsShown() const {
+    return m_bNumeralsOn || (m_bPractising && m_bPracticeNumerals);
+}
+
+void CPlumoraDlg::ToggleNumerals() {
+    m_bNumeralsOn = !m_bNumeralsOn;
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        systemMenu->CheckMenuItem(IDM_NUMERALS, m_bNumeralsOn ? MF_CHECKED : MF_UNCHECKED);
+    }
+    Invalidate();  // the picture is rebuilt from the lesson's state with its faces' new look
+}
