@@ -13,6 +13,7 @@
 #include <vector>
 
 void RegisterDrawingBenchmarks();
+void RegisterHandsBenchmarks();
 
 namespace {
 
@@ -37,6 +38,9 @@ constexpr Figure kFigures[] = {
     {"BM_AnimationStepFullScreen/screen:3840x2160", "animation step in full screen, 3840 x 2160",
      1.0},
     {"BM_AnimationStepWithRuler/dpr:1", "animation step with the time ruler's marker, DPR 1", 1.0},
+    {"BM_HandsDrag/dpr:1", "pointer move dragging the end, spiral and ruler, 1129 x 619", 4.0},
+    {"BM_HandsDragFullScreen/screen:1920x1080", "pointer move dragging the end, 1920 x 1080", 4.0},
+    {"BM_HandsDragFullScreen/screen:3840x2160", "pointer move dragging the end, 3840 x 2160", 4.0},
     {"BM_SolveElapsed", "solve elapsed time", 0},
     {"BM_SolveEnd", "solve end time", 0},
     {"BM_SolveStart", "solve start time", 0},
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
     AfxSetUpApplication(argv[0]);
 
     RegisterDrawingBenchmarks();
+    RegisterHandsBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -9,6 +9,9 @@ constexpr int kWrongRunDown = 2;
 
 }  // namespace
 
+PracticeScore::PracticeScore(int level)
+    : m_level(std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel)) {}
+
 void PracticeScore::Record(bool right) {
     ++m_judged;
     if (right) {

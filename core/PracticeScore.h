@@ -9,6 +9,10 @@
 // in a row a level down, within the levels there are.
 class PracticeScore {
 public:
+    // A child who has shown where to begin, as a record kept from an earlier run can say, starts
+    // there; `level` outside the levels there are is taken as the nearest.
+    explicit PracticeScore(int level = kFirstPracticeLevel);
+
     void Record(bool right);
 
     int Level() const { return m_level; }
@@ -18,7 +22,7 @@ public:
 private:
     void ChangeLevel(int step);
 
-    int m_level = kFirstPracticeLevel;
+    int m_level;
     int m_judged = 0;
     int m_right = 0;
     int m_rightRun = 0;

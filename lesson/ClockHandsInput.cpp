@@ -62,19 +62,16 @@ void CPlumoraDlg::MoveHands(int minutes, bool fromFields) {
     m_nHandsMinutes = minutes;
     const int hour = minutes / kMinutesPerHour;
     const int minute = minutes % kMinutesPerHour;
-    if (dial == IDC_END_DIAL) {
-        if (!fromFields) {
-            UpdateData(TRUE);
-            m_strEndHour = FormatNumber<kTimeTextSize>(DialHour(hour));
-            m_strEndMinute = FormatNumber<kTimeTextSize>(minute);
-            UpdateData(FALSE);
-        }
-        m_nEndHour = hour;
-        m_nEndMinute = minute;
+    if (dial == IDC_END_DIAL && !fromFields) {
+        UpdateData(TRUE);
+        m_strEndHour = FormatNumber<kTimeTextSize>(DialHour(hour));
+        m_strEndMinute = FormatNumber<kTimeTextSize>(minute);
+        UpdateData(FALSE);
     }
     DrawPosedClocks();
     if (IsTimeRulerShown()) {
-        m_nTimeRulerMarker = minutes - (m_nStartHour * kMinutesPerHour + m_nStartMinute);
+        const LessonTimes& t = m_practiceProblem.times;
+        m_nTimeRulerMarker = minutes - (t.startHour * kMinutesPerHour + t.startMinute);
         DrawTimeRuler();
     }
     SetDlgItemText(dial, TimeOfDayText(hour, minute).c_str());

@@ -75,11 +75,7 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     m_nInputTarget = problem.unknown;
     m_strInputPrompt = kAnswerPrompt;
     // The end's hands start at the start and are dragged on from there.
-    m_nStartHour = t.startHour;
-    m_nStartMinute = t.startMinute;
     m_nHandsMinutes = t.startHour * kMinutesPerHour + t.startMinute;
-    m_nEndHour = t.startHour;
-    m_nEndMinute = t.startMinute;
     UpdateData(FALSE);
     ShowPosedClocks();
     ShowPracticeScore();

@@ -54,9 +54,13 @@ void CPlumoraDlg::ShowEmptyClocks() {
 }
 
 void CPlumoraDlg::DrawTimeRuler() {
-    const int total =
-        MinutesOfDay(m_nEndHour, m_nEndMinute) - MinutesOfDay(m_nStartHour, m_nStartMinute);
-    const RulerLayout ruler = LayoutTimeRuler(m_nStartHour, m_nStartMinute, total, kTimeRulerStrip);
+    // An end being dragged is measured from the problem's start to the hands.
+    const bool dragging = MovableDial() == IDC_END_DIAL;
+    const int startHour = dragging ? m_practiceProblem.times.startHour : m_nStartHour;
+    const int startMinute = dragging ? m_practiceProblem.times.startMinute : m_nStartMinute;
+    const int end = dragging ? m_nHandsMinutes : MinutesOfDay(m_nEndHour, m_nEndMinute);
+    const int total = end - MinutesOfDay(startHour, startMinute);
+    const RulerLayout ruler = LayoutTimeRuler(startHour, startMinute, total, kTimeRulerStrip);
     CClientDC dc(this);
     dc.FillSolidRect(kTimeRulerStrip.left, kTimeRulerStrip.top, kTimeRulerStrip.width,
                      kTimeRulerStrip.height, GetSysColor(COLOR_3DFACE));

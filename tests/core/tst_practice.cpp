@@ -133,8 +133,9 @@ char* toString(const PracticeProblem& problem) {
 }
 
 char* toString(const PracticeVerdict& verdict) {
-    static constexpr const char* kNames[] = {"Right",     "CarryHint",   "BorrowHint",
-                                             "HoursHint", "MinutesHint", "HandsHint"};
+    static constexpr const char* kNames[] = {
+        "Right",     "CarryHint",        "BorrowHint",          "HoursHint",   "MinutesHint",
+        "HandsHint", "SwappedHandsHint", "NumberAsMinutesHint", "NextHourHint"};
     return qstrdup(kNames[static_cast<int>(verdict)]);
 }
 
@@ -183,18 +184,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("crossing");
         QTest::addColumn<bool>("passesTwelve");
 
-        QTest::newRow("1: the end, under an hour, no carry")
-            << 1 << QList<int>{QuantityEnd} << 5 << 55 << int(CrossingNever) << false;
-        QTest::newRow("2: the elapsed time, up to two hours, no borrow")
-            << 2 << QList<int>{QuantityElapsed} << 5 << 120 << int(CrossingNever) << false;
+        QTest::newRow("3: the end, under an hour, no carry")
+            << 3 << QList<int>{QuantityEnd} << 5 << 55 << int(CrossingNever) << false;
+        QTest::newRow("5: the elapsed time, up to two hours, no borrow")
+            << 5 << QList<int>{QuantityElapsed} << 5 << 120 << int(CrossingNever) << false;
         // Two whole hours cannot cross an o'clock.
-        QTest::newRow("3: the end or the elapsed time, always across an o'clock")
-            << 3 << QList<int>{QuantityEnd, QuantityElapsed} << 5 << 115 << int(CrossingAlways)
+        QTest::newRow("6: the end or the elapsed time, always across an o'clock")
+            << 6 << QList<int>{QuantityEnd, QuantityElapsed} << 5 << 115 << int(CrossingAlways)
             << false;
-        QTest::newRow("4: the start, any minute, with and without a borrow")
-            << 4 << QList<int>{QuantityStart} << 1 << 120 << int(CrossingBoth) << false;
-        QTest::newRow("5: any time, up to 11:59, past twelve")
-            << 5 << QList<int>{QuantityEnd, QuantityElapsed, QuantityStart} << 1 << 719
+        QTest::newRow("7: the start, any minute, with and without a borrow")
+            << 7 << QList<int>{QuantityStart} << 1 << 120 << int(CrossingBoth) << false;
+        QTest::newRow("8: any time, up to 11:59, past twelve")
+            << 8 << QList<int>{QuantityEnd, QuantityElapsed, QuantityStart} << 1 << 719
             << int(CrossingAsItComes) << true;
     }
 
@@ -216,6 +217,7 @@ private Q_SLOTS:
             bool pastTwelve = false;
             for (int i = 0; i < kProblemsPerDeck; ++i) {
                 const PracticeProblem problem = deck.Next(level);
+                QVERIFY(problem.kind == PracticeKind::Find);
                 const LessonTimes& t = problem.times;
                 const QString broken = BrokenRule(problem, unknowns, minuteStep, longestElapsed);
                 QVERIFY2(broken.isEmpty(), qPrintable(broken + u' ' + DescribeProblem(problem)));
@@ -245,6 +247,47 @@ private Q_SLOTS:
             const double share = double(crossings) / (kDecks * kProblemsPerDeck);
             QVERIFY2(share > 0.4 && share < 0.6, qPrintable(QString::number(share)));
         }
+    }
+
+    // Clocks to read and set: both kinds in every deck, 1:00 to 11:59 on the level's minutes,
+    // the time shown as a start with nothing gone by.
+    void clockLevelsDealClocks_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("minuteStep");
+        QTest::addColumn<int>("handStep");
+        QTest::newRow("1: o'clock and half past") << 1 << 30 << 5;
+        QTest::newRow("2: multiples of five minutes") << 2 << 5 << 5;
+        QTest::newRow("4: any minute") << 4 << 1 << 1;
+    }
+
+    void clockLevelsDealClocks() {
+        QFETCH(int, level);
+        QFETCH(int, minuteStep);
+        QFETCH(int, handStep);
+        QCOMPARE(PracticeDeck::HandStep(level), handStep);
+        QSet<int> minutesDealt;
+        QSet<int> hoursDealt;
+        for (std::uint32_t seed = 0; seed < kDecks; ++seed) {
+            PracticeDeck deck(seed);
+            QSet<int> kinds;
+            for (int i = 0; i < kProblemsPerDeck; ++i) {
+                const PracticeProblem problem = deck.Next(level);
+                const LessonTimes& t = problem.times;
+                kinds.insert(static_cast<int>(problem.kind));
+                QCOMPARE(problem.unknown, QuantityStart);
+                QVERIFY2(t.startHour >= 1 && t.startHour <= 11 && t.startMinute % minuteStep == 0 &&
+                             t.startMinute < 60,
+                         qPrintable(DescribeProblem(problem)));
+                QCOMPARE(
+                    LessonTimes({t.startHour, t.startMinute, t.startHour, t.startMinute, 0, 0}), t);
+                minutesDealt.insert(t.startMinute);
+                hoursDealt.insert(t.startHour);
+            }
+            QCOMPARE(kinds, (QSet<int>{static_cast<int>(PracticeKind::Read),
+                                       static_cast<int>(PracticeKind::Set)}));
+        }
+        QCOMPARE(minutesDealt.size(), 60 / minuteStep);
+        QCOMPARE(hoursDealt.size(), 11);
     }
 
     // Levels taken in turn, so that each level's draws follow another's.
@@ -516,10 +559,10 @@ private Q_SLOTS:
         QTest::newRow("never below one") << "WWWWW" << 1 << "レベル 1\n5もんちゅう 0もんせいかい";
         QTest::newRow("up from one after wrongs at one")
             << "WWWRRR" << 2 << "レベル 2\n6もんちゅう 3もんせいかい";
-        QTest::newRow("never above five")
-            << "RRRRRRRRRRRRRRRRRR" << 5 << "レベル 5\n18もんちゅう 18もんせいかい";
-        QTest::newRow("down from five after rights at five")
-            << "RRRRRRRRRRRRRRRRRRWW" << 4 << "レベル 4\n20もんちゅう 18もんせいかい";
+        QTest::newRow("never above eight")
+            << "RRRRRRRRRRRRRRRRRRRRRRRR" << 8 << "レベル 8\n24もんちゅう 24もんせいかい";
+        QTest::newRow("down from eight after rights at eight")
+            << "RRRRRRRRRRRRRRRRRRRRRRRRWW" << 7 << "レベル 7\n26もんちゅう 24もんせいかい";
     }
 
     void levelAndScoreText() {

@@ -167,7 +167,11 @@ inline RightPanelPicture ReadRightPanel(const DisplayList& list) {
             }
             continue;
         }
-        const LineItem& line = std::get<LineItem>(items[i]);
+        const auto* drawn = std::get_if<LineItem>(&items[i]);
+        if (!drawn) {
+            continue;  // a numeral of the face
+        }
+        const LineItem& line = *drawn;
         const bool fromCentre = line.x1 == kRightCentreX && line.y1 == kCentreY;
         if (line.color == kRed && line.penWidth == 5 && fromCentre) {
             p.redTips.push_back({line.x2, line.y2});

@@ -5,6 +5,7 @@
 #include "core/PracticeJudge.h"
 #include "core/PracticeProblem.h"
 #include "core/PracticeScore.h"
+#include "core/TimeText.h"
 #include "support/PracticeDescribe.h"
 #include "res/resource.h"
 #include "support/MessageBoxRecorder.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -51,6 +53,15 @@ constexpr const char* kNoPracticeAnswerMessage = "こたえを入力しましょ
 constexpr const char* kRightVerdict = "せいかい！";
 constexpr const char* kWrongVerdictOpening = "おしい！ こたえは ";
 constexpr const char* kPracticeInputPrompt = "こたえを入力します。";
+constexpr const char* kMoveTheHandsMessage = "はりを うごかして あわせよう。";
+constexpr const char* kReadPrompt = "とけいを よもう。";
+constexpr const char* kSetPrompt = "とけいを あわせよう。";
+// Client pixels of the clocks' centres and a point along a minute hand.
+constexpr int kStartClockX = 230;
+constexpr int kEndClockX = 650;
+constexpr int kClockY = 280;
+constexpr int kOnMinuteHand = 110;
+constexpr int kOnHourHand = 60;
 
 // Practice problems are dealt from a fixed seed, so that a replayed run poses the same ones.
 constexpr std::uint32_t kPracticeSeed = 20260301;
@@ -105,6 +116,7 @@ struct PracticeState {
     bool posed;
     bool judged;
     PracticeProblem problem;
+    int handsMinutes;
     int level;
     int judgedCount;
     int rightCount;
@@ -117,6 +129,7 @@ struct PracticeState {
         return {d.m_bPractising,
                 d.m_bPracticeJudged,
                 d.m_practiceProblem,
+                d.m_nHandsMinutes,
                 d.m_practiceScore.Level(),
                 d.m_practiceScore.JudgedCount(),
                 d.m_practiceScore.RightCount(),
@@ -198,6 +211,7 @@ QString Differences(const LessonState& expected, const LessonState& actual) {
     const PracticeState& ap = actual.practice;
     number("m_bPractising", ep.posed, ap.posed);
     number("m_bPracticeJudged", ep.judged, ap.judged);
+    number("m_nHandsMinutes", ep.handsMinutes, ap.handsMinutes);
     if (ep.problem != ap.problem) {
         out << QStringLiteral("m_practiceProblem expected %1, got %2")
                    .arg(DescribeProblem(ep.problem), DescribeProblem(ap.problem));
@@ -240,6 +254,9 @@ constexpr int kHoursPerTurn = 12;
 
 // The six texts as a posed problem shows them: its known times, its unknown empty.
 std::array<std::string, 6> PosedTexts(const PracticeProblem& problem) {
+    if (problem.kind != PracticeKind::Find) {
+        return {};
+    }
     const LessonTimes& t = problem.times;
     std::array<std::string, 6> texts{Decimal(t.startHour % kHoursPerTurn),
                                      Decimal(t.startMinute),
@@ -347,14 +364,40 @@ void CheckStep1(EventCheck& c) {
     c.ExpectState(expected, "step (1) resets the lesson and leaves practice");
 }
 
-// Whether a level, from level 1 on, asks for a quantity, by its TimeQuantity value.
+// Whether a level, from level 1 on, asks for a quantity, by its TimeQuantity value; a clock
+// to read or set asks for the start.
 constexpr std::array<std::array<bool, 4>, kLastPracticeLevel> kLevelUnknowns{{
+    {false, false, false, true},
+    {false, false, false, true},
     {false, false, true, false},
+    {false, false, false, true},
     {false, true, false, false},
     {false, true, true, false},
     {false, false, false, true},
     {false, true, true, true},
 }};
+// Whether a level's problems are clocks to read and set rather than times to find.
+constexpr std::array<bool, kLastPracticeLevel> kClockLevels{true,  true,  false, true,
+                                                            false, false, false, false};
+
+int Minutes(int hour, int minute);
+
+// The clock a posed, unjudged problem lets the child move: 0 none, else its centre's x.
+int MovableClockX(const PracticeState& p) {
+    if (!p.posed || p.judged) {
+        return 0;
+    }
+    if (p.problem.kind == PracticeKind::Set) {
+        return kStartClockX;
+    }
+    return p.problem.kind == PracticeKind::Find && p.problem.unknown == QuantityEnd ? kEndClockX
+                                                                                    : 0;
+}
+
+// Where the hands of the clock a problem poses start.
+int PosedHands(const PracticeProblem& p) {
+    return p.kind == PracticeKind::Find ? Minutes(p.times.startHour, p.times.startMinute) : 0;
+}
 
 void CheckPractice(EventCheck& c) {
     c.ExpectNoBox();
@@ -367,10 +410,16 @@ void CheckPractice(EventCheck& c) {
         return;
     }
     const int level = std::clamp(p.level, kFirstPracticeLevel, kLastPracticeLevel);
-    c.Expect(kLevelUnknowns[static_cast<std::size_t>(level - kFirstPracticeLevel)]
-                           [static_cast<std::size_t>(p.problem.unknown)],
+    const std::size_t levelIndex = static_cast<std::size_t>(level - kFirstPracticeLevel);
+    c.Expect(kLevelUnknowns[levelIndex][static_cast<std::size_t>(p.problem.unknown)] &&
+                 kClockLevels[levelIndex] == (p.problem.kind != PracticeKind::Find),
              "a problem is dealt at the score's level",
              QStringLiteral("level %1: %2").arg(p.level).arg(DescribeProblem(p.problem)));
+    if (p.problem.kind != PracticeKind::Find) {
+        c.Expect(
+            t.startHour >= 1 && t.startHour <= 11 && t.elapsedHours == 0 && t.elapsedMinutes == 0,
+            "a clock to read or set shows 1:00 to 11:59", DescribeProblem(p.problem));
+    }
     c.Expect(Minutes(t.startHour, t.startMinute) + Minutes(t.elapsedHours, t.elapsedMinutes) ==
                      Minutes(t.endHour, t.endMinute) &&
                  t.startHour >= 0 && t.startHour < kHoursPerTurn && t.elapsedHours >= 0 &&
@@ -383,16 +432,28 @@ void CheckPractice(EventCheck& c) {
     expected.times.fill(0);
     expected.texts = PosedTexts(p.problem);
     expected.solveFor = p.problem.unknown;
-    expected.inputTarget = p.problem.unknown;
+    expected.inputTarget = p.problem.kind == PracticeKind::Set ? QuantityNone : p.problem.unknown;
     for (const Choice& choice : kChoices) {
         if (choice.member == &LessonState::solveFor && choice.value == p.problem.unknown) {
             expected.solvePrompt = choice.text;
         }
     }
     expected.inputPrompt = kPracticeInputPrompt;
+    if (p.problem.kind == PracticeKind::Read) {
+        expected.solvePrompt = kReadPrompt;
+    } else if (p.problem.kind == PracticeKind::Set) {
+        expected.solvePrompt = kSetPrompt;
+        expected.inputPrompt = c.after().inputPrompt;
+        c.Expect(
+            c.after().inputPrompt == TimeOfDayText(t.startHour, t.startMinute) + "に あわせよう。",
+            "a clock to set says its time", QString::fromStdString(c.after().inputPrompt));
+    }
     expected.practice.posed = true;
     expected.practice.judged = false;
     expected.practice.problem = p.problem;
+    expected.practice.handsMinutes = MovableClockX(p) != 0 || p.problem.kind != PracticeKind::Find
+                                         ? PosedHands(p.problem)
+                                         : c.before().practice.handsMinutes;
     expected.practice.scoreText = expected.practice.scoreOfMembers;
     c.ExpectState(expected, "practice poses a problem as step (1) and its known times");
 }
@@ -416,6 +477,11 @@ void CheckChoice(EventCheck& c, const Choice& choice) {
 }
 
 void CheckKey(EventCheck& c, bool hour, const std::string& written) {
+    if (MovableClockX(c.before().practice) == kStartClockX) {
+        c.ExpectBox(kMoveTheHandsMessage);
+        c.ExpectState(c.before(), "a clock to set refuses the keys and changes nothing");
+        return;
+    }
     c.ExpectNoBox();
     LessonState expected = c.before();
     const int target = c.before().inputTarget;
@@ -423,7 +489,40 @@ void CheckKey(EventCheck& c, bool hour, const std::string& written) {
         const int first = 2 * PairOf(target);
         expected.texts[static_cast<std::size_t>(hour ? first : first + 1)] = written;
     }
+    if (target == QuantityEnd && MovableClockX(c.before().practice) == kEndClockX) {
+        // The end's hands follow its fields; the fields' invariant checks where to.
+        expected.practice.handsMinutes = c.after().practice.handsMinutes;
+        expected.canvas = c.after().canvas;
+    }
     c.ExpectState(expected, "a key writes only the chosen text");
+}
+
+// A drag moves only the movable clock's hands and what shows them: the end's fields follow,
+// every other field stays. Without a movable clock it changes nothing at all.
+void CheckDrag(EventCheck& c) {
+    c.ExpectNoBox();
+    const int clock = MovableClockX(c.before().practice);
+    if (clock == 0) {
+        c.ExpectState(c.before(), "a drag on a clock that cannot move changes nothing");
+        return;
+    }
+    LessonState expected = c.BeforeWithCanvas();
+    expected.practice.handsMinutes = c.after().practice.handsMinutes;
+    if (clock == kEndClockX) {
+        expected.texts[EndHour] = c.after().texts[EndHour];
+        expected.texts[EndMinute] = c.after().texts[EndMinute];
+        const LessonTimes& t = c.before().practice.problem.times;
+        const int start = Minutes(t.startHour, t.startMinute);
+        const int hands = c.after().practice.handsMinutes;
+        c.Expect(hands >= start && hands < start + 12 * kMinutesPerHour,
+                 "an end is dragged within a turn after its start",
+                 QStringLiteral("%1 from %2").arg(hands).arg(start));
+    } else {
+        c.Expect(c.after().practice.handsMinutes >= 0 &&
+                     c.after().practice.handsMinutes < 12 * kMinutesPerHour,
+                 "a clock set stays on its twelve hours");
+    }
+    c.ExpectState(expected, "a drag changes only the hands, and the end's fields");
 }
 
 void CheckStep2Refused(EventCheck& c) {
@@ -562,11 +661,23 @@ void CheckAnswer(EventCheck& c) {
     c.ExpectNoBox();
     LessonState expected = c.before();
     const PracticeState& p = c.before().practice;
-    if (p.posed) {
+    const int clock = MovableClockX(p);
+    if (p.posed && p.problem.kind == PracticeKind::Set && clock != 0) {
+        const auto [hour, minute] = RightAnswer(p.problem);
+        expected.practice.handsMinutes = Minutes(hour, minute);
+        expected.canvas = c.after().canvas;
+        c.ExpectState(expected, "an answer sets the clock's hands to it");
+        return;
+    }
+    if (p.posed && p.problem.kind != PracticeKind::Set) {
         const auto [hour, minute] = RightAnswer(p.problem);
         const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(p.problem.unknown));
         expected.texts[hourText] = Decimal(hour);
         expected.texts[hourText + 1] = Decimal(minute);
+        if (clock == kEndClockX) {
+            expected.practice.handsMinutes = c.after().practice.handsMinutes;
+            expected.canvas = c.after().canvas;
+        }
     }
     c.ExpectState(expected, "an answer is keyed into the unknown's fields");
 }
@@ -636,6 +747,18 @@ void CheckAlways(EventCheck& c, const LessonDialogProbe& dialog) {
     c.Expect(a.canvas.size() <= LessonSoak::kDisplayListLimit, "display list bounded",
              QString::number(a.canvas.size()));
     c.Expect(QApplication::activeModalWidget() == nullptr, "no box left open");
+    if (MovableClockX(a.practice) == kEndClockX) {
+        const int hands = a.practice.handsMinutes;
+        const bool hourAgrees =
+            a.texts[EndHour].empty() || a.texts[EndHour] == Decimal(hands / kMinutesPerHour % 12);
+        const bool minuteAgrees =
+            a.texts[EndMinute].empty() || a.texts[EndMinute] == Decimal(hands % kMinutesPerHour);
+        c.Expect(hourAgrees && minuteAgrees, "the end's fields show what its hands show",
+                 QStringLiteral("\"%1\":\"%2\" against %3")
+                     .arg(QString::fromStdString(a.texts[EndHour]),
+                          QString::fromStdString(a.texts[EndMinute]))
+                     .arg(hands));
+    }
     c.Expect(dialog.GetDlgItemText(IDC_TICK_COUNTER) == Decimal(a.ticks).c_str(),
              "field 500 shows m_nTicks",
              QStringLiteral("\"%1\" vs %2")
@@ -650,8 +773,10 @@ void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
     const PracticeState& bp = c.before().practice;
     const PracticeState& ap = a.practice;
     if (ap.posed) {
+        const int keyedInto =
+            ap.problem.kind == PracticeKind::Set ? QuantityNone : ap.problem.unknown;
         c.Expect(a.started && a.stage >= StageDials && a.solveFor == ap.problem.unknown &&
-                     a.inputTarget == ap.problem.unknown,
+                     a.inputTarget == keyedInto,
                  "a posed problem is chosen and keyed into",
                  QStringLiteral("stage %1, m_nSolveFor %2, m_nInputTarget %3, %4")
                      .arg(a.stage)
@@ -688,7 +813,7 @@ void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
                  .arg(ap.judgedCount));
     c.Expect(ap.level >= kFirstPracticeLevel && ap.level <= kLastPracticeLevel &&
                  std::abs(ap.level - bp.level) <= judged,
-             "the level is 1 to 5 and moves only by a judged answer, one step",
+             "the level is one of the levels and moves only by a judged answer, one step",
              QStringLiteral("%1 -> %2").arg(bp.level).arg(ap.level));
     c.Expect(ap.scoreText.empty() ? bp.scoreText.empty() && !ap.posed
                                   : ap.scoreText == ap.scoreOfMembers,
@@ -696,9 +821,53 @@ void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
              QString::fromStdString(ap.scoreText));
 }
 
+// (2) on a clock to read or set: judged once, on the keys or the hands, then the time it was in
+// the start's fields and on the clock; after that it does nothing.
+void CheckClockStep2(EventCheck& c, SoakStats& stats) {
+    const LessonState& b = c.before();
+    const PracticeState& p = b.practice;
+    if (p.judged) {
+        c.ExpectNoBox();
+        c.ExpectState(b, "a judged clock's (2) changes nothing");
+        return;
+    }
+    const bool byHands = p.problem.kind == PracticeKind::Set;
+    if (!byHands && (b.texts[StartHour].empty() || b.texts[StartMinute].empty())) {
+        c.ExpectBox(kNoPracticeAnswerMessage);
+        c.ExpectState(b, "an unanswered practice problem changes nothing");
+        return;
+    }
+    const LessonTimes& t = p.problem.times;
+    const bool right = byHands ? p.handsMinutes == Minutes(t.startHour, t.startMinute)
+                               : b.texts[StartHour] == Decimal(t.startHour) &&
+                                     b.texts[StartMinute] == Decimal(t.startMinute);
+    const QString verdict = c.boxes().value(0);
+    c.Expect(c.boxes().size() == 1 &&
+                 (right ? verdict == QString::fromUtf8(kRightVerdict)
+                        : verdict.startsWith(QString::fromUtf8(kWrongVerdictOpening))),
+             "one verdict box, right exactly when the clock's time is the answer",
+             c.boxes().join(QStringLiteral(" | ")));
+    ++stats.judgedAnswers;
+    stats.rightAnswers += right;
+    LessonState expected = c.BeforeWithCanvas();
+    expected.practice.judged = true;
+    ++expected.practice.judgedCount;
+    expected.practice.rightCount += right;
+    expected.practice.level = c.after().practice.level;
+    expected.practice.scoreOfMembers = c.after().practice.scoreOfMembers;
+    expected.practice.scoreText = expected.practice.scoreOfMembers;
+    expected.practice.handsMinutes = Minutes(t.startHour, t.startMinute);
+    expected.texts[StartHour] = Decimal(t.startHour);
+    expected.texts[StartMinute] = Decimal(t.startMinute);
+    c.ExpectState(expected, "a judged clock shows the time it was in the start's fields");
+}
+
 void CheckClick(EventCheck& c, int id, SoakStats& stats) {
     if (id == IDC_STEP1_BEGIN) {
         CheckStep1(c);
+    } else if (id == IDC_STEP2_DRAW_HANDS && c.before().practice.posed &&
+               c.before().practice.problem.kind != PracticeKind::Find) {
+        CheckClockStep2(c, stats);
     } else if (id == IDC_STEP2_DRAW_HANDS) {
         const PracticeState& p = c.before().practice;
         if (p.posed && !p.judged) {
@@ -745,6 +914,42 @@ bool IsTick(const SoakEvent& event) {
     return event.kind == SoakEvent::Kind::Tick && event.arg == static_cast<int>(kTickTimerId);
 }
 
+// The client point `radius` pixels from a clock's centre at `minute` on its face.
+LPARAM OnClock(int centreX, double minute, double radius) {
+    const double radians = minute * 6 * 3.14159265358979 / 180;
+    return MAKELPARAM(static_cast<int>(centreX + radius * std::sin(radians)),
+                      static_cast<int>(kClockY - radius * std::cos(radians)));
+}
+
+int MovableClockX(const LessonDialogProbe& dialog) {
+    const int dial = dialog.MovableDial();
+    return dial == IDC_START_DIAL ? kStartClockX : kEndClockX;
+}
+
+// Takes the minute hand and turns it by `minutes` in moves of a few minutes, as a finger goes.
+void TurnMinuteHand(LessonDialogProbe& dialog, int minutes) {
+    const int x = MovableClockX(dialog);
+    const int from = dialog.m_nHandsMinutes % kMinutesPerHour;
+    dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, OnClock(x, from, kOnMinuteHand));
+    const int step = minutes >= 0 ? 4 : -4;
+    for (int gone = 0; gone != minutes;) {
+        gone = std::abs(minutes - gone) < 4 ? minutes : gone + step;
+        dialog.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, OnClock(x, from + gone, kOnMinuteHand));
+    }
+    dialog.SendMessage(WM_LBUTTONUP, 0, OnClock(x, from + minutes, kOnMinuteHand));
+}
+
+// Sets the hands of a clock to set: the hour hand to the hour, then the minute hand round.
+void SetHands(LessonDialogProbe& dialog, int hour, int minute) {
+    const int x = MovableClockX(dialog);
+    const int now = dialog.m_nHandsMinutes;
+    dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, OnClock(x, now / 12.0, kOnHourHand));
+    const double to = hour * 5 + now % kMinutesPerHour / 12.0;
+    dialog.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, OnClock(x, to, kOnHourHand));
+    dialog.SendMessage(WM_LBUTTONUP, 0, OnClock(x, to, kOnHourHand));
+    TurnMinuteHand(dialog, minute - dialog.m_nHandsMinutes % kMinutesPerHour);
+}
+
 void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
     switch (event.kind) {
         case SoakEvent::Kind::Click:
@@ -760,11 +965,17 @@ void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
             }
             break;
         case SoakEvent::Kind::Answer:
-            if (dialog.m_bPractising) {
+            if (dialog.m_bPractising && dialog.MovableDial() == IDC_START_DIAL) {
+                const auto [hour, minute] = RightAnswer(dialog.m_practiceProblem);
+                SetHands(dialog, hour, minute);
+            } else if (dialog.m_bPractising && dialog.m_practiceProblem.kind != PracticeKind::Set) {
                 const auto [hour, minute] = RightAnswer(dialog.m_practiceProblem);
                 dialog.Click(IDC_HOUR_0 + hour);
                 dialog.Click(IDC_MINUTE_0 + minute);
             }
+            break;
+        case SoakEvent::Kind::Drag:
+            TurnMinuteHand(dialog, event.arg);
             break;
     }
     if (runLoop) {
@@ -807,13 +1018,14 @@ constexpr int kTickRunWeight = 150;
 constexpr int kOtherTimerWeight = 10;
 constexpr int kRepaintWeight = 40;
 constexpr int kAnswerWeight = 10;
+constexpr int kDragWeight = 30;
 constexpr std::array<int, 4> kOtherTimerIds{0, 2, 3, 99};
 
 class SoakGenerator {
 public:
     SoakGenerator(std::uint64_t seed, std::size_t count) : m_random(seed), m_count(count) {
         m_events.reserve(count);
-        m_total = kTickRunWeight + kOtherTimerWeight + kRepaintWeight + kAnswerWeight;
+        m_total = kTickRunWeight + kOtherTimerWeight + kRepaintWeight + kAnswerWeight + kDragWeight;
         for (const Weighted& w : m_clicks) {
             m_total += w.weight;
         }
@@ -865,6 +1077,8 @@ private:
             Push(SoakEvent::Kind::Repaint, 0);
         } else if ((r -= kAnswerWeight) < 0) {
             Push(SoakEvent::Kind::Answer, 0);
+        } else if ((r -= kDragWeight) < 0) {
+            Push(SoakEvent::Kind::Drag, m_random.Between(-90, 180));
         } else {
             for (const Weighted& w : m_clicks) {
                 if ((r -= w.weight) < 0) {
@@ -933,6 +1147,8 @@ private:
         const int answer = m_random.Below(100);
         if (answer < 65) {
             Step(SoakEvent::Kind::Answer, 0);
+        } else if (answer < 75) {
+            Step(SoakEvent::Kind::Drag, m_random.Between(-30, 240));
         } else if (answer < 90) {
             Step(IDC_HOUR_0 + m_random.Below(12));
             Step(IDC_MINUTE_0 + m_random.Below(60));
@@ -973,6 +1189,9 @@ QString DescribeSoakEvents(const SoakEvents& events) {
             case SoakEvent::Kind::Answer:
                 parts << QStringLiteral("a");
                 break;
+            case SoakEvent::Kind::Drag:
+                parts << QStringLiteral("d%1").arg(e.arg);
+                break;
         }
     }
     return parts.join(QLatin1Char(' '));
@@ -992,11 +1211,14 @@ std::optional<SoakEvents> ParseSoakEvents(const QString& text) {
         }
         bool ok = false;
         const int arg = token.mid(1).toInt(&ok);
-        if (!ok || (token[0] != QLatin1Char('c') && token[0] != QLatin1Char('t'))) {
+        if (!ok || (token[0] != QLatin1Char('c') && token[0] != QLatin1Char('t') &&
+                    token[0] != QLatin1Char('d'))) {
             return std::nullopt;
         }
-        events.push_back(
-            {token[0] == QLatin1Char('c') ? SoakEvent::Kind::Click : SoakEvent::Kind::Tick, arg});
+        events.push_back({token[0] == QLatin1Char('c')   ? SoakEvent::Kind::Click
+                          : token[0] == QLatin1Char('t') ? SoakEvent::Kind::Tick
+                                                         : SoakEvent::Kind::Drag,
+                          arg});
     }
     return events;
 }
@@ -1050,6 +1272,10 @@ std::optional<SoakFailure> LessonSoak::Run(const SoakEvents& events, SoakStats* 
                 break;
             case SoakEvent::Kind::Answer:
                 CheckAnswer(check);
+                break;
+            case SoakEvent::Kind::Drag:
+                ++s.drags;
+                CheckDrag(check);
                 break;
         }
         s.checks += check.checks();

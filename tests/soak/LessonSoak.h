@@ -12,12 +12,13 @@
 #include <vector>
 
 // One thing a child (or the toolkit) can do to the lesson dialog. An answer is a child who
-// knows it: the hour and minute keys of the posed practice problem's answer, or nothing
-// when no problem is posed.
+// knows it: the hour and minute keys of the posed practice problem's answer, or the hands set
+// to it with the pointer, or nothing when no problem is posed. A drag takes the minute hand of
+// the clock practice lets move (the end clock when none can) and turns it by `arg` minutes.
 struct SoakEvent {
-    enum class Kind : std::uint8_t { Click, Tick, Repaint, Answer };
+    enum class Kind : std::uint8_t { Click, Tick, Repaint, Answer, Drag };
     Kind kind;
-    int arg;  // the control id of a click, the timer id of a tick
+    int arg;  // the control id of a click, the timer id of a tick, a drag's minutes
 
     friend bool operator==(const SoakEvent&, const SoakEvent&) = default;
 };
@@ -52,6 +53,7 @@ struct SoakStats {
     std::size_t practiceProblems = 0;
     std::size_t judgedAnswers = 0;
     std::size_t rightAnswers = 0;
+    std::size_t drags = 0;
     int highestLevel = 0;
 };
 

@@ -11,6 +11,7 @@ public:
     using CPlumoraDlg::DrawClockPanel;
     using CPlumoraDlg::DrawEmptyClocks;
     using CPlumoraDlg::DrawStartClock;
+    using CPlumoraDlg::MovableDial;
     using CPlumoraDlg::PosePracticeProblem;
 
     using CPlumoraDlg::m_bPracticeJudged;
@@ -23,6 +24,8 @@ public:
     using CPlumoraDlg::m_nElapsedMinutes;
     using CPlumoraDlg::m_nEndHour;
     using CPlumoraDlg::m_nEndMinute;
+    using CPlumoraDlg::m_nHandsMinutes;
+    using CPlumoraDlg::m_nHandStep;
     using CPlumoraDlg::m_nInputTarget;
     using CPlumoraDlg::m_nSolveFor;
     using CPlumoraDlg::m_nStage;

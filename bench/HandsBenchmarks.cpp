@@ -1,0 +1,107 @@
+#include "support/LessonDialogProbe.h"
+
+#include "core/PracticeProblem.h"
+#include "lesson/LessonConstants.h"
+#include "res/resource.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The end clock's centre and a radius along its minute hand, in client pixels.
+constexpr int kEndCentreX = 650;
+constexpr int kCentreY = 280;
+constexpr int kGrabRadius = 120;
+constexpr double kPi = 3.14159265358979;
+
+// The longest spiral a drag can grow: from 0:01 the end goes on to 11:59, 718 minutes.
+constexpr int kStartMinute = 1;
+constexpr int kLastHour = 11;
+
+LPARAM PointerAt(double minute) {
+    const double radians = minute * 6 * kPi / 180;
+    return MAKELPARAM(static_cast<int>(kEndCentreX + kGrabRadius * std::sin(radians)),
+                      static_cast<int>(kCentreY - kGrabRadius * std::cos(radians)));
+}
+
+void PresentRepaint() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+// An end problem whose hands have been dragged on to 11:50, the ruler on, the minute hand held.
+std::unique_ptr<LessonDialogProbe> CreateLongDrag(bool fullScreen) {
+    auto dialog = std::make_unique<LessonDialogProbe>();
+    dialog->Create();
+    dialog->KillTimer(kTickTimerId);
+    if (fullScreen) {
+        dialog->SendMessage(WM_SYSCOMMAND, SC_FULLSCREEN);
+    }
+    dialog->SendMessage(WM_SYSCOMMAND, IDM_TIMERULER);
+    LessonTimes times{0, kStartMinute, kLastHour, 59, kLastHour, 59 - kStartMinute};
+    dialog->PosePracticeProblem({QuantityEnd, times});
+    dialog->m_nHandStep = 1;
+    dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointerAt(kStartMinute));
+    // Round the dial minute by minute, as a finger goes, to the last hour.
+    for (int minute = kStartMinute + 1; minute <= kLastHour * 60 + 50; ++minute) {
+        dialog->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointerAt(minute % 60));
+    }
+    PresentRepaint();
+    return dialog;
+}
+
+// One pointer move of a held minute hand, a minute on or back in the last hour, with what
+// follows it: the fields, the end clock with its spiral, the ruler and its marker, and the
+// window's repaint of what changed.
+void RunDrag(benchmark::State& state, bool fullScreen) {
+    const auto dialog = CreateLongDrag(fullScreen);
+    const std::size_t itemsBefore = dialog->ClientCanvas().Items().size();
+    int minute = 50;
+    int direction = 1;
+    for (auto _ : state) {
+        if (minute == 58 || minute == 42) {
+            direction = -direction;
+        }
+        minute += direction;
+        dialog->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointerAt(minute));
+        PresentRepaint();
+    }
+    // However long the drag, the picture holds one drawing of each panel and the ruler.
+    state.counters["items"] = static_cast<double>(dialog->ClientCanvas().Items().size());
+    state.counters["items before"] = static_cast<double>(itemsBefore);
+    state.counters["spiral minutes"] = static_cast<double>(dialog->m_nHandsMinutes - kStartMinute);
+}
+
+void BM_HandsDrag(benchmark::State& state) {
+    RunDrag(state, false);
+}
+
+void BM_HandsDragFullScreen(benchmark::State& state) {
+    RunDrag(state, true);
+}
+
+}  // namespace
+
+void RegisterHandsBenchmarks() {
+    benchmark::RegisterBenchmark(
+        ("BM_HandsDrag/dpr:" + std::to_string(qRound(qApp->devicePixelRatio()))).c_str(),
+        BM_HandsDrag)
+        ->Unit(benchmark::kMicrosecond);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    benchmark::RegisterBenchmark(
+        ("BM_HandsDragFullScreen/screen:" + std::to_string(screen.width()) + "x" +
+         std::to_string(screen.height()))
+            .c_str(),
+        BM_HandsDragFullScreen)
+        ->Unit(benchmark::kMicrosecond);
+}
