@@ -8,6 +8,9 @@
 #include "support/WindowMenu.h"
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QApplication>
 #include <QObject>
 #include <QPointingDevice>
@@ -341,8 +344,7 @@ private Q_SLOTS:
         QTest::newRow("on past twelve carries the hour") << from205 << QList<int>{70} << "3:15";
         QTest::newRow("on over three turns") << from205 << QList<int>{200} << "5:25";
         QTest::newRow("on, then back past twelve") << from205 << QList<int>{70, -20} << "2:55";
-        QTest::newRow("back from the start stays at the start")
-            << from205 << QList<int>{-20} << "2:05";
+        QTest::newRow("back from the start stays at the start") << from205 << QList<int>{-20} << "";
         QTest::newRow("past twelve o'clock the end reads on the dial")
             << EndProblem(11, 40, 0, 30) << QList<int>{35} << "0:15";
     }
@@ -355,9 +357,17 @@ private Q_SLOTS:
         for (int turn : turns) {
             TurnMinuteHand(*dialog, IDC_END_DIAL, turn);
         }
-        QCOMPARE(FieldText(*dialog, IDC_END_HOUR) + ":" +
-                     FieldText(*dialog, IDC_END_MINUTE).rightJustified(2, u'0'),
-                 end);
+        // Fields the hands never left stay as posed, empty.
+        const QString fields = FieldText(*dialog, IDC_END_HOUR).isEmpty()
+                                   ? QString()
+                                   : FieldText(*dialog, IDC_END_HOUR) + ":" +
+                                         FieldText(*dialog, IDC_END_MINUTE).rightJustified(2, u'0');
+        QCOMPARE(fields, end);
+        if (end.isEmpty()) {
+            QCOMPARE(dialog->m_nHandsMinutes,
+                     problem.times.startHour * 60 + problem.times.startMinute);
+            return;
+        }
         // The same picture as the same end keyed into the fields draws.
         const RightPanelPicture dragged = ReadRightPanel(dialog->ClientCanvas());
         const auto keyed = Posed(problem);
@@ -616,7 +626,8 @@ private Q_SLOTS:
                 announced << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
             }
         });
-        QAccessible::setActive(true);
+        // As when a screen reader has connected.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         TurnMinuteHand(*dialog, IDC_END_DIAL, 35);
         QAccessible::installUpdateHandler(previous);
         QCOMPARE(AccessibleText(dial, QAccessible::Value), QStringLiteral("2時40分"));

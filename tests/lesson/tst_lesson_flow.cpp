@@ -137,6 +137,8 @@ private Q_SLOTS:
         QFETCH(bool, redraws);
 
         auto dialog = LessonAt(stage);
+        // Practice at the level that asks for the end, the row's unknown.
+        dialog->m_practiceScore = PracticeScore(3);
         dialog->ClientCanvas().Clear();
         MessageBoxRecorder boxes;
         Press(*dialog, event);

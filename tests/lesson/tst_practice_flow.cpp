@@ -24,6 +24,9 @@ namespace {
 constexpr std::uint32_t kSeed = 20260301;
 
 const QString kNothingJudged = QStringLiteral("レベル 1\n0もんちゅう 0もんせいかい");
+// The level that asks for the end under an hour, where kSeed's first problem is dealt.
+constexpr int kFindEndLevel = 3;
+const QString kNothingJudgedSeeded = QStringLiteral("レベル 3\n0もんちゅう 0もんせいかい");
 const QString kNoAnswerMessage = QStringLiteral("こたえを入力しましょう。");
 const QString kChoiceRefusal = QStringLiteral("れんしゅうでは、こたえだけを入力します。");
 const QString kRight = QStringLiteral("せいかい！");
@@ -37,10 +40,11 @@ QString Score(const LessonDialogProbe& dialog) {
     return FieldText(dialog, IDC_PRACTICE_SCORE);
 }
 
-// A fresh quiet lesson whose practice problems come from kSeed.
+// A fresh quiet lesson whose practice problems come from kSeed, at the level that finds ends.
 std::unique_ptr<LessonDialogProbe> SeededLesson() {
     auto dialog = CreateQuietLesson();
     dialog->m_practiceDeck = PracticeDeck(kSeed);
+    dialog->m_practiceScore = PracticeScore(kFindEndLevel);
     return dialog;
 }
 
@@ -49,8 +53,13 @@ void KeyAnswer(LessonDialogProbe& dialog, int hour, int minute) {
     dialog.Click(IDC_MINUTE_0 + minute);
 }
 
-// Keys the posed problem's answer, right or a minute off, and presses (2).
+// Keys the posed problem's answer, right or a minute off, and presses (2). A clock to set is
+// left at 0:00, which is never its time: the tests here only answer one wrong.
 void Answer(LessonDialogProbe& dialog, bool right) {
+    if (dialog.m_practiceProblem.kind == PracticeKind::Set && !right) {
+        dialog.Click(IDC_STEP2_DRAW_HANDS);
+        return;
+    }
     const auto [hour, minute] = RightAnswer(dialog.m_practiceProblem);
     KeyAnswer(dialog, hour, right ? minute : (minute + 1) % 60);
     dialog.Click(IDC_STEP2_DRAW_HANDS);
@@ -140,8 +149,16 @@ private Q_SLOTS:
         QVERIFY(dialog->m_bStarted);
         QCOMPARE(dialog->m_nStage, int(StageDials));
         QCOMPARE(Score(*dialog), kNothingJudged);
+        // Each known time of day on its clock: an end to find starts at the start, to be
+        // dragged on; otherwise the end, where it is known.
         const RightPanelPicture right = ReadRightPanel(dialog->ClientCanvas());
-        QVERIFY(right.redTips.empty() && right.pinkTips.empty() && right.squares.empty());
+        const LessonTimes& t = problem.times;
+        const int rightHour = problem.unknown == QuantityEnd ? t.startHour : t.endHour;
+        const int rightMinute = problem.unknown == QuantityEnd ? t.startMinute : t.endMinute;
+        QCOMPARE(right.redTips.size(), std::size_t{2});
+        QCOMPARE(right.redTips[1], HandTip(kRightCentreX, rightMinute * 60, kMinuteHandLength));
+        QCOMPARE(right.redTips[0],
+                 HandTip(kRightCentreX, (rightHour * 60 + rightMinute) * 5, kHourHandLength));
     }
 
     // The button deals from the deck at the score's level, one problem a press.
@@ -151,12 +168,12 @@ private Q_SLOTS:
         QCOMPARE(Score(*dialog), QString());
 
         dialog->Click(IDC_PRACTICE);
-        QCOMPARE(dialog->m_practiceProblem, deck.Next(kFirstPracticeLevel));
+        QCOMPARE(dialog->m_practiceProblem, deck.Next(kFindEndLevel));
         QCOMPARE(ShownTimes(*dialog), QString("start 2:5 end : elapsed 0:50"));
-        QCOMPARE(Score(*dialog), kNothingJudged);
+        QCOMPARE(Score(*dialog), kNothingJudgedSeeded);
 
         dialog->Click(IDC_PRACTICE);
-        QCOMPARE(dialog->m_practiceProblem, deck.Next(kFirstPracticeLevel));
+        QCOMPARE(dialog->m_practiceProblem, deck.Next(kFindEndLevel));
     }
 
     // Step (2) judges the keyed answer: one information box with the verdict, the score,
@@ -223,6 +240,8 @@ private Q_SLOTS:
         QCOMPARE(dialog->m_nStage, int(StageAnswer));
 
         auto free = FreeLessonOf(problem);
+        // Practice at level 1 shows the faces' numerals; the free lesson shows them on request.
+        free->SendMessage(WM_SYSCOMMAND, IDM_NUMERALS);
         free->ClientCanvas().Clear();
         free->Click(IDC_STEP2_DRAW_HANDS);
         QCOMPARE(TimeMembers(*dialog), TimeMembers(*free));
@@ -237,8 +256,9 @@ private Q_SLOTS:
         }
     }
 
-    // While the verdict box is open the child still sees their own answer and no hands; the
-    // score is already settled, whatever a tick or a repaint finds.
+    // While the verdict box is open the child still sees their own answer, on the end's hands
+    // too, never the right one; the score is already settled, whatever a tick or a repaint
+    // finds.
     void verdictComesBeforeTheAnswer_data() {
         QTest::addColumn<bool>("tick");
         QTest::newRow("a tick while the box is open") << true;
@@ -270,7 +290,10 @@ private Q_SLOTS:
         QCOMPARE(shownDuringBox, QString("start 3:10 end 3:45 elapsed 0:30"));
         QCOMPARE(scoreDuringBox, QString("レベル 1\n1もんちゅう 0もんせいかい"));
         QCOMPARE(stageDuringBox, int(StageDials));
-        QVERIFY(pictureDuringBox.redTips.empty() && pictureDuringBox.pinkTips.empty());
+        const std::vector<QPoint> ownAnswer{
+            HandTip(kRightCentreX, (3 * 60 + 45) * 5, kHourHandLength),
+            HandTip(kRightCentreX, 45 * 60, kMinuteHandLength)};
+        QCOMPARE(pictureDuringBox.redTips, tick ? std::vector<QPoint>{} : ownAnswer);
         QCOMPARE(ShownTimes(*dialog), QString("start 3:10 end 3:40 elapsed 0:30"));
     }
 
@@ -301,7 +324,7 @@ private Q_SLOTS:
         ExpectOneBox(boxes, kNoAnswerMessage, QMessageBox::Warning);
         QCOMPARE(before.ChangesTo(LessonState::Of(*dialog)), QStringList());
         QVERIFY(dialog->ClientCanvas().Items() == drawn);
-        QCOMPARE(Score(*dialog), kNothingJudged);
+        QCOMPARE(Score(*dialog), kNothingJudgedSeeded);
 
         boxes.Clear();
         Answer(*dialog, true);
@@ -366,7 +389,7 @@ private Q_SLOTS:
         dialog->Click(IDC_STEP2_DRAW_HANDS);
 
         QCOMPARE(boxes.Texts(), QStringList());
-        QCOMPARE(Score(*dialog), QString("レベル 1\n1もんちゅう 1もんせいかい"));
+        QCOMPARE(Score(*dialog), QString("レベル 3\n1もんちゅう 1もんせいかい"));
         QCOMPARE(ShownTimes(*dialog), shown);
         QCOMPARE(dialog->m_nStage, int(StageAnswer));
     }
@@ -378,9 +401,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("score");
         QTest::addColumn<QString>("continued");
         QTest::newRow("before the answer")
-            << false << kNothingJudged << "レベル 1\n1もんちゅう 1もんせいかい";
-        QTest::newRow("after the answer") << true << "レベル 1\n1もんちゅう 1もんせいかい"
-                                          << "レベル 1\n2もんちゅう 2もんせいかい";
+            << false << kNothingJudgedSeeded << "レベル 3\n1もんちゅう 1もんせいかい";
+        QTest::newRow("after the answer") << true << "レベル 3\n1もんちゅう 1もんせいかい"
+                                          << "レベル 3\n2もんちゅう 2もんせいかい";
     }
 
     void stepOneLeavesPractice() {
@@ -423,30 +446,30 @@ private Q_SLOTS:
 
         dialog->Click(IDC_PRACTICE);
         QVERIFY(dialog->m_practiceProblem != first);
-        QCOMPARE(Score(*dialog), kNothingJudged);
+        QCOMPARE(Score(*dialog), kNothingJudgedSeeded);
         QCOMPARE(boxes.Texts(), QStringList());
         Answer(*dialog, true);
-        QCOMPARE(Score(*dialog), QString("レベル 1\n1もんちゅう 1もんせいかい"));
+        QCOMPARE(Score(*dialog), QString("レベル 3\n1もんちゅう 1もんせいかい"));
     }
 
-    // The level moves with the answers and the next problem is dealt at it: level 1 asks
-    // for the end, level 2 for the elapsed time.
+    // The level moves with the answers and the next problem is dealt at it: level 3 asks
+    // for the end, level 4 gives a clock to read or set, whose answer is its start.
     void levelFollowsTheAnswers_data() {
         QTest::addColumn<QString>("answers");
         QTest::addColumn<QString>("score");
         QTest::addColumn<int>("nextUnknown");
         QTest::newRow("three right go up")
             << "RRR"
-            << "レベル 2\n3もんちゅう 3もんせいかい" << int(QuantityElapsed);
+            << "レベル 4\n3もんちゅう 3もんせいかい" << int(QuantityStart);
         QTest::newRow("two right stay")
             << "RR"
-            << "レベル 1\n2もんちゅう 2もんせいかい" << int(QuantityEnd);
+            << "レベル 3\n2もんちゅう 2もんせいかい" << int(QuantityEnd);
         QTest::newRow("two wrong after going up come down")
             << "RRRWW"
-            << "レベル 1\n5もんちゅう 3もんせいかい" << int(QuantityEnd);
+            << "レベル 3\n5もんちゅう 3もんせいかい" << int(QuantityEnd);
         QTest::newRow("one wrong after going up stays")
             << "RRRW"
-            << "レベル 2\n4もんちゅう 3もんせいかい" << int(QuantityElapsed);
+            << "レベル 4\n4もんちゅう 3もんせいかい" << int(QuantityStart);
     }
 
     void levelFollowsTheAnswers() {

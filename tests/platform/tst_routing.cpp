@@ -31,6 +31,8 @@ enum class Setup {
 };
 
 constexpr std::uint32_t kPracticeSeed = 20260301;
+// The level that asks for the end under an hour.
+constexpr int kFindEndLevel = 3;
 
 struct RouteRow {
     std::string name;
@@ -152,6 +154,7 @@ void Prepare(LessonDialogProbe& dialog, Setup setup) {
     }
     if (setup == Setup::PracticeSeeded) {
         dialog.m_practiceDeck = PracticeDeck(kPracticeSeed);
+        dialog.m_practiceScore = PracticeScore(kFindEndLevel);
         return;
     }
     dialog.Click(IDC_STEP1_BEGIN);
@@ -299,7 +302,8 @@ private Q_SLOTS:
             ++clicked;
         }
 
-        QCOMPARE(clicked, 107 - 86 + 1);  // the controls, and the canvas under them
+        // The controls with the two clock dials, and the canvas under them.
+        QCOMPARE(clicked, 109 - 86 + 1);
         const QStringList unexpected = before.Differences(LessonSnapshot::Take(*dialog));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
         QCOMPARE(boxes.Texts(), QStringList());

@@ -394,7 +394,8 @@ int MovableClockX(const PracticeState& p) {
                                                                                     : 0;
 }
 
-// Where the hands of the clock a problem poses start.
+// Where a posed problem puts the hands of a clock the child may move: an end at its start, a
+// clock to set at 0:00.
 int PosedHands(const PracticeProblem& p) {
     return p.kind == PracticeKind::Find ? Minutes(p.times.startHour, p.times.startMinute) : 0;
 }
@@ -451,9 +452,7 @@ void CheckPractice(EventCheck& c) {
     expected.practice.posed = true;
     expected.practice.judged = false;
     expected.practice.problem = p.problem;
-    expected.practice.handsMinutes = MovableClockX(p) != 0 || p.problem.kind != PracticeKind::Find
-                                         ? PosedHands(p.problem)
-                                         : c.before().practice.handsMinutes;
+    expected.practice.handsMinutes = PosedHands(p.problem);
     expected.practice.scoreText = expected.practice.scoreOfMembers;
     c.ExpectState(expected, "practice poses a problem as step (1) and its known times");
 }

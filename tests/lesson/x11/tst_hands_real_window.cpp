@@ -55,7 +55,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         LessonTimes times{2, 5, 3, 35, 1, 30};
         dialog->PosePracticeProblem({QuantityEnd, times});
-        QCOMPARE(ShownTimes(*dialog), QStringLiteral("start 2:5 end 2:5 elapsed 1:30"));
+        QCOMPARE(ShownTimes(*dialog), QStringLiteral("start 2:5 end : elapsed 1:30"));
 
         MovePointer(OnEndClock(*window, 5, 125));
         QTest::qWait(50);

@@ -58,14 +58,16 @@ private Q_SLOTS:
         auto dialog = CreateLessonDialog();
         QWidget* window = dialog->GetSafeHwnd();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The level whose problems find an end by the keys.
+        dialog->m_practiceScore = PracticeScore(3);
         MessageBoxRecorder boxes;
 
         const struct {
             bool right;
             const char* score;
         } answers[] = {
-            {true, "レベル 1\n1もんちゅう 1もんせいかい"},
-            {false, "レベル 1\n2もんちゅう 1もんせいかい"},
+            {true, "レベル 3\n1もんちゅう 1もんせいかい"},
+            {false, "レベル 3\n2もんちゅう 1もんせいかい"},
         };
         for (const auto& [right, score] : answers) {
             QVERIFY(ClickControl(*dialog, IDC_PRACTICE));
