@@ -2,6 +2,7 @@
 #include "platform/CDialogEx.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ControlText.h"
+#include "platform/DialControl.h"
 #include "platform/DialogUnits.h"
 #include "platform/DialogWindow.h"
 #include "platform/Resources.h"
@@ -82,6 +83,8 @@ std::vector<Expected> LessonLayout() {
                           {RightAlignedLabel, 500, "0", 560, 346, 27, 8},
                           {PushButton, 666, "れんしゅうもんだい", 410, 332, 100, 25},
                           {WrappingLabel, 667, "", 448, 46, 71, 25},
+                          {Dial, 670, "", 42, 76, 158, 177},
+                          {Dial, 671, "", 263, 76, 158, 177},
                       });
     return c;
 }
@@ -127,6 +130,8 @@ bool WidgetIsKind(QWidget* w, ControlKind kind, const DialogWindow& window) {
             return label && (label->alignment() & Qt::AlignLeft) && label->wordWrap();
         case Icon:
             return label && !label->pixmap().isNull();
+        case Dial:
+            return dynamic_cast<DialControl*>(w) != nullptr;
     }
     return false;
 }
@@ -157,7 +162,9 @@ void CompareLayout(UINT templateId, CDialogEx& dialog, const std::vector<Expecte
         }
         QCOMPARE(QRect(t.x, t.y, t.cx, t.cy), QRect(e.x, e.y, e.cx, e.cy));
         QCOMPARE(widgets[i]->geometry(), DialogRectToPixels(e.x, e.y, e.cx, e.cy));
-        QVERIFY2(widgets[i]->isVisibleTo(dialog.GetSafeHwnd()) && widgets[i]->isEnabled(),
+        // A dial takes input only while practice lets its clock move.
+        QVERIFY2(widgets[i]->isVisibleTo(dialog.GetSafeHwnd()) &&
+                     widgets[i]->isEnabled() == (e.kind != Dial),
                  qPrintable(where));
     }
 }
@@ -273,14 +280,21 @@ private Q_SLOTS:
         }
     }
 
-    // The clocks are drawn at fixed pixels under the controls; no control may cover them.
+    // The clocks are drawn at fixed pixels under the controls; no control may cover them but
+    // the two dials over the faces, which let the pointer through and draw nothing of their
+    // own while they lack the focus.
     void noControlOverlapsAClockPanel() {
         CDialogEx dialog(IDD_PLUMORA_DIALOG);
         QVERIFY(dialog.Create());
         const QRect panels[] = {QRect(30, 80, 400, 400), QRect(450, 80, 400, 400)};
         const std::vector<QWidget*> controls = Controls(dialog);
-        QCOMPARE(controls.size(), std::size_t{107});
+        QCOMPARE(controls.size(), std::size_t{109});
         for (QWidget* control : controls) {
+            if (dynamic_cast<DialControl*>(control)) {
+                QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));
+                QVERIFY(!control->autoFillBackground());
+                continue;
+            }
             for (const QRect& panel : panels) {
                 QVERIFY2(!control->geometry().intersects(panel),
                          qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
