@@ -1,5 +1,6 @@
 #include "platform/DialogWindow.h"
 
+#include "platform/AccessibleLabel.h"
 #include "platform/CDialogEx.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ControlText.h"
@@ -114,6 +115,9 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
         QWidget* widget = CreateControl(control);
         SetControlId(widget, control.id);
         if (const char* name = FindAccessibleName(control.id)) {
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                AccessibleLabel::Attach(label, AnnouncesTextChanges(control.id));
+            }
             widget->setAccessibleName(QString::fromUtf8(name));
             SetControlText(widget, ControlText(widget).c_str());  // its text, as a description
         }
