@@ -146,6 +146,11 @@ void DialogWindow::LayOut(double zoom, QPoint origin) {
     }
 }
 
+double DialogWindow::ZoomOf(const QWidget* widget) {
+    const auto* window = widget ? dynamic_cast<const DialogWindow*>(widget->window()) : nullptr;
+    return window ? window->Zoom() : 1.0;
+}
+
 void DialogWindow::SetWindowedZoom(double zoom) {
     LayOut(zoom, QPoint());
     setFixedSize(DialogSizeToPixels(m_template, zoom));
@@ -163,7 +168,7 @@ void DialogWindow::FitToScreen() {
                                           frameGeometry().bottom() - geometry().bottom())
                                : kFrameAllowance;
     const QSize available = shownOn->availableGeometry().size();
-    double zoom = ChooseWindowedZoom(m_template, available, frame);
+    double zoom = ChooseWindowedZoom(m_template, available, frame, ZoomOf(parentWidget()));
     if (zoom < kMinimumZoom) {
         WarnScreenTooSmall(available);
         zoom = kMinimumZoom;
