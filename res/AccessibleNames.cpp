@@ -10,7 +10,7 @@ struct AccessibleName {
     int id;
     const char* name;
     // A label whose every change a listener should hear without asking. Not the tick counter:
-    // it changes every second and would drown everything else.
+    // it changes with every tick, several times a second, and would drown everything else.
     bool announcesChanges = false;
 };
 
