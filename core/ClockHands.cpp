@@ -1,14 +1,13 @@
 #include "core/ClockHands.h"
 
+#include "core/TimeUnits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerTurn = 12;
-constexpr int kMinutesPerTurn = kHoursPerTurn * kMinutesPerHour;
 constexpr int kTenthsPerDegree = 10;
 constexpr int kHourHandTenthsPerMinute = kTenthsPerTurn / kMinutesPerTurn;
 // A child's fingertip covers about a centimetre: this far from a hand, its tip included, still

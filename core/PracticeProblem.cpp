@@ -1,12 +1,13 @@
 #include "core/PracticeProblem.h"
 
+#include "core/TimeUnits.h"
+
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerTurn = 12;
 constexpr int kFiveMinutes = 5;
 constexpr int kEveryMinute = 1;
 constexpr int kHalfHours = 30;
@@ -15,13 +16,20 @@ constexpr int kCoarsestHandStep = kFiveMinutes;
 constexpr int kUnderAnHour = kMinutesPerHour - 1;
 // The animation of a longer time would outlast a young child's patience.
 constexpr int kTwoHours = 2 * kMinutesPerHour;
-constexpr int kLongestElapsed = kHoursPerTurn * kMinutesPerHour - 1;
+constexpr int kLongestElapsed = kMinutesPerTurn - 1;
 
 // Whether a level's problems take the minutes across an o'clock.
 enum class Crossing {
     Never,
     Always,
     HalfTheTime,
+    AsItComes,
+};
+
+// Whether a level's times may stand at twelve o'clock (hour 0) and its problems pass twelve,
+// where a child must know that the hour after 11 is 0 on the dial.
+enum class Twelve {
+    Avoided,
     AsItComes,
 };
 
@@ -33,6 +41,7 @@ struct LevelRules {
     int minuteStep;
     int longestElapsed;
     Crossing crossing;
+    Twelve twelve;
 };
 
 constexpr std::array<PracticeKind, 2> kFinding{PracticeKind::Find};
@@ -40,21 +49,49 @@ constexpr std::array<PracticeKind, 2> kClocks{PracticeKind::Read, PracticeKind::
 
 // Clock levels use only the kinds and the minute step.
 constexpr std::array kLevels = {
-    LevelRules{kClocks, 2, {QuantityStart}, 1, kHalfHours, 0, Crossing::Never},
-    LevelRules{kClocks, 2, {QuantityStart}, 1, kFiveMinutes, 0, Crossing::Never},
-    LevelRules{kFinding, 1, {QuantityEnd}, 1, kFiveMinutes, kUnderAnHour, Crossing::Never},
-    LevelRules{kClocks, 2, {QuantityStart}, 1, kEveryMinute, 0, Crossing::Never},
-    LevelRules{kFinding, 1, {QuantityElapsed}, 1, kFiveMinutes, kTwoHours, Crossing::Never},
-    LevelRules{
-        kFinding, 1, {QuantityEnd, QuantityElapsed}, 2, kFiveMinutes, kTwoHours, Crossing::Always},
-    LevelRules{kFinding, 1, {QuantityStart}, 1, kEveryMinute, kTwoHours, Crossing::HalfTheTime},
+    LevelRules{kClocks, 2, {QuantityStart}, 1, kHalfHours, 0, Crossing::Never, Twelve::Avoided},
+    LevelRules{kClocks, 2, {QuantityStart}, 1, kFiveMinutes, 0, Crossing::Never, Twelve::Avoided},
+    LevelRules{kFinding,
+               1,
+               {QuantityEnd},
+               1,
+               kFiveMinutes,
+               kUnderAnHour,
+               Crossing::Never,
+               Twelve::Avoided},
+    LevelRules{kClocks, 2, {QuantityStart}, 1, kEveryMinute, 0, Crossing::Never, Twelve::Avoided},
+    LevelRules{kFinding,
+               1,
+               {QuantityElapsed},
+               1,
+               kFiveMinutes,
+               kTwoHours,
+               Crossing::Never,
+               Twelve::Avoided},
+    LevelRules{kFinding,
+               1,
+               {QuantityEnd, QuantityElapsed},
+               2,
+               kFiveMinutes,
+               kTwoHours,
+               Crossing::Always,
+               Twelve::Avoided},
+    LevelRules{kFinding,
+               1,
+               {QuantityStart},
+               1,
+               kEveryMinute,
+               kTwoHours,
+               Crossing::HalfTheTime,
+               Twelve::Avoided},
     LevelRules{kFinding,
                1,
                {QuantityEnd, QuantityElapsed, QuantityStart},
                3,
                kEveryMinute,
                kLongestElapsed,
-               Crossing::AsItComes},
+               Crossing::AsItComes,
+               Twelve::AsItComes},
 };
 static_assert(kLevels.size() == kLastPracticeLevel - kFirstPracticeLevel + 1);
 
@@ -85,7 +122,21 @@ const LevelRules& RulesOf(int level) {
                    kFirstPracticeLevel];
 }
 
+// Both times of day between 1:00 and 11:59 of one turn: the solver raised no hour by a turn
+// and reduced none to 0.
+bool AvoidsTwelve(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return t.startHour >= 1 && t.endHour >= 1 && t.endHour < kHoursPerTurn;
+}
+
 }  // namespace
+
+PracticeProblem::PracticeProblem(TimeQuantity unknown, const LessonTimes& times, PracticeKind kind)
+    : unknown(unknown), times(times), kind(kind) {
+    if (unknown != QuantityElapsed && unknown != QuantityEnd && unknown != QuantityStart) {
+        throw std::invalid_argument("a practice problem needs a time to find");
+    }
+}
 
 bool Carries(const PracticeProblem& problem) {
     const LessonTimes& t = problem.times;
@@ -126,7 +177,9 @@ PracticeProblem PracticeDeck::Next(int level) {
         const int elapsed = rules.minuteStep * (1 + Draw(rules.longestElapsed / rules.minuteStep));
         const PracticeProblem problem = Pose(unknown, hour, minute, elapsed);
         const bool crosses = Carries(problem) || Borrows(problem);
-        if (crossing == Crossing::AsItComes || crosses == (crossing == Crossing::Always)) {
+        const bool crossingFits =
+            crossing == Crossing::AsItComes || crosses == (crossing == Crossing::Always);
+        if (crossingFits && (rules.twelve == Twelve::AsItComes || AvoidsTwelve(problem))) {
             return problem;
         }
     }

@@ -20,9 +20,14 @@ enum class PracticeKind {
 // A problem posed to the child: `times` holds all three times as the lesson's solver gives
 // them, `unknown` the one the child must find. The others are shown in the fields, a time of
 // day by its dial hour. A clock read or set shows its time as the start, with no time gone by:
-// its answer goes into the start's fields.
+// its answer goes into the start's fields. A problem always has a time to find: making one
+// without is refused with std::invalid_argument, so no later step meets a problem that asks for
+// nothing.
 struct PracticeProblem {
-    TimeQuantity unknown = QuantityNone;
+    PracticeProblem(TimeQuantity unknown, const LessonTimes& times,
+                    PracticeKind kind = PracticeKind::Find);
+
+    TimeQuantity unknown;
     LessonTimes times;
     PracticeKind kind = PracticeKind::Find;
 
@@ -43,8 +48,9 @@ bool Borrows(const PracticeProblem& problem);
 // 6 the end or the elapsed time, five-minute steps, up to two hours, always across an o'clock;
 // 7 the start, any minute, up to two hours, with or without a borrow about equally often;
 // 8 any of the three, any minute, up to 11 hours 59 minutes, past twelve o'clock as it comes.
-// A clock read or set shows 1:00 to 11:59, never hour 0. The same seed deals the same problems
-// on every platform.
+// A clock read or set shows 1:00 to 11:59, never hour 0. Below the last level every time of day
+// lies between 1:00 and 11:59 and no problem passes twelve o'clock. The same seed deals the
+// same problems on every platform.
 class PracticeDeck {
 public:
     explicit PracticeDeck(std::uint32_t seed);

@@ -2,8 +2,10 @@
 
 #include "clock/ClockGeometry.h"
 #include "core/ClockHands.h"
+#include "core/DialMinutes.h"
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
+#include "core/TimeUnits.h"
 #include "lesson/FormatNumber.h"
 #include "platform/CMenu.h"
 #include "res/resource.h"
@@ -12,10 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int kMinutesPerHour = 60;
-// Two characters and the terminating zero: the longest time text there is.
-constexpr std::size_t kTimeTextSize = 3;
 
 int PanelOf(int dial) {
     return dial == IDC_START_DIAL ? kLeftPanelX : kRightPanelX;
@@ -44,14 +42,14 @@ DialRange RangeOf(const PracticeProblem& problem) {
 }  // namespace
 
 int CPlumoraDlg::MovableDial() const {
-    if (!m_bPractising || m_bPracticeJudged) {
+    if (!m_practice.IsPosed() || m_practice.IsJudged()) {
         return IDC_STATIC;
     }
-    switch (m_practiceProblem.kind) {
+    switch (m_practice.Problem().kind) {
         case PracticeKind::Set:
             return IDC_START_DIAL;
         case PracticeKind::Find:
-            return m_practiceProblem.unknown == QuantityEnd ? IDC_END_DIAL : IDC_STATIC;
+            return m_practice.Problem().unknown == QuantityEnd ? IDC_END_DIAL : IDC_STATIC;
         default:
             return IDC_STATIC;
     }
@@ -70,8 +68,8 @@ void CPlumoraDlg::MoveHands(int minutes, bool fromFields) {
     }
     DrawPosedClocks();
     if (IsTimeRulerShown()) {
-        const LessonTimes& t = m_practiceProblem.times;
-        m_nTimeRulerMarker = minutes - (t.startHour * kMinutesPerHour + t.startMinute);
+        const LessonTimes& t = m_practice.Problem().times;
+        m_nTimeRulerMarker = MinutesOnDial(t.startHour, t.startMinute, hour, minute);
         DrawTimeRuler();
     }
     SetDlgItemText(dial, TimeOfDayText(hour, minute).c_str());
@@ -99,7 +97,7 @@ void CPlumoraDlg::OnMouseMove(UINT, CPoint point) {
     }
     const CPoint offset = FromCentre(PanelOf(dial), point);
     const int moved = DragHand(m_nHandsMinutes, m_heldHand, PointAngle(offset.x, offset.y),
-                               m_nHandStep, RangeOf(m_practiceProblem));
+                               m_nHandStep, RangeOf(m_practice.Problem()));
     if (moved != m_nHandsMinutes) {
         MoveHands(moved);
     }
@@ -124,7 +122,7 @@ void CPlumoraDlg::FollowKeyedFields() {
         m_strEndHour.IsEmpty() ? m_nHandsMinutes / kMinutesPerHour : std::atoi(m_strEndHour);
     const int minute =
         m_strEndMinute.IsEmpty() ? m_nHandsMinutes % kMinutesPerHour : std::atoi(m_strEndMinute);
-    MoveHands(DialReadingInRange(hour * kMinutesPerHour + minute, RangeOf(m_practiceProblem)),
+    MoveHands(DialReadingInRange(hour * kMinutesPerHour + minute, RangeOf(m_practice.Problem())),
               true);
 }
 
@@ -153,12 +151,12 @@ bool CPlumoraDlg::DialKeyDown(WPARAM key) {
         default:
             return false;
     }
-    MoveHands(KeyedHand(m_nHandsMinutes, dialKey, m_nHandStep, RangeOf(m_practiceProblem)));
+    MoveHands(KeyedHand(m_nHandsMinutes, dialKey, m_nHandStep, RangeOf(m_practice.Problem())));
     return true;
 }
 
 bool CPlumoraDlg::AreNumeralsShown() const {
-    return m_bNumeralsOn || (m_bPractising && m_bPracticeNumerals);
+    return m_bNumeralsOn || (m_practice.IsPosed() && m_bPracticeNumerals);
 }
 
 void CPlumoraDlg::ToggleNumerals() {

@@ -3,7 +3,9 @@
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
 #include "core/ClockHands.h"
+#include "core/DialMinutes.h"
 #include "core/PracticeProblem.h"
+#include "core/TimeUnits.h"
 #include "platform/CClientDC.h"
 
 namespace {
@@ -13,8 +15,6 @@ constexpr COLORREF kHandColour = RGB(255, 0, 0);
 constexpr COLORREF kStartHandColour = RGB(255, 192, 192);
 constexpr int kHandWidth = 5;
 constexpr int kStartHandWidth = 3;
-constexpr int kMinutesPerTurn = 720;
-constexpr int kMinutesPerHour = 60;
 constexpr float kTraceStartScale = 0.3f;
 constexpr float kTraceGrowth = 0.07f;
 
@@ -51,10 +51,8 @@ void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int sta
                  startMinute * kTenthsPerMinute);
     }
     if (level >= kLevelTrace) {
-        int total = (hour - startHour) * 60 + minute;
-        if (hour < startHour || (hour == startHour && minute < startMinute)) {
-            total += kMinutesPerTurn;  // the end lies on the dial's next turn
-        }
+        // The trace's angles run on from the start minute's.
+        const int total = startMinute + MinutesOnDial(startHour, startMinute, hour, minute);
         DrawElapsedTrace(*this, cx, startMinute * kTenthsPerMinute, total * kTenthsPerMinute,
                          kTraceStartScale, kTraceGrowth);
     }
@@ -71,7 +69,7 @@ void CPlumoraDlg::DrawEmptyClocks() {
 }
 
 void CPlumoraDlg::DrawPosedClocks() {
-    const PracticeProblem& problem = m_practiceProblem;
+    const PracticeProblem& problem = m_practice.Problem();
     const LessonTimes& t = problem.times;
     const int handsHour = m_nHandsMinutes / kMinutesPerHour;
     const int handsMinute = m_nHandsMinutes % kMinutesPerHour;
@@ -113,7 +111,7 @@ void CPlumoraDlg::OnPaint() {
         DrawStartClock();
         DrawClockPanel(StageAnswer, kRightPanelX, m_nEndHour, m_nEndMinute, m_nStartHour,
                        m_nStartMinute);
-    } else if (m_nStage >= StageDials && m_bPractising) {
+    } else if (m_nStage >= StageDials && m_practice.IsPosed()) {
         DrawPosedClocks();
     } else if (m_nStage >= StageDials) {
         DrawEmptyClocks();

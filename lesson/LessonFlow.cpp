@@ -37,7 +37,7 @@ void CPlumoraDlg::ResetLesson() {
     m_nInputTarget = QuantityNone;
     m_strSolvePrompt = kInitialSolvePrompt;
     m_strInputPrompt = kInitialInputPrompt;
-    m_bPractising = false;
+    m_practice.Leave();
     m_bPracticeNumerals = false;
     if (m_heldHand != ClockHand::None) {
         m_heldHand = ClockHand::None;
@@ -58,7 +58,7 @@ void CPlumoraDlg::Choose(int& choice, int value, CString& prompt, const char* pr
         AfxMessageBox(kNoDialsMessage, MB_OK, 0);
         return;
     }
-    if (m_bPractising) {
+    if (m_practice.IsPosed()) {
         AfxMessageBox(kPracticeChoiceMessage, MB_OK, 0);
         return;
     }
@@ -69,15 +69,15 @@ void CPlumoraDlg::Choose(int& choice, int value, CString& prompt, const char* pr
 }
 
 void CPlumoraDlg::OnBnClickedSolveElapsed() {
-    Choose(m_nSolveFor, QuantityElapsed, m_strSolvePrompt, kSolveElapsedPrompt);
+    Choose(m_nSolveFor, QuantityElapsed, m_strSolvePrompt, SolvePrompt(QuantityElapsed));
 }
 
 void CPlumoraDlg::OnBnClickedSolveEnd() {
-    Choose(m_nSolveFor, QuantityEnd, m_strSolvePrompt, kSolveEndPrompt);
+    Choose(m_nSolveFor, QuantityEnd, m_strSolvePrompt, SolvePrompt(QuantityEnd));
 }
 
 void CPlumoraDlg::OnBnClickedSolveStart() {
-    Choose(m_nSolveFor, QuantityStart, m_strSolvePrompt, kSolveStartPrompt);
+    Choose(m_nSolveFor, QuantityStart, m_strSolvePrompt, SolvePrompt(QuantityStart));
 }
 
 void CPlumoraDlg::OnBnClickedInputStart() {

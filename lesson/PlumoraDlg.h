@@ -7,27 +7,28 @@
 // by UpdateData, and draw through the clock routines (clock/). Those record into the
 // dialog's retained canvas through a CClientDC and present it with FlushPaint; OnPaint
 // rebuilds the panels from the state when the canvas had to be erased. Practice deals,
-// judges and scores in plain functions (lesson/Practice*); its handlers only pose a problem
-// in the fields and judge the keyed answer before step (2) solves as it always does. A posed
-// problem may let the child move one clock's hands (lesson/ClockHandsInput.cpp): the pointer's
-// messages and the dial's keys go through the hands' rules in core/ClockHands.h, and the
+// judges and scores in the window-free core (core/PracticeState.h); its handlers only pose a
+// problem in the fields and judge the keyed answer before step (2) solves as it always does. A
+// posed problem may let the child move one clock's hands (lesson/ClockHandsInput.cpp): the
+// pointer's messages and the dial's keys go through the hands' rules in core/ClockHands.h, and the
 // fields, the clock, the spiral and the ruler follow.
 
 #include "core/LessonTypes.h"
-#include "core/PracticeProblem.h"
-#include "core/PracticeScore.h"
+#include "core/PracticeState.h"
 #include "platform/AfxTypes.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
 #include "platform/CString.h"
 
+#include <optional>
+
+struct RulerBox;
+struct RulerLayout;
 struct TimePair;
 enum class ClockHand;
 
 class CPlumoraDlg : public CDialogEx {
 public:
-    static constexpr int kNoTimeRulerMarker = -1;
-
     CPlumoraDlg();
     ~CPlumoraDlg() override;
 
@@ -95,6 +96,10 @@ protected:
     // The time ruler in the strip under the clocks, with the animated time's marker once (3)
     // has moved the hands.
     bool IsTimeRulerShown() const;
+    // Under the clocks and over the step buttons, in client pixels.
+    RulerBox TimeRulerStrip() const;
+    // The ruler for the start and end times the clocks show.
+    RulerLayout TimeRulerLayout() const;
     // What step (1) draws: empty faces, and no ruler.
     void ShowEmptyClocks();
     void DrawTimeRuler();
@@ -126,11 +131,7 @@ protected:
     CString m_strInputPrompt;
 
     // Practice: dealt from a seed taken at start-up, scored for the rest of the run.
-    PracticeDeck m_practiceDeck;
-    PracticeScore m_practiceScore;
-    PracticeProblem m_practiceProblem;
-    bool m_bPractising = false;  // a problem is posed, until (1) or the next problem
-    bool m_bPracticeJudged = false;
+    PracticeState m_practice;
 
     // The hands of the movable clock, minutes from 0:00; an end on the dial's next turn keeps
     // its turn. The minutes a hand moves by, the posed level's.
@@ -146,7 +147,7 @@ protected:
     // The window menu's "時間のものさし"; off at start-up, so the lesson looks as it always has.
     bool m_bTimeRulerOn = false;
     bool m_bTimeRulerDrawn = false;
-    int m_nTimeRulerMarker = kNoTimeRulerMarker;  // minutes from the start time
+    std::optional<int> m_nTimeRulerMarker;  // minutes from the start time, once (3) moved
 
 private:
     // Step (1)'s new state, without its exchange and drawing.

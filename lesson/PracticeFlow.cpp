@@ -1,54 +1,36 @@
 #include "lesson/PlumoraDlg.h"
 
+#include "core/TimeSolver.h"
 #include "lesson/FormatNumber.h"
 #include "lesson/LessonConstants.h"
 #include "core/PracticeJudge.h"
-#include "core/TimeSolver.h"
 #include "core/TimeText.h"
+#include "core/TimeUnits.h"
 #include "platform/AfxMessageBox.h"
 #include "res/resource.h"
 
-#include <cstddef>
 #include <cstdlib>
 
 namespace {
 
-// Two characters and the terminating zero: the longest time text there is.
-constexpr std::size_t kTimeTextSize = 3;
-
 constexpr const char* kAnswerPrompt = "こたえを入力します。";
-constexpr const char* kNoAnswerMessage = "こたえを入力しましょう。";
 constexpr const char* kReadPrompt = "とけいを よもう。";
 constexpr const char* kSetPrompt = "とけいを あわせよう。";
 constexpr const char* kSetTimeClosing = "に あわせよう。";
 // Below it a child is still learning where the numbers are.
 constexpr int kLastLevelWithNumerals = 4;
-constexpr int kMinutesPerHour = 60;
-
-const char* SolvePrompt(int unknown) {
-    switch (unknown) {
-        case QuantityElapsed:
-            return kSolveElapsedPrompt;
-        case QuantityEnd:
-            return kSolveEndPrompt;
-        default:
-            return kSolveStartPrompt;
-    }
-}
 
 }  // namespace
 
 void CPlumoraDlg::OnBnClickedPractice() {
-    PosePracticeProblem(m_practiceDeck.Next(m_practiceScore.Level()));
+    PosePracticeProblem(m_practice.Deal());
 }
 
 void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     ResetLesson();
-    m_bPractising = true;
-    m_bPracticeJudged = false;
-    m_practiceProblem = problem;
-    m_bPracticeNumerals = m_practiceScore.Level() <= kLastLevelWithNumerals;
-    m_nHandStep = PracticeDeck::HandStep(m_practiceScore.Level());
+    m_practice.Pose(problem);
+    m_bPracticeNumerals = m_practice.Score().Level() <= kLastLevelWithNumerals;
+    m_nHandStep = PracticeDeck::HandStep(m_practice.Score().Level());
 
     const LessonTimes& t = problem.times;
     if (problem.kind != PracticeKind::Find) {
@@ -100,7 +82,7 @@ void CPlumoraDlg::PoseClockProblem(const PracticeProblem& problem) {
 }
 
 void CPlumoraDlg::ShowPosedClocks() {
-    m_nTimeRulerMarker = kNoTimeRulerMarker;
+    m_nTimeRulerMarker.reset();
     ClearTimeRuler();
     const int dial = MovableDial();
     EnableDlgItem(IDC_START_DIAL, dial == IDC_START_DIAL);
@@ -114,30 +96,33 @@ void CPlumoraDlg::ShowPosedClocks() {
 
 bool CPlumoraDlg::JudgePracticeAnswer() {
     UpdateData(TRUE);
-    const CString& hourText = *QuantityText(m_practiceProblem.unknown, true);
-    const CString& minuteText = *QuantityText(m_practiceProblem.unknown, false);
-    const bool setByHands = m_practiceProblem.kind == PracticeKind::Set;
-    if (!setByHands && (hourText.IsEmpty() || minuteText.IsEmpty())) {
-        AfxMessageBox(kNoAnswerMessage, MB_OK, 0);
+    const PracticeProblem& problem = m_practice.Problem();
+    const CString& hourText = *QuantityText(problem.unknown, true);
+    const CString& minuteText = *QuantityText(problem.unknown, false);
+    // A clock being set is answered by its hands; its fields stay empty till it is judged.
+    const bool setByHands = problem.kind == PracticeKind::Set;
+    if (const auto missing =
+            setByHands ? std::nullopt
+                       : MissingAnswerText(problem, hourText.IsEmpty(), minuteText.IsEmpty())) {
+        AfxMessageBox(missing->c_str(), MB_OK, 0);
         return false;
     }
-    const PracticeVerdict verdict =
-        setByHands ? JudgeAnswer(m_practiceProblem, DialHour(m_nHandsMinutes / kMinutesPerHour),
-                                 m_nHandsMinutes % kMinutesPerHour)
-                   : JudgeAnswer(m_practiceProblem, std::atoi(hourText), std::atoi(minuteText));
-    m_bPracticeJudged = true;
+    const PracticeAnswer answer = setByHands
+                                      ? PracticeAnswer{DialHour(m_nHandsMinutes / kMinutesPerHour),
+                                                       m_nHandsMinutes % kMinutesPerHour}
+                                      : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText)};
+    const PracticeState::Judgement judgement = m_practice.Judge(answer);
     EnableDlgItem(IDC_START_DIAL, FALSE);
     EnableDlgItem(IDC_END_DIAL, FALSE);
-    m_practiceScore.Record(verdict == PracticeVerdict::Right);
     ShowPracticeScore();
     // Shown while the fields still hold the child's own answer: (2) writes the right one only
     // after the box. Everything a tick or a repaint could read meanwhile is already settled.
-    AfxMessageBox(VerdictText(m_practiceProblem, verdict).c_str(), MB_OK | MB_ICONASTERISK, 0);
+    AfxMessageBox(judgement.text.c_str(), MB_OK | MB_ICONASTERISK, 0);
     return true;
 }
 
 void CPlumoraDlg::ShowClockAnswer() {
-    const LessonTimes& t = m_practiceProblem.times;
+    const LessonTimes& t = m_practice.Problem().times;
     m_strStartHour = FormatNumber<kTimeTextSize>(t.startHour);
     m_strStartMinute = FormatNumber<kTimeTextSize>(t.startMinute);
     UpdateData(FALSE);
@@ -146,5 +131,5 @@ void CPlumoraDlg::ShowClockAnswer() {
 }
 
 void CPlumoraDlg::ShowPracticeScore() {
-    SetDlgItemText(IDC_PRACTICE_SCORE, ScoreText(m_practiceScore).c_str());
+    SetDlgItemText(IDC_PRACTICE_SCORE, ScoreText(m_practice.Score()).c_str());
 }

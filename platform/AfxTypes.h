@@ -58,6 +58,10 @@ inline constexpr HCURSOR IDC_ARROW = 32512;
 inline constexpr HCURSOR IDC_GRAB = 32700;
 inline constexpr HCURSOR IDC_GRABBING = 32701;
 
+struct SIZE {
+    int cx, cy;
+};
+
 struct MSG {
     UINT message = 0;
     WPARAM wParam = 0;

@@ -1,3 +1,4 @@
+#include "core/TimeUnits.h"
 #include "LessonTestSupport.h"
 #include "core/PracticeJudge.h"
 #include "platform/CanvasWidget.h"
@@ -23,7 +24,9 @@ Q_DECLARE_METATYPE(PracticeProblem)
 
 namespace {
 
-constexpr int kMinutesPerHour = 60;
+// Any deck: the faces depend on the level alone.
+constexpr std::uint32_t kNumeralsSeed = 7;
+
 const QString kMoveTheHands = QStringLiteral("はりを うごかして あわせよう。");
 
 DialogWindow& WindowOf(const LessonDialogProbe& dialog) {
@@ -658,10 +661,7 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         const auto dialog = CreateQuietLesson();
         QVERIFY(!IsNumeralsChecked(*dialog));
-        // Three right in a row climb a level.
-        while (dialog->m_practiceScore.Level() < level) {
-            dialog->m_practiceScore.Record(true);
-        }
+        dialog->m_practice = PracticeState(kNumeralsSeed, level);
         if (menuOn) {
             const QStringList offered = ChooseFromWindowMenu(WindowOf(*dialog), "すうじ");
             // The lesson's last item, just before the separator and About.

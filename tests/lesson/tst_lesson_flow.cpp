@@ -5,7 +5,12 @@
 #include <QObject>
 #include <QTest>
 
+#include <cstdint>
+
 namespace {
+
+// Any deck: only the level the problems are dealt at matters here.
+constexpr std::uint32_t kPracticeSeed = 20240607;
 
 // A tick stands in the event column beside the button ids.
 constexpr int kTickEvent = -1;
@@ -138,7 +143,7 @@ private Q_SLOTS:
 
         auto dialog = LessonAt(stage);
         // Practice at the level that asks for the end, the row's unknown.
-        dialog->m_practiceScore = PracticeScore(3);
+        dialog->m_practice = PracticeState(kPracticeSeed, 3);
         dialog->ClientCanvas().Clear();
         MessageBoxRecorder boxes;
         Press(*dialog, event);

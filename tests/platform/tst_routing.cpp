@@ -153,8 +153,7 @@ void Prepare(LessonDialogProbe& dialog, Setup setup) {
         return;
     }
     if (setup == Setup::PracticeSeeded) {
-        dialog.m_practiceDeck = PracticeDeck(kPracticeSeed);
-        dialog.m_practiceScore = PracticeScore(kFindEndLevel);
+        dialog.m_practice = PracticeState(kPracticeSeed, kFindEndLevel);
         return;
     }
     dialog.Click(IDC_STEP1_BEGIN);

@@ -4,8 +4,10 @@
 #include "core/LessonTypes.h"
 #include "core/PracticeJudge.h"
 #include "core/PracticeProblem.h"
+#include "core/DialMinutes.h"
 #include "core/PracticeScore.h"
 #include "core/TimeText.h"
+#include "core/TimeUnits.h"
 #include "support/PracticeDescribe.h"
 #include "res/resource.h"
 #include "support/MessageBoxRecorder.h"
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -41,8 +44,6 @@ private:
     std::uint64_t m_state;
 };
 
-constexpr int kMinutesPerHour = 60;
-
 constexpr const char* kNoDialsMessage = "時計盤が表示されていませんよ！";
 constexpr const char* kNoAnswerMessage = "まず、こたえをもとめましょう。";
 constexpr const char* kWhatHappensMessage = "ざんねんでした！！";
@@ -50,8 +51,14 @@ constexpr const char* kNotStartedMessage = "「はじめにおしましょう」
 constexpr const char* kNoProblemTypeMessage = "問題のタイプは何ですか？";
 constexpr const char* kPracticeChoiceMessage = "れんしゅうでは、こたえだけを入力します。";
 constexpr const char* kNoPracticeAnswerMessage = "こたえを入力しましょう。";
+constexpr const char* kNoHourMessage = "「時」も入力しましょう。";
+constexpr const char* kNoHoursMessage =
+    "「時間」も入力しましょう。1時間より みじかいときは 0 です。";
+constexpr const char* kNoMinuteMessage = "「分」も入力しましょう。ちょうどのときは 0 です。";
 constexpr const char* kRightVerdict = "せいかい！";
-constexpr const char* kWrongVerdictOpening = "おしい！ こたえは ";
+// A wrong verdict gives the answer, "おしい！" before it for a near miss, then the child's own.
+const QRegularExpression kWrongVerdict(
+    QStringLiteral("^(おしい！ )?こたえは [^\n]+。きみのこたえは [^\n]+。\n"));
 constexpr const char* kPracticeInputPrompt = "こたえを入力します。";
 constexpr const char* kMoveTheHandsMessage = "はりを うごかして あわせよう。";
 constexpr const char* kReadPrompt = "とけいを よもう。";
@@ -112,10 +119,10 @@ std::optional<EntryRefusal> EntryRefusalOf(const QString& message) {
 }
 
 // Practice as the dialog holds it, and the score as the child sees it.
-struct PracticeState {
+struct PracticeSnapshot {
     bool posed;
     bool judged;
-    PracticeProblem problem;
+    std::optional<PracticeProblem> problem;  // while one is posed
     int handsMinutes;
     int level;
     int judgedCount;
@@ -123,17 +130,17 @@ struct PracticeState {
     std::string scoreOfMembers;  // what the score label should read once it shows
     std::string scoreText;
 
-    friend bool operator==(const PracticeState&, const PracticeState&) = default;
+    friend bool operator==(const PracticeSnapshot&, const PracticeSnapshot&) = default;
 
-    static PracticeState Of(const LessonDialogProbe& d) {
-        return {d.m_bPractising,
-                d.m_bPracticeJudged,
-                d.m_practiceProblem,
+    static PracticeSnapshot Of(const LessonDialogProbe& d) {
+        return {d.m_practice.IsPosed(),
+                d.m_practice.IsJudged(),
+                d.m_practice.IsPosed() ? std::optional(d.m_practice.Problem()) : std::nullopt,
                 d.m_nHandsMinutes,
-                d.m_practiceScore.Level(),
-                d.m_practiceScore.JudgedCount(),
-                d.m_practiceScore.RightCount(),
-                ScoreText(d.m_practiceScore),
+                d.m_practice.Score().Level(),
+                d.m_practice.Score().JudgedCount(),
+                d.m_practice.Score().RightCount(),
+                ScoreText(d.m_practice.Score()),
                 d.GetDlgItemText(IDC_PRACTICE_SCORE).GetString()};
     }
 };
@@ -151,7 +158,7 @@ struct LessonState {
     std::string solvePrompt;
     std::string inputPrompt;
     std::vector<DrawItem> canvas;
-    PracticeState practice;
+    PracticeSnapshot practice;
 
     friend bool operator==(const LessonState&, const LessonState&) = default;
 
@@ -171,7 +178,7 @@ struct LessonState {
                 d.m_strSolvePrompt.GetString(),
                 d.m_strInputPrompt.GetString(),
                 d.ClientCanvas().Items(),
-                PracticeState::Of(d)};
+                PracticeSnapshot::Of(d)};
     }
 };
 
@@ -207,13 +214,13 @@ QString Differences(const LessonState& expected, const LessonState& actual) {
     number("m_nTicks", expected.ticks, actual.ticks);
     text("m_strSolvePrompt", expected.solvePrompt, actual.solvePrompt);
     text("m_strInputPrompt", expected.inputPrompt, actual.inputPrompt);
-    const PracticeState& ep = expected.practice;
-    const PracticeState& ap = actual.practice;
-    number("m_bPractising", ep.posed, ap.posed);
-    number("m_bPracticeJudged", ep.judged, ap.judged);
+    const PracticeSnapshot& ep = expected.practice;
+    const PracticeSnapshot& ap = actual.practice;
+    number("m_practice.IsPosed()", ep.posed, ap.posed);
+    number("m_practice.IsJudged()", ep.judged, ap.judged);
     number("m_nHandsMinutes", ep.handsMinutes, ap.handsMinutes);
     if (ep.problem != ap.problem) {
-        out << QStringLiteral("m_practiceProblem expected %1, got %2")
+        out << QStringLiteral("m_practice.Problem() expected %1, got %2")
                    .arg(DescribeProblem(ep.problem), DescribeProblem(ap.problem));
     }
     number("level", ep.level, ap.level);
@@ -249,9 +256,6 @@ int Minutes(int hour, int minute) {
     return hour * kMinutesPerHour + minute;
 }
 
-// A time of day's texts show its dial hour.
-constexpr int kHoursPerTurn = 12;
-
 // The six texts as a posed problem shows them: its known times, its unknown empty.
 std::array<std::string, 6> PosedTexts(const PracticeProblem& problem) {
     if (problem.kind != PracticeKind::Find) {
@@ -275,7 +279,7 @@ std::unique_ptr<LessonDialogProbe> NewDialog() {
     dialog->Create();
     // Only the soak's own ticks count; the real timer would make runs unrepeatable.
     dialog->KillTimer(kTickTimerId);
-    dialog->m_practiceDeck = PracticeDeck(kPracticeSeed);
+    dialog->m_practice = PracticeState(kPracticeSeed);
     return dialog;
 }
 
@@ -361,6 +365,8 @@ void CheckStep1(EventCheck& c) {
     expected.solvePrompt = kInitialSolvePrompt;
     expected.inputPrompt = kInitialInputPrompt;
     expected.practice.posed = false;
+    expected.practice.judged = false;
+    expected.practice.problem.reset();
     c.ExpectState(expected, "step (1) resets the lesson and leaves practice");
 }
 
@@ -383,15 +389,15 @@ constexpr std::array<bool, kLastPracticeLevel> kClockLevels{true,  true,  false,
 int Minutes(int hour, int minute);
 
 // The clock a posed, unjudged problem lets the child move: 0 none, else its centre's x.
-int MovableClockX(const PracticeState& p) {
+int MovableClockX(const PracticeSnapshot& p) {
     if (!p.posed || p.judged) {
         return 0;
     }
-    if (p.problem.kind == PracticeKind::Set) {
+    if (p.problem->kind == PracticeKind::Set) {
         return kStartClockX;
     }
-    return p.problem.kind == PracticeKind::Find && p.problem.unknown == QuantityEnd ? kEndClockX
-                                                                                    : 0;
+    return p.problem->kind == PracticeKind::Find && p.problem->unknown == QuantityEnd ? kEndClockX
+                                                                                      : 0;
 }
 
 // Where a posed problem puts the hands of a clock the child may move: an end at its start, a
@@ -402,21 +408,21 @@ int PosedHands(const PracticeProblem& p) {
 
 void CheckPractice(EventCheck& c) {
     c.ExpectNoBox();
-    const PracticeState& p = c.after().practice;
-    const LessonTimes& t = p.problem.times;
-    const bool known = p.problem.unknown == QuantityElapsed || p.problem.unknown == QuantityEnd ||
-                       p.problem.unknown == QuantityStart;
+    const PracticeSnapshot& p = c.after().practice;
+    const LessonTimes& t = p.problem->times;
+    const bool known = p.problem->unknown == QuantityElapsed || p.problem->unknown == QuantityEnd ||
+                       p.problem->unknown == QuantityStart;
     if (!c.Expect(known, "a posed problem asks for one of the three times",
                   DescribeProblem(p.problem))) {
         return;
     }
     const int level = std::clamp(p.level, kFirstPracticeLevel, kLastPracticeLevel);
     const std::size_t levelIndex = static_cast<std::size_t>(level - kFirstPracticeLevel);
-    c.Expect(kLevelUnknowns[levelIndex][static_cast<std::size_t>(p.problem.unknown)] &&
-                 kClockLevels[levelIndex] == (p.problem.kind != PracticeKind::Find),
+    c.Expect(kLevelUnknowns[levelIndex][static_cast<std::size_t>(p.problem->unknown)] &&
+                 kClockLevels[levelIndex] == (p.problem->kind != PracticeKind::Find),
              "a problem is dealt at the score's level",
              QStringLiteral("level %1: %2").arg(p.level).arg(DescribeProblem(p.problem)));
-    if (p.problem.kind != PracticeKind::Find) {
+    if (p.problem->kind != PracticeKind::Find) {
         c.Expect(
             t.startHour >= 1 && t.startHour <= 11 && t.elapsedHours == 0 && t.elapsedMinutes == 0,
             "a clock to read or set shows 1:00 to 11:59", DescribeProblem(p.problem));
@@ -431,18 +437,18 @@ void CheckPractice(EventCheck& c) {
     expected.started = true;
     expected.stage = StageDials;
     expected.times.fill(0);
-    expected.texts = PosedTexts(p.problem);
-    expected.solveFor = p.problem.unknown;
-    expected.inputTarget = p.problem.kind == PracticeKind::Set ? QuantityNone : p.problem.unknown;
+    expected.texts = PosedTexts(*p.problem);
+    expected.solveFor = p.problem->unknown;
+    expected.inputTarget = p.problem->kind == PracticeKind::Set ? QuantityNone : p.problem->unknown;
     for (const Choice& choice : kChoices) {
-        if (choice.member == &LessonState::solveFor && choice.value == p.problem.unknown) {
+        if (choice.member == &LessonState::solveFor && choice.value == p.problem->unknown) {
             expected.solvePrompt = choice.text;
         }
     }
     expected.inputPrompt = kPracticeInputPrompt;
-    if (p.problem.kind == PracticeKind::Read) {
+    if (p.problem->kind == PracticeKind::Read) {
         expected.solvePrompt = kReadPrompt;
-    } else if (p.problem.kind == PracticeKind::Set) {
+    } else if (p.problem->kind == PracticeKind::Set) {
         expected.solvePrompt = kSetPrompt;
         expected.inputPrompt = c.after().inputPrompt;
         c.Expect(
@@ -452,7 +458,7 @@ void CheckPractice(EventCheck& c) {
     expected.practice.posed = true;
     expected.practice.judged = false;
     expected.practice.problem = p.problem;
-    expected.practice.handsMinutes = PosedHands(p.problem);
+    expected.practice.handsMinutes = PosedHands(*p.problem);
     expected.practice.scoreText = expected.practice.scoreOfMembers;
     c.ExpectState(expected, "practice poses a problem as step (1) and its known times");
 }
@@ -510,7 +516,7 @@ void CheckDrag(EventCheck& c) {
     if (clock == kEndClockX) {
         expected.texts[EndHour] = c.after().texts[EndHour];
         expected.texts[EndMinute] = c.after().texts[EndMinute];
-        const LessonTimes& t = c.before().practice.problem.times;
+        const LessonTimes& t = c.before().practice.problem->times;
         const int start = Minutes(t.startHour, t.startMinute);
         const int hands = c.after().practice.handsMinutes;
         c.Expect(hands >= start && hands < start + 12 * kMinutesPerHour,
@@ -566,7 +572,7 @@ void CheckStep2Refused(EventCheck& c) {
 }
 
 // `practice` is what practice holds after it: as before, or with the answer judged.
-void CheckStep2Accepted(EventCheck& c, const PracticeState& practice) {
+void CheckStep2Accepted(EventCheck& c, const PracticeSnapshot& practice) {
     const LessonState& b = c.before();
     const LessonState& a = c.after();
     c.Expect(b.started && b.solveFor != QuantityNone, "step (2) accepted only when it may be",
@@ -582,10 +588,11 @@ void CheckStep2Accepted(EventCheck& c, const PracticeState& practice) {
     expected.texts[hourText + 1] = a.texts[hourText + 1];
     c.ExpectState(expected, "step (2) changes only the times, the answer and the stage");
 
-    const int start = Minutes(a.times[StartHour], a.times[StartMinute]);
-    const int end = Minutes(a.times[EndHour], a.times[EndMinute]);
+    // The spiral and the ruler measure the solved times with the dial's one rule.
+    const int travel = MinutesOnDial(a.times[StartHour], a.times[StartMinute], a.times[EndHour],
+                                     a.times[EndMinute]);
     const int elapsed = Minutes(a.times[ElapsedHours], a.times[ElapsedMinutes]);
-    c.Expect(end - start == elapsed && elapsed >= 0, "end - start == elapsed >= 0",
+    c.Expect(travel == elapsed && elapsed >= 0, "the dial's minutes from start to end == elapsed",
              QStringLiteral("start %1:%2, end %3:%4, elapsed %5:%6")
                  .arg(a.times[StartHour])
                  .arg(a.times[StartMinute])
@@ -616,25 +623,41 @@ void CheckStep2Accepted(EventCheck& c, const PracticeState& practice) {
     c.Expect(!a.canvas.empty(), "step (2) draws the clocks");
 }
 
+// Praise or the answers and a hint, and a new level said on the last line, only then.
+bool VerdictFits(QString verdict, bool right, int levelBefore, int levelAfter) {
+    const QString levelLine = QStringLiteral("\nレベル %1").arg(levelAfter);
+    const qsizetype levelAt = verdict.lastIndexOf(levelLine);
+    const bool levelSaid = levelAt >= 0 && levelAt == verdict.lastIndexOf(u'\n');
+    if (levelSaid) {
+        verdict.truncate(levelAt);
+    }
+    return levelSaid == (levelAfter != levelBefore) &&
+           (right ? verdict == QString::fromUtf8(kRightVerdict)
+                  : kWrongVerdict.match(verdict).hasMatch());
+}
+
 // The first step (2) of a posed problem: without an answer it asks for one; with one it
 // says the verdict and counts it, then solves as the free lesson does. The answer is right
 // exactly when it is what step (2) then writes into the unknown's fields.
 void CheckStep2Judging(EventCheck& c, SoakStats& stats) {
     const LessonState& b = c.before();
     const LessonState& a = c.after();
-    const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(b.practice.problem.unknown));
-    if (b.texts[hourText].empty() || b.texts[hourText + 1].empty()) {
-        c.ExpectBox(kNoPracticeAnswerMessage);
+    const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(b.practice.problem->unknown));
+    const bool hourEmpty = b.texts[hourText].empty();
+    const bool minuteEmpty = b.texts[hourText + 1].empty();
+    if (hourEmpty || minuteEmpty) {
+        const bool elapsed = b.practice.problem->unknown == QuantityElapsed;
+        c.ExpectBox(hourEmpty && minuteEmpty ? kNoPracticeAnswerMessage
+                    : minuteEmpty            ? kNoMinuteMessage
+                    : elapsed                ? kNoHoursMessage
+                                             : kNoHourMessage);
         c.ExpectState(b, "an unanswered practice problem changes nothing");
         return;
     }
     const bool right =
         b.texts[hourText] == a.texts[hourText] && b.texts[hourText + 1] == a.texts[hourText + 1];
-    const QString verdict = c.boxes().value(0);
     c.Expect(c.boxes().size() == 1 &&
-                 (right ? verdict == QString::fromUtf8(kRightVerdict)
-                        : verdict.startsWith(QString::fromUtf8(kWrongVerdictOpening)) &&
-                              verdict.contains(u'\n')),
+                 VerdictFits(c.boxes().value(0), right, b.practice.level, a.practice.level),
              "one verdict box, right exactly when the keyed answer is the solved one",
              QStringLiteral("keyed %1:%2, solved %3:%4, shown: %5")
                  .arg(QString::fromStdString(b.texts[hourText]),
@@ -645,7 +668,7 @@ void CheckStep2Judging(EventCheck& c, SoakStats& stats) {
     ++stats.judgedAnswers;
     stats.rightAnswers += right;
 
-    PracticeState practice = b.practice;
+    PracticeSnapshot practice = b.practice;
     practice.judged = true;
     ++practice.judgedCount;
     practice.rightCount += right;
@@ -659,18 +682,18 @@ void CheckStep2Judging(EventCheck& c, SoakStats& stats) {
 void CheckAnswer(EventCheck& c) {
     c.ExpectNoBox();
     LessonState expected = c.before();
-    const PracticeState& p = c.before().practice;
+    const PracticeSnapshot& p = c.before().practice;
     const int clock = MovableClockX(p);
-    if (p.posed && p.problem.kind == PracticeKind::Set && clock != 0) {
-        const auto [hour, minute] = RightAnswer(p.problem);
+    if (p.posed && p.problem->kind == PracticeKind::Set && clock != 0) {
+        const auto [hour, minute] = RightAnswer(*p.problem);
         expected.practice.handsMinutes = Minutes(hour, minute);
         expected.canvas = c.after().canvas;
         c.ExpectState(expected, "an answer sets the clock's hands to it");
         return;
     }
-    if (p.posed && p.problem.kind != PracticeKind::Set) {
-        const auto [hour, minute] = RightAnswer(p.problem);
-        const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(p.problem.unknown));
+    if (p.posed && p.problem->kind != PracticeKind::Set) {
+        const auto [hour, minute] = RightAnswer(*p.problem);
+        const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(p.problem->unknown));
         expected.texts[hourText] = Decimal(hour);
         expected.texts[hourText + 1] = Decimal(minute);
         if (clock == kEndClockX) {
@@ -769,12 +792,12 @@ void CheckAlways(EventCheck& c, const LessonDialogProbe& dialog) {
 // fields until step (1) or the next problem; the score only grows, one answer at a time.
 void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
     const LessonState& a = c.after();
-    const PracticeState& bp = c.before().practice;
-    const PracticeState& ap = a.practice;
+    const PracticeSnapshot& bp = c.before().practice;
+    const PracticeSnapshot& ap = a.practice;
     if (ap.posed) {
         const int keyedInto =
-            ap.problem.kind == PracticeKind::Set ? QuantityNone : ap.problem.unknown;
-        c.Expect(a.started && a.stage >= StageDials && a.solveFor == ap.problem.unknown &&
+            ap.problem->kind == PracticeKind::Set ? QuantityNone : ap.problem->unknown;
+        c.Expect(a.started && a.stage >= StageDials && a.solveFor == ap.problem->unknown &&
                      a.inputTarget == keyedInto,
                  "a posed problem is chosen and keyed into",
                  QStringLiteral("stage %1, m_nSolveFor %2, m_nInputTarget %3, %4")
@@ -782,8 +805,8 @@ void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
                      .arg(a.solveFor)
                      .arg(a.inputTarget)
                      .arg(DescribeProblem(ap.problem)));
-        const std::array<std::string, 6> posed = PosedTexts(ap.problem);
-        const std::size_t unknown = static_cast<std::size_t>(2 * PairOf(ap.problem.unknown));
+        const std::array<std::string, 6> posed = PosedTexts(*ap.problem);
+        const std::size_t unknown = static_cast<std::size_t>(2 * PairOf(ap.problem->unknown));
         for (std::size_t i = 0; i < posed.size(); ++i) {
             if (i != unknown && i != unknown + 1) {
                 c.Expect(a.texts[i] == posed[i], "a posed problem's known fields show it",
@@ -824,26 +847,24 @@ void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
 // the start's fields and on the clock; after that it does nothing.
 void CheckClockStep2(EventCheck& c, SoakStats& stats) {
     const LessonState& b = c.before();
-    const PracticeState& p = b.practice;
+    const PracticeSnapshot& p = b.practice;
     if (p.judged) {
         c.ExpectNoBox();
         c.ExpectState(b, "a judged clock's (2) changes nothing");
         return;
     }
-    const bool byHands = p.problem.kind == PracticeKind::Set;
+    const bool byHands = p.problem->kind == PracticeKind::Set;
     if (!byHands && (b.texts[StartHour].empty() || b.texts[StartMinute].empty())) {
         c.ExpectBox(kNoPracticeAnswerMessage);
         c.ExpectState(b, "an unanswered practice problem changes nothing");
         return;
     }
-    const LessonTimes& t = p.problem.times;
+    const LessonTimes& t = p.problem->times;
     const bool right = byHands ? p.handsMinutes == Minutes(t.startHour, t.startMinute)
                                : b.texts[StartHour] == Decimal(t.startHour) &&
                                      b.texts[StartMinute] == Decimal(t.startMinute);
-    const QString verdict = c.boxes().value(0);
     c.Expect(c.boxes().size() == 1 &&
-                 (right ? verdict == QString::fromUtf8(kRightVerdict)
-                        : verdict.startsWith(QString::fromUtf8(kWrongVerdictOpening))),
+                 VerdictFits(c.boxes().value(0), right, p.level, c.after().practice.level),
              "one verdict box, right exactly when the clock's time is the answer",
              c.boxes().join(QStringLiteral(" | ")));
     ++stats.judgedAnswers;
@@ -865,10 +886,10 @@ void CheckClick(EventCheck& c, int id, SoakStats& stats) {
     if (id == IDC_STEP1_BEGIN) {
         CheckStep1(c);
     } else if (id == IDC_STEP2_DRAW_HANDS && c.before().practice.posed &&
-               c.before().practice.problem.kind != PracticeKind::Find) {
+               c.before().practice.problem->kind != PracticeKind::Find) {
         CheckClockStep2(c, stats);
     } else if (id == IDC_STEP2_DRAW_HANDS) {
-        const PracticeState& p = c.before().practice;
+        const PracticeSnapshot& p = c.before().practice;
         if (p.posed && !p.judged) {
             CheckStep2Judging(c, stats);
             stats.acceptedSolves += c.after().practice.judged;
@@ -964,11 +985,12 @@ void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
             }
             break;
         case SoakEvent::Kind::Answer:
-            if (dialog.m_bPractising && dialog.MovableDial() == IDC_START_DIAL) {
-                const auto [hour, minute] = RightAnswer(dialog.m_practiceProblem);
+            if (dialog.m_practice.IsPosed() && dialog.MovableDial() == IDC_START_DIAL) {
+                const auto [hour, minute] = RightAnswer(dialog.m_practice.Problem());
                 SetHands(dialog, hour, minute);
-            } else if (dialog.m_bPractising && dialog.m_practiceProblem.kind != PracticeKind::Set) {
-                const auto [hour, minute] = RightAnswer(dialog.m_practiceProblem);
+            } else if (dialog.m_practice.IsPosed() &&
+                       dialog.m_practice.Problem().kind != PracticeKind::Set) {
+                const auto [hour, minute] = RightAnswer(dialog.m_practice.Problem());
                 dialog.Click(IDC_HOUR_0 + hour);
                 dialog.Click(IDC_MINUTE_0 + minute);
             }
