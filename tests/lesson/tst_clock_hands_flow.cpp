@@ -253,38 +253,53 @@ private Q_SLOTS:
 
         const PracticeProblem read340 = ClockProblem(PracticeKind::Read, 3, 40);
         const PracticeProblem set340 = ClockProblem(PracticeKind::Set, 3, 40);
-        const QString answer340 = QStringLiteral("おしい！ こたえは 3時40分。\n");
+        // The box names the answer and the child's own; "おしい！" only for a near miss.
+        const auto wrong = [](const char* opening, const char* answer, const char* childs,
+                              const QString& hint) {
+            return QStringLiteral("%1こたえは %2。きみのこたえは %3。\n%4")
+                .arg(QString::fromUtf8(opening), QString::fromUtf8(answer),
+                     QString::fromUtf8(childs), hint);
+        };
+        const char* nearMiss = "おしい！ ";
+        const char* notNear = "";
         const QString swapped = QStringLiteral("みじかいはりが「時」、ながいはりが「分」だよ。");
         const QString number8 =
             QStringLiteral("ながいはりが 8を さしていたら 40分。すうじの 5ばいが 分だよ。");
         const QString notYet4 = QStringLiteral("みじかいはりは まだ 4に とどいていないよ。");
+        const QString hoursAgain = QStringLiteral("分はあっているよ。時をもういちどかぞえよう。");
 
         QTest::newRow("read right") << read340 << 3 << 40 << "せいかい！";
-        QTest::newRow("read with the hands swapped") << read340 << 8 << 15 << answer340 + swapped;
+        QTest::newRow("read with the hands swapped")
+            << read340 << 8 << 15 << wrong(notNear, "3時40分", "8時15分", swapped);
         QTest::newRow("read the number the minute hand points at as minutes")
-            << read340 << 3 << 8 << answer340 + number8;
+            << read340 << 3 << 8 << wrong(notNear, "3時40分", "3時8分", number8);
         QTest::newRow("read the next hour at 40 minutes")
-            << read340 << 4 << 40 << answer340 + notYet4;
+            << read340 << 4 << 40 << wrong(nearMiss, "3時40分", "4時40分", notYet4);
         QTest::newRow("read the next hour, twelve after eleven")
             << ClockProblem(PracticeKind::Read, 11, 30) << 0 << 30
-            << "おしい！ こたえは 11時30分。\nみじかいはりは まだ 12に とどいていないよ。";
+            << wrong(nearMiss, "11時30分", "0時30分",
+                     QStringLiteral("みじかいはりは まだ 12に とどいていないよ。"));
         QTest::newRow("read the next hour before half past: only the hours are wrong")
             << ClockProblem(PracticeKind::Read, 3, 10) << 4 << 10
-            << "おしい！ こたえは 3時10分。\n分はあっているよ。時をもういちどかぞえよう。";
+            << wrong(nearMiss, "3時10分", "4時10分", hoursAgain);
         QTest::newRow("read two hours on: only the hours are wrong")
-            << read340 << 5 << 40 << answer340 + "分はあっているよ。時をもういちどかぞえよう。";
+            << read340 << 5 << 40 << wrong(nearMiss, "3時40分", "5時40分", hoursAgain);
         QTest::newRow("read the minutes wrong")
-            << read340 << 3 << 45 << answer340 + "時はあっているよ。分をもういちどかぞえよう。";
+            << read340 << 3 << 45
+            << wrong(nearMiss, "3時40分", "3時45分",
+                     QStringLiteral("時はあっているよ。分をもういちどかぞえよう。"));
         QTest::newRow("read both wrong")
-            << read340 << 6 << 20 << answer340 + "(3)で、はりのうごきを見てみよう。";
+            << read340 << 6 << 20
+            << wrong(notNear, "3時40分", "6時20分",
+                     QStringLiteral("(3)で、はりのうごきを みてみよう。"));
         QTest::newRow("set right") << set340 << 3 << 40 << "せいかい！";
-        QTest::newRow("set with the hands swapped") << set340 << 8 << 15 << answer340 + swapped;
+        QTest::newRow("set with the hands swapped")
+            << set340 << 8 << 15 << wrong(notNear, "3時40分", "8時15分", swapped);
         QTest::newRow("set the minute hand at 8 for 8 minutes")
             << ClockProblem(PracticeKind::Set, 3, 8) << 3 << 40
-            << "おしい！ こたえは 3時8分。\nながいはりが 8を さしていたら 40分。すうじの 5ばいが "
-               "分だよ。";
+            << wrong(notNear, "3時8分", "3時40分", number8);
         QTest::newRow("set the hour hand on the next number")
-            << set340 << 4 << 40 << answer340 + notYet4;
+            << set340 << 4 << 40 << wrong(nearMiss, "3時40分", "4時40分", notYet4);
     }
 
     void clockAnswersAreJudged() {

@@ -130,8 +130,7 @@ std::pair<BoxLook, BoxLook> OpenBox(LessonDialogProbe& dialog, Box box) {
     });
     if (box == Box::Verdict) {
         dialog.Click(IDC_PRACTICE);
-        dialog.Click(IDC_HOUR_0 + 1);
-        dialog.Click(IDC_MINUTE_0);
+        KeyAnAnswer(dialog);
     }
     dialog.Click(IDC_STEP2_DRAW_HANDS);  // before (1) in the free lesson: refused
     if (boxes.Boxes().size() != 1) {

@@ -232,8 +232,7 @@ private Q_SLOTS:
         dialog->Click(IDC_PRACTICE);
         QCOMPARE(listener.Names(score),
                  QStringList{"てんすう: レベル 1、0もんちゅう 0もんせいかい"});
-        dialog->Click(IDC_HOUR_0 + 1);
-        dialog->Click(IDC_MINUTE_0);
+        KeyAnAnswer(*dialog);
         dialog->Click(IDC_STEP2_DRAW_HANDS);
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         const QString judged = Text(dialog->GetDlgItemText(IDC_PRACTICE_SCORE));

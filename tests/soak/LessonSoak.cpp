@@ -623,6 +623,14 @@ void CheckStep2Accepted(EventCheck& c, const PracticeSnapshot& practice) {
     c.Expect(!a.canvas.empty(), "step (2) draws the clocks");
 }
 
+// What a half-keyed or empty answer is asked for: the whole answer, or the field still empty.
+const char* MissingAnswerMessage(const PracticeProblem& problem, bool hourEmpty, bool minuteEmpty) {
+    return hourEmpty && minuteEmpty             ? kNoPracticeAnswerMessage
+           : minuteEmpty                        ? kNoMinuteMessage
+           : problem.unknown == QuantityElapsed ? kNoHoursMessage
+                                                : kNoHourMessage;
+}
+
 // Praise or the answers and a hint, and a new level said on the last line, only then.
 bool VerdictFits(QString verdict, bool right, int levelBefore, int levelAfter) {
     const QString levelLine = QStringLiteral("\nレベル %1").arg(levelAfter);
@@ -646,11 +654,7 @@ void CheckStep2Judging(EventCheck& c, SoakStats& stats) {
     const bool hourEmpty = b.texts[hourText].empty();
     const bool minuteEmpty = b.texts[hourText + 1].empty();
     if (hourEmpty || minuteEmpty) {
-        const bool elapsed = b.practice.problem->unknown == QuantityElapsed;
-        c.ExpectBox(hourEmpty && minuteEmpty ? kNoPracticeAnswerMessage
-                    : minuteEmpty            ? kNoMinuteMessage
-                    : elapsed                ? kNoHoursMessage
-                                             : kNoHourMessage);
+        c.ExpectBox(MissingAnswerMessage(*b.practice.problem, hourEmpty, minuteEmpty));
         c.ExpectState(b, "an unanswered practice problem changes nothing");
         return;
     }
@@ -854,8 +858,10 @@ void CheckClockStep2(EventCheck& c, SoakStats& stats) {
         return;
     }
     const bool byHands = p.problem->kind == PracticeKind::Set;
-    if (!byHands && (b.texts[StartHour].empty() || b.texts[StartMinute].empty())) {
-        c.ExpectBox(kNoPracticeAnswerMessage);
+    const bool hourEmpty = b.texts[StartHour].empty();
+    const bool minuteEmpty = b.texts[StartMinute].empty();
+    if (!byHands && (hourEmpty || minuteEmpty)) {
+        c.ExpectBox(MissingAnswerMessage(*p.problem, hourEmpty, minuteEmpty));
         c.ExpectState(b, "an unanswered practice problem changes nothing");
         return;
     }
