@@ -1,9 +1,9 @@
 #include "lesson/PlumoraDlg.h"
 
 #include "clock/ClockDrawing.h"
+#include "clock/RulerDrawing.h"
 #include "core/TimeRuler.h"
 #include "platform/CClientDC.h"
-#include "platform/CFont.h"
 #include "platform/CPen.h"
 #include "platform/CMenu.h"
 #include "platform/SysColor.h"
@@ -11,30 +11,12 @@
 
 namespace {
 
-constexpr COLORREF kRulerColour = RGB(0, 0, 0);
-constexpr COLORREF kPieceColour = RGB(0, 160, 0);   // the spiral's green: the minutes gone by
-constexpr COLORREF kMarkerColour = RGB(255, 0, 0);  // the hands' red
-constexpr int kRulerPenWidth = 2;
 constexpr int kMarkerPenWidth = 3;
 constexpr int kMarkerOverhang = 3;
 constexpr int kMinutesPerHour = 60;
 
 int MinutesOfDay(int hour, int minute) {
     return hour * kMinutesPerHour + minute;
-}
-
-RECT RectOf(const RulerBox& box) {
-    return {box.left, box.top, box.left + box.width, box.top + box.height};
-}
-
-void DrawLabel(CClientDC& dc, const RulerLabel& label, COLORREF colour) {
-    dc.SetTextColor(colour);
-    dc.DrawText(label.text.c_str(), RectOf(label.box), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-}
-
-void DrawLine(CClientDC& dc, int x1, int y1, int x2, int y2) {
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
 }
 
 }  // namespace
@@ -58,30 +40,16 @@ void CPlumoraDlg::DrawTimeRuler() {
     CClientDC dc(this);
     dc.FillSolidRect(kTimeRulerStrip.left, kTimeRulerStrip.top, kTimeRulerStrip.width,
                      kTimeRulerStrip.height, GetSysColor(COLOR_3DFACE));
-    CPen pen(PS_SOLID, kRulerPenWidth, kRulerColour);
-    const CPen* previousPen = dc.SelectObject(&pen);
-    CFont font;
-    font.CreatePixelFont(kRulerFontPixels);
-    const CFont* previousFont = dc.SelectObject(&font);
-    DrawLine(dc, ruler.lineX1, ruler.lineY, ruler.lineX2, ruler.lineY);
-    for (const RulerTick& tick : ruler.ticks) {
-        DrawLine(dc, tick.x, ruler.tickTop, tick.x, ruler.tickBottom);
-        DrawLabel(dc, tick.label, kRulerColour);
-    }
-    for (const RulerPiece& piece : ruler.pieces) {
-        DrawLabel(dc, piece.label, kPieceColour);
-    }
-    DrawLabel(dc, ruler.total, kRulerColour);
+    DrawRulerLayout(dc, ruler);
     if (m_nTimeRulerMarker != kNoTimeRulerMarker) {
-        CPen marker(PS_SOLID, kMarkerPenWidth, kMarkerColour);
-        dc.SelectObject(&marker);
+        CPen marker(PS_SOLID, kMarkerPenWidth, kRulerMarkerColour);
+        const CPen* previousPen = dc.SelectObject(&marker);
         const int x = RulerMarkerX(ruler, m_nTimeRulerMarker);
-        DrawLine(dc, x, ruler.tickTop - kMarkerOverhang, x, ruler.tickBottom + kMarkerOverhang);
-        dc.SelectObject(&pen);
+        dc.MoveTo(x, ruler.tickTop - kMarkerOverhang);
+        dc.LineTo(x, ruler.tickBottom + kMarkerOverhang);
+        dc.SelectObject(previousPen);
     }
     FlushPaint(*this);
-    dc.SelectObject(previousFont);
-    dc.SelectObject(previousPen);
     m_bTimeRulerDrawn = true;
 }
 

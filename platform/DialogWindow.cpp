@@ -5,6 +5,7 @@
 #include "platform/ControlText.h"
 #include "platform/DialogUnits.h"
 #include "platform/IconResource.h"
+#include "platform/JapaneseFont.h"
 #include "platform/Resources.h"
 #include "platform/WindowZoom.h"
 
@@ -24,16 +25,13 @@
 
 namespace {
 
-// The family asked for first, then the Japanese gothic that Debian ships in its place.
-constexpr const char* kSubstituteFontFamily = "IPAPGothic";
-
 // A window manager's frame, as far as it can be known before the window is first shown.
 constexpr QMargins kFrameAllowance(8, 36, 8, 8);
 
 QFont DialogFont(const DialogTemplate& tmpl, double zoom) {
     QFont font;
     font.setFamilies(
-        {QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kSubstituteFontFamily)});
+        {QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kJapaneseFontFamily)});
     font.setPixelSize(PointsToPixels(tmpl.fontPoints, zoom));
     return font;
 }
