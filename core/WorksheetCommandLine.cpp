@@ -14,20 +14,8 @@ constexpr const char* kOutputOption = "-o";
 constexpr const char* kNoAnswersOption = "--no-answers";
 constexpr const char* kNoNameOption = "--no-name";
 
-// Digits only: no sign, no spaces, nothing after them, nothing that overflows.
-std::optional<std::uint32_t> WholeNumber(const std::string& text) {
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
-        stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<int> NumberBetween(const std::string& text, int least, int most) {
-    const std::optional<std::uint32_t> value = WholeNumber(text);
+    const std::optional<std::uint32_t> value = ParseSheetNumber(text);
     if (!value || *value < static_cast<std::uint32_t>(least) ||
         *value > static_cast<std::uint32_t>(most)) {
         return std::nullopt;
@@ -41,6 +29,17 @@ WorksheetCommandError RangeError(const char* option, int least, int most) {
 }
 
 }  // namespace
+
+std::optional<std::uint32_t> ParseSheetNumber(const std::string& text) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
+        stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 bool AsksForWorksheet(const std::vector<std::string>& arguments) {
     return std::find(arguments.begin(), arguments.end(), kWorksheetOption) != arguments.end();
@@ -100,7 +99,7 @@ std::variant<WorksheetCommand, WorksheetCommandError> ParseWorksheetCommandLine(
             }
             command.request.pages = *pages;
         } else {
-            const auto seed = WholeNumber(value);
+            const auto seed = ParseSheetNumber(value);
             if (!seed) {
                 return WorksheetCommandError{std::string(kSeedOption) +
                                              " には 0 から 4294967295 までの数を指定してください。"};

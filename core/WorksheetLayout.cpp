@@ -147,17 +147,19 @@ SheetText TextAt(std::string text, int left, int top, int lineHeight, int font,
     return {{left, top, textWidth, lineHeight}, std::move(text), font};
 }
 
-SheetCell LayOutCell(const PracticeProblem& problem, int number, const SheetBox& box, int columns,
+SheetBox InnerBox(const SheetBox& box) {
+    return {box.left + kCellPadding, box.top + kCellPadding, box.width - 2 * kCellPadding,
+            box.height - 2 * kCellPadding};
+}
+
+SheetCell LayOutCell(const PracticeProblem& problem, int number, const SheetBox& box, int font,
                      bool answers, const SheetTextWidth& width) {
     SheetCell cell;
     cell.box = box;
-    const SheetBox inner{box.left + kCellPadding, box.top + kCellPadding,
-                         box.width - 2 * kCellPadding, box.height - 2 * kCellPadding};
+    const SheetBox inner = InnerBox(box);
 
     const std::vector<ProblemLine> lines = ProblemLines(problem, answers);
     const std::string numberText = NumberText(number);
-    const int largest = columns == 2 ? kTwoColumnFont : kThreeColumnFont;
-    const int font = FittingFont(lines, numberText, largest, inner.width, width);
     const int lineHeight = font * kLineTenths / kTenths;
     const int boxHeight = font * kWriteBoxHeightTenths / kTenths;
 
@@ -267,14 +269,19 @@ SheetPage LayOutSheetPage(const WorksheetRequest& request,
             {lineLeft, top + kNameHeight, lineLeft + kNameLineLength, top + kNameHeight});
     }
 
-    const int columns = GridOf(request.problemsPerPage).columns;
+    // One size for the whole page, the largest at which every problem fits its cell.
     const int firstNumber = pageIndex * request.problemsPerPage + 1;
+    const int room = InnerBox(SheetGridCell(request.problemsPerPage, 0, request.nameLine)).width;
+    int font = GridOf(request.problemsPerPage).columns == 2 ? kTwoColumnFont : kThreeColumnFont;
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        font = FittingFont(ProblemLines(problems[i], answers),
+                           NumberText(firstNumber + static_cast<int>(i)), font, room, width);
+    }
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const int index = static_cast<int>(i);
-        page.cells.push_back(LayOutCell(problems[i], firstNumber + index,
-                                        SheetGridCell(request.problemsPerPage, index,
-                                                      request.nameLine),
-                                        columns, answers, width));
+        page.cells.push_back(LayOutCell(
+            problems[i], firstNumber + index,
+            SheetGridCell(request.problemsPerPage, index, request.nameLine), font, answers, width));
     }
     return page;
 }

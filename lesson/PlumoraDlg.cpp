@@ -2,6 +2,7 @@
 
 #include "lesson/AboutDlg.h"
 #include "lesson/LessonConstants.h"
+#include "lesson/WorksheetDlg.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 
@@ -16,6 +17,7 @@ constexpr UINT kSysCommandIdMask = 0xFFF0;
 // First in the window menu, where a window's own commands stand; F11 does the same.
 constexpr const char* kFullScreenItemText = "全画面表示\tF11";
 constexpr const char* kTimeRulerItemText = "時間のものさし";
+constexpr const char* kWorksheetItemText = "プリント…";
 
 using R = Route<CPlumoraDlg>;
 
@@ -92,6 +94,8 @@ BOOL CPlumoraDlg::OnInitDialog() {
         systemMenu->InsertMenu(0, MF_BYPOSITION | MF_STRING, SC_FULLSCREEN, kFullScreenItemText);
         systemMenu->InsertMenu(1, MF_BYPOSITION | MF_STRING, IDM_TIMERULER, kTimeRulerItemText);
         systemMenu->CheckMenuItem(IDM_TIMERULER, MF_UNCHECKED);
+        // With the lesson's own commands, before the About box.
+        systemMenu->InsertMenu(2, MF_BYPOSITION | MF_STRING, IDM_WORKSHEET, kWorksheetItemText);
         CString aboutText;
         aboutText.LoadString(IDS_ABOUTBOX);
         if (!aboutText.IsEmpty()) {
@@ -113,6 +117,10 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
         about.DoModal();
     } else if ((id & kSysCommandIdMask) == IDM_TIMERULER) {
         ToggleTimeRuler();
+    } else if ((id & kSysCommandIdMask) == IDM_WORKSHEET) {
+        // The sheet starts at the level the child practises at.
+        CWorksheetDlg worksheet(m_practiceScore.Level(), this);
+        worksheet.DoModal();
     } else {
         CDialogEx::OnSysCommand(id, lParam);
     }

@@ -10,7 +10,9 @@
 #include "platform/WindowZoom.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -228,6 +230,22 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             // The dialog's context menu is its system menu; the edits add none of their own.
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             return edit;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, this);
+            edit->setFocusPolicy(Qt::StrongFocus);
+            return edit;
+        }
+        case ControlKind::CheckBox: {
+            auto* check = new QCheckBox(text, this);
+            check->setFocusPolicy(Qt::StrongFocus);
+            return check;
+        }
+        case ControlKind::DropDownList: {
+            auto* list = new QComboBox(this);
+            list->setEditable(false);
+            list->setFocusPolicy(Qt::StrongFocus);
+            return list;
         }
         case ControlKind::Icon: {
             auto* label = new QLabel(this);

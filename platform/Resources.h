@@ -16,6 +16,9 @@ enum class ControlKind {
     RightAlignedLabel,
     WrappingLabel,  // lines broken between words to fit its width, as a static text does
     Icon,
+    Edit,          // the user types into it
+    CheckBox,      // checked or not, with its text beside it
+    DropDownList,  // one of a list, chosen; the list is filled by the dialog
 };
 
 struct ControlTemplate {

@@ -32,6 +32,10 @@ constexpr AccessibleName kNames[] = {
     {IDC_INPUT_PROMPT, "入力するもの"},
     {IDC_TICK_COUNTER, "かぞえたかず"},
     {IDC_PRACTICE_SCORE, "てんすう"},
+    {IDC_WORKSHEET_LEVEL, "レベル"},
+    {IDC_WORKSHEET_PROBLEMS, "1ページの問題の数"},
+    {IDC_WORKSHEET_PAGES, "ページ数"},
+    {IDC_WORKSHEET_NUMBER, "プリントの番号"},
 };
 
 // Both keypads show the same numbers: key n of a pad is named n and the pad's unit.
