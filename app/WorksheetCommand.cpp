@@ -20,8 +20,7 @@ const char* ProgramName(int argc, char** argv) {
 }
 
 int WriteCommandSheet() {
-    return WriteWorksheetPdf(g_command.request, g_command.outputPath) ? EXIT_SUCCESS
-                                                                       : EXIT_FAILURE;
+    return WriteWorksheetPdf(g_command.request, g_command.outputPath) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

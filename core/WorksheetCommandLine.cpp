@@ -101,8 +101,9 @@ std::variant<WorksheetCommand, WorksheetCommandError> ParseWorksheetCommandLine(
         } else {
             const auto seed = ParseSheetNumber(value);
             if (!seed) {
-                return WorksheetCommandError{std::string(kSeedOption) +
-                                             " には 0 から 4294967295 までの数を指定してください。"};
+                return WorksheetCommandError{
+                    std::string(kSeedOption) +
+                    " には 0 から 4294967295 までの数を指定してください。"};
             }
             command.request.seed = *seed;
         }

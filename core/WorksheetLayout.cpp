@@ -94,7 +94,8 @@ std::vector<ProblemLine> ProblemLines(const PracticeProblem& problem, bool answe
     for (const QuantityWords& words : kQuantities) {
         if (words.quantity != problem.unknown) {
             lines.push_back(
-                {{std::string(words.label) + kSpace + KnownText(problem.times, words.quantity), {}}});
+                {{std::string(words.label) + kSpace + KnownText(problem.times, words.quantity),
+                  {}}});
             continue;
         }
         const PracticeAnswer answer = RightAnswer(problem);
@@ -189,8 +190,7 @@ SheetCell LayOutCell(const PracticeProblem& problem, int number, const SheetBox&
     const int rulerHeight = box.height * kRulerShare / 100;
     const SheetBox rulerBox{inner.left, inner.Bottom() - rulerHeight, inner.width, rulerHeight};
     const int clocksTop = top + kInnerGap;
-    const int side =
-        std::min(rulerBox.top - kInnerGap - clocksTop, (inner.width - kInnerGap) / 2);
+    const int side = std::min(rulerBox.top - kInnerGap - clocksTop, (inner.width - kInnerGap) / 2);
     const int clocksLeft = inner.left + (inner.width - 2 * side - kInnerGap) / 2;
 
     const LessonTimes& t = problem.times;
@@ -245,19 +245,19 @@ SheetBox SheetGridCell(int count, int index, bool nameLine) {
 }
 
 SheetPage LayOutSheetPage(const WorksheetRequest& request,
-                          const std::vector<PracticeProblem>& problems, int pageIndex,
-                          bool answers, const SheetTextWidth& width) {
+                          const std::vector<PracticeProblem>& problems, int pageIndex, bool answers,
+                          const SheetTextWidth& width) {
     SheetPage page;
     std::string heading = kHeading + std::to_string(request.level);
     if (answers) {
         heading += kAnswersHeading;
     }
-    page.texts.push_back(
-        TextAt(std::move(heading), kSheetMargin, kSheetMargin, kHeadingHeight, kHeadingFont, width));
-    SheetText number = TextAt(kNumberLabel + std::to_string(request.seed) + "  " +
-                                  std::to_string(pageIndex + 1) + "/" +
-                                  std::to_string(request.pages),
-                              0, kSheetMargin, kHeadingHeight, kNameFont, width);
+    page.texts.push_back(TextAt(std::move(heading), kSheetMargin, kSheetMargin, kHeadingHeight,
+                                kHeadingFont, width));
+    SheetText number =
+        TextAt(kNumberLabel + std::to_string(request.seed) + "  " + std::to_string(pageIndex + 1) +
+                   "/" + std::to_string(request.pages),
+               0, kSheetMargin, kHeadingHeight, kNameFont, width);
     number.box.left = kSheetWidth - kSheetMargin - number.box.width;
     page.texts.push_back(std::move(number));
 

@@ -96,5 +96,5 @@ SheetBox SheetGridCell(int count, int index, bool nameLine);
 
 // Page `pageIndex` (0 to request.pages - 1) of the problems `problems`, or of their answers.
 SheetPage LayOutSheetPage(const WorksheetRequest& request,
-                          const std::vector<PracticeProblem>& problems, int pageIndex,
-                          bool answers, const SheetTextWidth& width);
+                          const std::vector<PracticeProblem>& problems, int pageIndex, bool answers,
+                          const SheetTextWidth& width);

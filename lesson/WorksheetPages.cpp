@@ -79,8 +79,8 @@ void DrawSheetRuler(CPaperDC& dc, const SheetRuler& ruler) {
     const RulerBox& strip = ruler.strip;
     dc.SetMapping({strip.left, strip.top, strip.left + strip.width, strip.top + strip.height},
                   RectOf(ruler.box));
-    DrawRulerLayout(dc, LayoutTimeRuler(ruler.startHour, ruler.startMinute, ruler.totalMinutes,
-                                        ruler.strip));
+    DrawRulerLayout(
+        dc, LayoutTimeRuler(ruler.startHour, ruler.startMinute, ruler.totalMinutes, ruler.strip));
     dc.ResetMapping();
 }
 

@@ -94,37 +94,35 @@ void CPaperDC::Replay() {
     painter.scale(static_cast<double>(m_device->width()) / kPageWidth,
                   static_cast<double>(m_device->height()) / kPageHeight);
     painter.translate(m_page.left, m_page.top);
-    painter.scale(static_cast<double>(m_page.right - m_page.left) /
-                      (m_logical.right - m_logical.left),
-                  static_cast<double>(m_page.bottom - m_page.top) /
-                      (m_logical.bottom - m_logical.top));
+    painter.scale(
+        static_cast<double>(m_page.right - m_page.left) / (m_logical.right - m_logical.left),
+        static_cast<double>(m_page.bottom - m_page.top) / (m_logical.bottom - m_logical.top));
     painter.translate(-m_logical.left, -m_logical.top);
     for (const DrawItem& item : m_list.Items()) {
-        std::visit(
-            Overloaded{
-                [&](const FillItem& fill) {
-                    painter.fillRect(QRectF(fill.x, fill.y, fill.width, fill.height),
-                                     ToColor(m_colours(fill.color)));
-                },
-                [&](const LineItem& line) {
-                    // Through the centres of its end pixels, as on the screen.
-                    painter.setPen(QPen(ToColor(m_colours(line.color)), line.penWidth,
-                                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                    painter.drawLine(QPointF(line.x1 + 0.5, line.y1 + 0.5),
-                                     QPointF(line.x2 + 0.5, line.y2 + 0.5));
-                },
-                [&](const TextItem& text) {
-                    const QRectF box(text.x, text.y, text.width, text.height);
-                    painter.save();
-                    painter.setClipRect(box, Qt::IntersectClip);
-                    painter.setFont(PaperFont(text.fontPixels));
-                    painter.setPen(ToColor(m_colours(text.color)));
-                    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
-                                     QString::fromStdString(text.text));
-                    painter.restore();
-                },
-            },
-            item);
+        std::visit(Overloaded{
+                       [&](const FillItem& fill) {
+                           painter.fillRect(QRectF(fill.x, fill.y, fill.width, fill.height),
+                                            ToColor(m_colours(fill.color)));
+                       },
+                       [&](const LineItem& line) {
+                           // Through the centres of its end pixels, as on the screen.
+                           painter.setPen(QPen(ToColor(m_colours(line.color)), line.penWidth,
+                                               Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                           painter.drawLine(QPointF(line.x1 + 0.5, line.y1 + 0.5),
+                                            QPointF(line.x2 + 0.5, line.y2 + 0.5));
+                       },
+                       [&](const TextItem& text) {
+                           const QRectF box(text.x, text.y, text.width, text.height);
+                           painter.save();
+                           painter.setClipRect(box, Qt::IntersectClip);
+                           painter.setFont(PaperFont(text.fontPixels));
+                           painter.setPen(ToColor(m_colours(text.color)));
+                           painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
+                                            QString::fromStdString(text.text));
+                           painter.restore();
+                       },
+                   },
+                   item);
     }
     painter.restore();
     m_list.Clear();

@@ -32,8 +32,7 @@ constexpr QMargins kFrameAllowance(8, 36, 8, 8);
 
 QFont DialogFont(const DialogTemplate& tmpl, double zoom) {
     QFont font;
-    font.setFamilies(
-        {QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kJapaneseFontFamily)});
+    font.setFamilies({QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kJapaneseFontFamily)});
     font.setPixelSize(PointsToPixels(tmpl.fontPoints, zoom));
     return font;
 }

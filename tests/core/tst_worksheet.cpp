@@ -104,10 +104,11 @@ QString CellFault(const SheetCell& cell) {
         }
     }
     for (const SheetText& answer : cell.answers) {
-        const bool inABox = std::find(cell.writeBoxes.begin(), cell.writeBoxes.end(),
-                                      answer.box) != cell.writeBoxes.end();
+        const bool inABox = std::find(cell.writeBoxes.begin(), cell.writeBoxes.end(), answer.box) !=
+                            cell.writeBoxes.end();
         if (!inABox || EmWidth(answer.text, answer.height) > answer.box.width) {
-            return QStringLiteral("answer %1 not in a box").arg(QString::fromStdString(answer.text));
+            return QStringLiteral("answer %1 not in a box")
+                .arg(QString::fromStdString(answer.text));
         }
     }
     return {};
@@ -174,8 +175,8 @@ void WorksheetTest::gridCellsShareThePageWithoutOverlap() {
     const SheetBox printable{kSheetMargin, kSheetMargin, kSheetWidth - 2 * kSheetMargin,
                              kSheetHeight - 2 * kSheetMargin};
     const WorksheetRequest request = Request(1, count, 1, nameLine);
-    const SheetPage page = LayOutSheetPage(request, DealWorksheet(request).front(), 0, false,
-                                           EmWidth);
+    const SheetPage page =
+        LayOutSheetPage(request, DealWorksheet(request).front(), 0, false, EmWidth);
     QCOMPARE(static_cast<int>(page.cells.size()), count);
     for (int i = 0; i < count; ++i) {
         const SheetBox cell = SheetGridCell(count, i, nameLine);
@@ -224,7 +225,8 @@ void WorksheetTest::everyTextStaysInsideItsCell() {
             LayOutSheetPage(request, DealWorksheet(request).front(), 0, answers, EmWidth);
         for (const SheetCell& cell : page.cells) {
             const QString fault = CellFault(cell);
-            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
         }
     }
 }

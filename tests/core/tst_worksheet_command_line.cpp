@@ -55,9 +55,9 @@ void WorksheetCommandLineTest::goodValuesMakeTheSheet_data() {
     QTest::newRow("the largest number")
         << "--worksheet --seed 4294967295 -o c.pdf"
         << WorksheetRequest{1, 6, 1, true, true, 4294967295u} << "c.pdf";
-    QTest::newRow("a later value wins") << "--worksheet --level 2 --level 4 -o d.pdf"
-                                        << WorksheetRequest{4, 6, 1, true, true, kClockSeed}
-                                        << "d.pdf";
+    QTest::newRow("a later value wins")
+        << "--worksheet --level 2 --level 4 -o d.pdf"
+        << WorksheetRequest{4, 6, 1, true, true, kClockSeed} << "d.pdf";
 }
 
 void WorksheetCommandLineTest::goodValuesMakeTheSheet() {
@@ -75,23 +75,36 @@ void WorksheetCommandLineTest::goodValuesMakeTheSheet() {
 void WorksheetCommandLineTest::badValuesNameTheOption_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("named");
-    QTest::newRow("level 0") << "--worksheet --level 0 -o a.pdf" << "--level";
-    QTest::newRow("level past the last") << "--worksheet --level 6 -o a.pdf" << "--level";
-    QTest::newRow("level as a word") << "--worksheet --level three -o a.pdf" << "--level";
-    QTest::newRow("level negative") << "--worksheet --level -1 -o a.pdf" << "--level";
-    QTest::newRow("level with a sign") << "--worksheet --level +3 -o a.pdf" << "--level";
+    QTest::newRow("level 0") << "--worksheet --level 0 -o a.pdf"
+                             << "--level";
+    QTest::newRow("level past the last") << "--worksheet --level 6 -o a.pdf"
+                                         << "--level";
+    QTest::newRow("level as a word") << "--worksheet --level three -o a.pdf"
+                                     << "--level";
+    QTest::newRow("level negative") << "--worksheet --level -1 -o a.pdf"
+                                    << "--level";
+    QTest::newRow("level with a sign") << "--worksheet --level +3 -o a.pdf"
+                                       << "--level";
     QTest::newRow("level with a trailing letter") << "--worksheet --level 3x -o a.pdf"
                                                   << "--level";
-    QTest::newRow("seven problems") << "--worksheet --problems 7 -o a.pdf" << "--problems";
-    QTest::newRow("no problems") << "--worksheet --problems 0 -o a.pdf" << "--problems";
-    QTest::newRow("no pages") << "--worksheet --pages 0 -o a.pdf" << "--pages";
-    QTest::newRow("eleven pages") << "--worksheet --pages 11 -o a.pdf" << "--pages";
+    QTest::newRow("seven problems") << "--worksheet --problems 7 -o a.pdf"
+                                    << "--problems";
+    QTest::newRow("no problems") << "--worksheet --problems 0 -o a.pdf"
+                                 << "--problems";
+    QTest::newRow("no pages") << "--worksheet --pages 0 -o a.pdf"
+                              << "--pages";
+    QTest::newRow("eleven pages") << "--worksheet --pages 11 -o a.pdf"
+                                  << "--pages";
     QTest::newRow("a number past 32 bits") << "--worksheet --seed 4294967296 -o a.pdf"
                                            << "--seed";
-    QTest::newRow("a negative number") << "--worksheet --seed -5 -o a.pdf" << "--seed";
-    QTest::newRow("a value missing at the end") << "--worksheet -o a.pdf --pages" << "--pages";
-    QTest::newRow("no output") << "--worksheet --level 2" << "-o";
-    QTest::newRow("an unknown option") << "--worksheet --colour -o a.pdf" << "--colour";
+    QTest::newRow("a negative number") << "--worksheet --seed -5 -o a.pdf"
+                                       << "--seed";
+    QTest::newRow("a value missing at the end") << "--worksheet -o a.pdf --pages"
+                                                << "--pages";
+    QTest::newRow("no output") << "--worksheet --level 2"
+                               << "-o";
+    QTest::newRow("an unknown option") << "--worksheet --colour -o a.pdf"
+                                       << "--colour";
 }
 
 void WorksheetCommandLineTest::badValuesNameTheOption() {
