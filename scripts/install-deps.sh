@@ -15,6 +15,8 @@ packages=(
     clang-format git
     # tests: the Japanese locale definitions that the locale test compiles
     locales
+    # tests: a worksheet's PDF read back as text and as pixels (pdftotext, pdfinfo, pdftoppm)
+    poppler-utils
     # benchmarks
     libbenchmark-dev
     # packaging and its checks; CPack's Debian generator runs `file` on every binary
