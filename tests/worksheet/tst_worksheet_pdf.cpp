@@ -5,13 +5,16 @@
 #include "core/Worksheet.h"
 #include "core/WorksheetLayout.h"
 #include "lesson/WorksheetPages.h"
+#include "clock/ClockStyle.h"
 #include "platform/CPaperDC.h"
+#include "platform/CPrintDialog.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QObject>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,6 +159,7 @@ private Q_SLOTS:
     void clockIsDrawnWhereTheLayoutPutsIt_data();
     void clockIsDrawnWhereTheLayoutPutsIt();
     void sameNumberPrintsTheSameSheet();
+    void printerGetsTheSamePagesAsTheFile();
     void fileThatCannotBeWrittenLeavesNothing_data();
     void fileThatCannotBeWrittenLeavesNothing();
 
@@ -283,6 +287,23 @@ void WorksheetPdfTest::sameNumberPrintsTheSameSheet() {
         QCOMPARE(PdfPageText(again, page), text);
     }
     QVERIFY(PdfPageText(other, 1) != PdfPageText(first, 1));
+}
+
+// The print dialog's printer, here one that prints into a file, gets what the PDF holds.
+void WorksheetPdfTest::printerGetsTheSamePagesAsTheFile() {
+    const WorksheetRequest request = Request(4, 8, 2, 12);
+    const QString file = WritePdf(m_dir, request, "file.pdf");
+    const QString printed = m_dir.filePath(QStringLiteral("printed.pdf"));
+    CPrintDialog printDialog;
+    printDialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+    printDialog.Printer().setOutputFileName(printed);
+    CPaperDC dc(&PaperColour);
+    QVERIFY(dc.CreatePrinterDC(printDialog, WorksheetTitle(request).c_str()));
+    QVERIFY(PrintWorksheet(dc, request));
+    QCOMPARE(PdfPageCount(printed), 4);
+    for (int page = 1; page <= 4; ++page) {
+        QCOMPARE(Squeezed(PdfPageText(printed, page)), Squeezed(PdfPageText(file, page)));
+    }
 }
 
 void WorksheetPdfTest::fileThatCannotBeWrittenLeavesNothing_data() {
