@@ -5,7 +5,7 @@
 #include "platform/CPen.h"
 
 void DrawHand(CDC& dc, int centreX, COLORREF colour, int width, int length, int angle) {
-    CPen pen;
+    CPen pen;  // released below, before it goes
     if (pen.CreatePen(PS_SOLID, width, colour)) {
         dc.SelectObject(&pen);
     }

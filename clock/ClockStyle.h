@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TimeUnits.h"
 #include "platform/AfxTypes.h"
 
 // How a clock looks, wherever it is drawn: the window's panels and paper share it.
@@ -19,7 +20,7 @@ inline constexpr float kTraceGrowth = 0.07f;
 
 // The hour hand moves on with the minutes, half a degree a minute.
 constexpr int HourHandAngle(int hour, int minute) {
-    return (hour * 60 + minute) * 5;
+    return (hour * kMinutesPerHour + minute) * 5;
 }
 
 // The colour a screen colour is printed in: black on white, the start's hand grey, and the

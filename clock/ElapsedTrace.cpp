@@ -27,7 +27,7 @@ ClockPoint TracePoint(int cx, int angle, int travel, double startScale, double g
 void DrawElapsedTrace(CDC& dc, int centreX, int from, int to, float startScale, float growth) {
     const double scale = startScale;
     const double widening = growth;
-    CPen pen;
+    CPen pen;  // released below, before it goes
     if (pen.CreatePen(PS_SOLID, kTracePenWidth, kTraceColour)) {
         dc.SelectObject(&pen);
     }

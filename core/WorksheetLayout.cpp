@@ -1,5 +1,6 @@
 #include "core/WorksheetLayout.h"
 
+#include "core/DialMinutes.h"
 #include "core/PracticeJudge.h"
 #include "core/TimeText.h"
 
@@ -7,8 +8,6 @@
 #include <array>
 
 namespace {
-
-constexpr int kMinutesPerHour = 60;
 
 constexpr int kHeadingFont = 60;
 constexpr int kHeadingHeight = 80;
@@ -30,6 +29,9 @@ constexpr int kWriteBoxHeightTenths = 13;
 constexpr int kTenths = 10;
 // The ruler takes this share of a cell's height, in percent.
 constexpr int kRulerShare = 18;
+// The ruler is laid out as high as the window's strip under the clocks at its natural size,
+// the room its three rows of labels and its ticks take, and scaled to the cell from there.
+constexpr int kRulerStripHeight = 84;
 
 constexpr const char* kHeading = "とけいの れんしゅう  レベル ";
 constexpr const char* kAnswersHeading = "  こたえ";
@@ -204,17 +206,18 @@ SheetCell LayOutCell(const PracticeProblem& problem, int number, const SheetBox&
     end.hour = t.endHour;
     end.minute = t.endMinute;
     end.startMinute = t.startMinute;
-    end.elapsedMinutes = t.elapsedHours * kMinutesPerHour + t.elapsedMinutes;
+    // The one rule the window's spiral and ruler measure with.
+    end.elapsedMinutes = MinutesOnDial(t.startHour, t.startMinute, t.endHour, t.endMinute);
     cell.clocks = {start, end};
 
     if (answers) {
-        // The window's own ruler height, as wide as the cell's shape asks for.
-        const int stripHeight = kTimeRulerStrip.height;
-        cell.ruler = SheetRuler{rulerBox,
-                                {0, 0, rulerBox.width * stripHeight / rulerBox.height, stripHeight},
-                                t.startHour,
-                                t.startMinute,
-                                end.elapsedMinutes};
+        // As wide as the cell's shape asks for.
+        cell.ruler = SheetRuler{
+            rulerBox,
+            {0, 0, rulerBox.width * kRulerStripHeight / rulerBox.height, kRulerStripHeight},
+            t.startHour,
+            t.startMinute,
+            end.elapsedMinutes};
     }
     return cell;
 }

@@ -3,12 +3,12 @@
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
 #include "clock/ClockStyle.h"
+#include "core/DialMinutes.h"
 #include "platform/CClientDC.h"
 
 namespace {
 
 constexpr COLORREF kPanelColour = RGB(255, 255, 255);
-constexpr int kMinutesPerTurn = 720;
 
 // Drawing levels: a panel gets every layer whose level it reaches.
 constexpr int kLevelFace = 2;
@@ -43,10 +43,8 @@ void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int sta
                  startMinute * kTenthsPerMinute);
     }
     if (level >= kLevelTrace) {
-        int total = (hour - startHour) * 60 + minute;
-        if (hour < startHour || (hour == startHour && minute < startMinute)) {
-            total += kMinutesPerTurn;  // the end lies on the dial's next turn
-        }
+        // The trace's angles run on from the start minute's.
+        const int total = startMinute + MinutesOnDial(startHour, startMinute, hour, minute);
         DrawElapsedTrace(*this, cx, startMinute * kTenthsPerMinute, total * kTenthsPerMinute,
                          kTraceStartScale, kTraceGrowth);
     }

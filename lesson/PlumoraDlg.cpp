@@ -59,7 +59,7 @@ CPlumoraDlg::CPlumoraDlg()
       m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
       m_strSolvePrompt(kInitialSolvePrompt),
       m_strInputPrompt(kInitialInputPrompt),
-      m_practiceDeck(SeedFromClock()) {}
+      m_practice(SeedFromClock()) {}
 
 CPlumoraDlg::~CPlumoraDlg() {
     // While this class's table still routes, so that OnDestroy runs for an open window too.
@@ -119,7 +119,7 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
         ToggleTimeRuler();
     } else if ((id & kSysCommandIdMask) == IDM_WORKSHEET) {
         // The sheet starts at the level the child practises at.
-        CWorksheetDlg worksheet(m_practiceScore.Level(), this);
+        CWorksheetDlg worksheet(m_practice.Score().Level(), this);
         worksheet.DoModal();
     } else {
         CDialogEx::OnSysCommand(id, lParam);

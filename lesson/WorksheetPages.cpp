@@ -21,7 +21,7 @@ constexpr int kWriteBoxPen = 4;
 constexpr int kNameLinePen = 4;
 // The longest spiral, 11 hours 59 minutes, reaches past the face; paper keeps it whole and
 // leaves out the rest of the window's panel. Two pixels more for its pen and its offset.
-constexpr int kLongestTravel = (12 * 60 - 1) * kTenthsPerMinute;
+constexpr int kLongestTravel = (kMinutesPerTurn - 1) * kTenthsPerMinute;
 constexpr int kClockReach =
     static_cast<int>((kLongestTravel * kTraceGrowth / kTenthsPerTurn + kTraceStartScale) *
                      kMarkRadius) +
@@ -79,8 +79,12 @@ void DrawSheetRuler(CPaperDC& dc, const SheetRuler& ruler) {
     const RulerBox& strip = ruler.strip;
     dc.SetMapping({strip.left, strip.top, strip.left + strip.width, strip.top + strip.height},
                   RectOf(ruler.box));
-    DrawRulerLayout(
-        dc, LayoutTimeRuler(ruler.startHour, ruler.startMinute, ruler.totalMinutes, ruler.strip));
+    // Labels measured in the paper font they are drawn in.
+    const auto textWidth = [](std::string_view text) {
+        return CPaperDC::TextWidth(text, kRulerFontPixels);
+    };
+    DrawRulerLayout(dc, LayoutTimeRuler(ruler.startHour, ruler.startMinute, ruler.totalMinutes,
+                                        ruler.strip, textWidth));
     dc.ResetMapping();
 }
 
@@ -121,7 +125,7 @@ void DrawSheetPage(CPaperDC& dc, const SheetPage& page) {
 
 bool PrintWorksheet(CPaperDC& dc, const WorksheetRequest& request) {
     const std::vector<std::vector<PracticeProblem>> pages = DealWorksheet(request);
-    const SheetTextWidth width = &CPaperDC::GetTextExtent;
+    const SheetTextWidth width = &CPaperDC::TextWidth;
     for (bool answers : {false, true}) {
         if (answers && !request.answerPages) {
             break;

@@ -9,4 +9,9 @@ class CDialogEx;
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CDialogEx* dialog);
+
+    SIZE GetTextExtent(const char* text) const override;
+
+private:
+    const CDialogEx& m_dialog;
 };

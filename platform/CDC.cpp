@@ -4,6 +4,12 @@
 #include "platform/CPen.h"
 #include "platform/DisplayList.h"
 
+CDC::~CDC() {
+    if (m_pen) {
+        m_pen->Released();
+    }
+}
+
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     m_list.FillRect(x, y, cx, cy, color);
 }
@@ -13,6 +19,12 @@ const CPen* CDC::SelectObject(const CPen* pen) {
         return nullptr;  // an uncreated pen cannot be selected; the current one stays
     }
     const CPen* previous = m_pen;
+    if (pen) {
+        pen->Selected();
+    }
+    if (previous) {
+        previous->Released();
+    }
     m_pen = pen;
     return previous;
 }
@@ -44,14 +56,18 @@ COLORREF CDC::SetTextColor(COLORREF color) {
     return previous;
 }
 
-int CDC::DrawText(const char* text, const RECT& rect, UINT format) {
-    constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+int CDC::FontPixels() const {
     // The dialog's 9 points at 96 dots per inch.
     constexpr int kDialogFontPixels = 12;
+    return m_font ? m_font->Height() : kDialogFontPixels;
+}
+
+int CDC::DrawText(const char* text, const RECT& rect, UINT format) {
+    constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
     if (format != kCentredLine || !text) {
         return 0;
     }
-    const int height = m_font ? m_font->Height() : kDialogFontPixels;
+    const int height = FontPixels();
     m_list.Text({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, text,
                  m_textColor, height});
     return height;

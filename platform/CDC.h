@@ -23,12 +23,18 @@ public:
     // `text` (UTF-8) on one line centred in `rect` and clipped to it: the only format drawn is
     // DT_CENTER | DT_VCENTER | DT_SINGLELINE; any other draws nothing and returns 0.
     int DrawText(const char* text, const RECT& rect, UINT format);
+    // How wide `text` (UTF-8) is drawn on one line in the selected font, in the surface's
+    // pixels; its height is the font's.
+    virtual SIZE GetTextExtent(const char* text) const = 0;
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
 
 protected:
     explicit CDC(DisplayList& list) : m_list(list) {}
-    ~CDC() = default;
+    // Releases the pen it holds.
+    virtual ~CDC();
+
+    int FontPixels() const;
 
 private:
     DisplayList& m_list;

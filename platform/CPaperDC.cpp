@@ -149,7 +149,12 @@ BOOL CPaperDC::EndDoc() {
     return !m_file || m_file->commit() ? TRUE : FALSE;
 }
 
-int CPaperDC::GetTextExtent(std::string_view utf8, int height) {
+SIZE CPaperDC::GetTextExtent(const char* text) const {
+    const int height = FontPixels();
+    return {text ? TextWidth(text, height) : 0, height};
+}
+
+int CPaperDC::TextWidth(std::string_view utf8, int height) {
     const QFontMetricsF metrics(PaperFont(kMeasuringPixels));
     const double width = metrics.horizontalAdvance(
         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));

@@ -25,7 +25,7 @@ public:
     using ColourMap = COLORREF (*)(COLORREF screenColour);
 
     explicit CPaperDC(ColourMap colours);
-    ~CPaperDC();
+    ~CPaperDC() override;
 
     // A document written to the PDF file at `utf8Path`, which is replaced only by a whole
     // document at EndDoc; FALSE, with nothing touched, when it cannot be written.
@@ -46,8 +46,9 @@ public:
     // Back to page coordinates.
     void ResetMapping();
 
+    SIZE GetTextExtent(const char* text) const override;
     // The width of `utf8` on paper in the font drawn at `height`, rounded up.
-    static int GetTextExtent(std::string_view utf8, int height);
+    static int TextWidth(std::string_view utf8, int height);
 
 private:
     BOOL Begin(QPagedPaintDevice& device);

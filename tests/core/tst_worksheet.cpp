@@ -71,8 +71,11 @@ QString CellFault(const SheetCell& cell) {
     if (cell.ruler) {
         boxes.push_back(cell.ruler->box);
         const RulerBox& strip = cell.ruler->strip;
+        const auto textWidth = [](std::string_view text) {
+            return EmWidth(text, kRulerFontPixels);
+        };
         const RulerLayout ruler = LayoutTimeRuler(cell.ruler->startHour, cell.ruler->startMinute,
-                                                  cell.ruler->totalMinutes, strip);
+                                                  cell.ruler->totalMinutes, strip, textWidth);
         std::vector<RulerLabel> labels{ruler.total};
         for (const RulerTick& tick : ruler.ticks) {
             labels.push_back(tick.label);
