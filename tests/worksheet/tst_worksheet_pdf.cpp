@@ -228,8 +228,8 @@ void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt() {
     QVERIFY(!pdf.isEmpty());
     const QImage image = PdfPageImage(pdf, answers ? 2 : 1, kDpi);
     QVERIFY(!image.isNull());
-    const SheetPage page = LayOutSheetPage(request, DealWorksheet(request).front(), 0, answers,
-                                           &CPaperDC::TextWidth);
+    const SheetPage page =
+        LayOutSheetPage(request, DealWorksheet(request).front(), 0, answers, &CPaperDC::TextWidth);
     for (const SheetCell& cell : page.cells) {
         for (const SheetClock& clock : cell.clocks) {
             // The face: a mark at every hour, just inside the box's edge, the middle empty
