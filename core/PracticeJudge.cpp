@@ -18,8 +18,8 @@ constexpr std::array kHints = {
     "時はあっているよ。分をもういちどかぞえよう。",
     "(3)で、はりのうごきを見てみよう。",
 };
-static_assert(kHints.size() == static_cast<std::size_t>(PracticeVerdict::HandsHint) -
-                                   static_cast<std::size_t>(PracticeVerdict::CarryHint) + 1);
+static_assert(kHints.size() == static_cast<std::size_t>(kPracticeVerdictCount) -
+                                   static_cast<std::size_t>(PracticeVerdict::CarryHint));
 
 // A time of day's hours go round the dial: the hour after 11 is 0.
 int HourAfter(const PracticeProblem& problem, int hour) {
