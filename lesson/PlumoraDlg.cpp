@@ -57,7 +57,7 @@ CPlumoraDlg::CPlumoraDlg()
       m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
       m_strSolvePrompt(kInitialSolvePrompt),
       m_strInputPrompt(kInitialInputPrompt),
-      m_practiceDeck(SeedFromClock()) {}
+      m_practice(SeedFromClock()) {}
 
 CPlumoraDlg::~CPlumoraDlg() {
     // While this class's table still routes, so that OnDestroy runs for an open window too.

@@ -11,19 +11,20 @@
 // in the fields and judge the keyed answer before step (2) solves as it always does.
 
 #include "core/LessonTypes.h"
-#include "core/PracticeProblem.h"
-#include "core/PracticeScore.h"
+#include "core/PracticeState.h"
 #include "platform/AfxTypes.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
 #include "platform/CString.h"
 
+#include <optional>
+
+struct RulerBox;
+struct RulerLayout;
 struct TimePair;
 
 class CPlumoraDlg : public CDialogEx {
 public:
-    static constexpr int kNoTimeRulerMarker = -1;
-
     CPlumoraDlg();
     ~CPlumoraDlg() override;
 
@@ -71,6 +72,10 @@ protected:
     // The time ruler in the strip under the clocks, with the animated time's marker once (3)
     // has moved the hands.
     bool IsTimeRulerShown() const;
+    // Under the clocks and over the step buttons, in client pixels.
+    RulerBox TimeRulerStrip() const;
+    // The ruler for the start and end times the clocks show.
+    RulerLayout TimeRulerLayout() const;
     // What step (1) draws: empty faces, and no ruler.
     void ShowEmptyClocks();
     void DrawTimeRuler();
@@ -102,16 +107,12 @@ protected:
     CString m_strInputPrompt;
 
     // Practice: dealt from a seed taken at start-up, scored for the rest of the run.
-    PracticeDeck m_practiceDeck;
-    PracticeScore m_practiceScore;
-    PracticeProblem m_practiceProblem;
-    bool m_bPractising = false;  // a problem is posed, until (1) or the next problem
-    bool m_bPracticeJudged = false;
+    PracticeState m_practice;
 
     // The window menu's "時間のものさし"; off at start-up, so the lesson looks as it always has.
     bool m_bTimeRulerOn = false;
     bool m_bTimeRulerDrawn = false;
-    int m_nTimeRulerMarker = kNoTimeRulerMarker;  // minutes from the start time
+    std::optional<int> m_nTimeRulerMarker;  // minutes from the start time, once (3) moved
 
 private:
     // Step (1)'s new state, without its exchange and drawing.

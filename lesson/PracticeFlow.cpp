@@ -1,45 +1,26 @@
 #include "lesson/PlumoraDlg.h"
 
+#include "core/TimeSolver.h"
 #include "lesson/FormatNumber.h"
 #include "lesson/LessonConstants.h"
-#include "core/PracticeJudge.h"
-#include "core/TimeSolver.h"
 #include "platform/AfxMessageBox.h"
 #include "res/resource.h"
 
-#include <cstddef>
 #include <cstdlib>
 
 namespace {
 
-// Two characters and the terminating zero: the longest time text there is.
-constexpr std::size_t kTimeTextSize = 3;
-
 constexpr const char* kAnswerPrompt = "こたえを入力します。";
-constexpr const char* kNoAnswerMessage = "こたえを入力しましょう。";
-
-const char* SolvePrompt(int unknown) {
-    switch (unknown) {
-        case QuantityElapsed:
-            return kSolveElapsedPrompt;
-        case QuantityEnd:
-            return kSolveEndPrompt;
-        default:
-            return kSolveStartPrompt;
-    }
-}
 
 }  // namespace
 
 void CPlumoraDlg::OnBnClickedPractice() {
-    PosePracticeProblem(m_practiceDeck.Next(m_practiceScore.Level()));
+    PosePracticeProblem(m_practice.Deal());
 }
 
 void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     ResetLesson();
-    m_bPractising = true;
-    m_bPracticeJudged = false;
-    m_practiceProblem = problem;
+    m_practice.Pose(problem);
 
     const LessonTimes& t = problem.times;
     const struct {
@@ -68,23 +49,23 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
 
 bool CPlumoraDlg::JudgePracticeAnswer() {
     UpdateData(TRUE);
-    const CString& hourText = *QuantityText(m_practiceProblem.unknown, true);
-    const CString& minuteText = *QuantityText(m_practiceProblem.unknown, false);
-    if (hourText.IsEmpty() || minuteText.IsEmpty()) {
-        AfxMessageBox(kNoAnswerMessage, MB_OK, 0);
+    const int unknown = m_practice.Problem().unknown;
+    const CString& hourText = *QuantityText(unknown, true);
+    const CString& minuteText = *QuantityText(unknown, false);
+    if (const auto missing =
+            MissingAnswerText(m_practice.Problem(), hourText.IsEmpty(), minuteText.IsEmpty())) {
+        AfxMessageBox(missing->c_str(), MB_OK, 0);
         return false;
     }
-    const PracticeVerdict verdict =
-        JudgeAnswer(m_practiceProblem, std::atoi(hourText), std::atoi(minuteText));
-    m_bPracticeJudged = true;
-    m_practiceScore.Record(verdict == PracticeVerdict::Right);
+    const PracticeState::Judgement judgement =
+        m_practice.Judge({std::atoi(hourText), std::atoi(minuteText)});
     ShowPracticeScore();
     // Shown while the fields still hold the child's own answer: (2) writes the right one only
     // after the box. Everything a tick or a repaint could read meanwhile is already settled.
-    AfxMessageBox(VerdictText(m_practiceProblem, verdict).c_str(), MB_OK | MB_ICONASTERISK, 0);
+    AfxMessageBox(judgement.text.c_str(), MB_OK | MB_ICONASTERISK, 0);
     return true;
 }
 
 void CPlumoraDlg::ShowPracticeScore() {
-    SetDlgItemText(IDC_PRACTICE_SCORE, ScoreText(m_practiceScore).c_str());
+    SetDlgItemText(IDC_PRACTICE_SCORE, ScoreText(m_practice.Score()).c_str());
 }
