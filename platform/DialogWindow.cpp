@@ -1,5 +1,6 @@
 #include "platform/DialogWindow.h"
 
+#include "platform/AccessibleLabel.h"
 #include "platform/CDialogEx.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ControlText.h"
@@ -114,6 +115,9 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
         QWidget* widget = CreateControl(control);
         SetControlId(widget, control.id);
         if (const char* name = FindAccessibleName(control.id)) {
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                AccessibleLabel::Attach(label, AnnouncesTextChanges(control.id));
+            }
             widget->setAccessibleName(QString::fromUtf8(name));
             SetControlText(widget, ControlText(widget).c_str());  // its text, as a description
         }
@@ -142,6 +146,11 @@ void DialogWindow::LayOut(double zoom, QPoint origin) {
     }
 }
 
+double DialogWindow::ZoomOf(const QWidget* widget) {
+    const auto* window = widget ? dynamic_cast<const DialogWindow*>(widget->window()) : nullptr;
+    return window ? window->Zoom() : 1.0;
+}
+
 void DialogWindow::SetWindowedZoom(double zoom) {
     LayOut(zoom, QPoint());
     setFixedSize(DialogSizeToPixels(m_template, zoom));
@@ -159,7 +168,7 @@ void DialogWindow::FitToScreen() {
                                           frameGeometry().bottom() - geometry().bottom())
                                : kFrameAllowance;
     const QSize available = shownOn->availableGeometry().size();
-    double zoom = ChooseWindowedZoom(m_template, available, frame);
+    double zoom = ChooseWindowedZoom(m_template, available, frame, ZoomOf(parentWidget()));
     if (zoom < kMinimumZoom) {
         WarnScreenTooSmall(available);
         zoom = kMinimumZoom;

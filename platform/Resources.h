@@ -48,3 +48,6 @@ const IconTemplate* FindIconTemplate(UINT id);
 // The name a screen reader says for control `controlId` where the control's own text would
 // not tell which one it is; nullptr where that text is its name.
 const char* FindAccessibleName(int controlId);
+// Whether a screen reader is told of each change of the text of label `controlId` unasked;
+// every named label's spoken name carries its text either way.
+bool AnnouncesTextChanges(int controlId);

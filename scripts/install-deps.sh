@@ -14,6 +14,8 @@ packages=(
     # (git lists the files)
     xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev libxtst-dev
     clang-format git
+    # tests: the platform's side of accessibility, switched on where a screen reader would
+    qt6-base-private-dev
     # tests: the Japanese locale definitions that the locale test compiles
     locales
     # benchmarks
