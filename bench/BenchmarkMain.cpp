@@ -41,9 +41,15 @@ constexpr Figure kFigures[] = {
     {"BM_HandsDrag/dpr:1", "pointer move dragging the end, spiral and ruler, 1129 x 619", 4.0},
     {"BM_HandsDragFullScreen/screen:1920x1080", "pointer move dragging the end, 1920 x 1080", 4.0},
     {"BM_HandsDragFullScreen/screen:3840x2160", "pointer move dragging the end, 3840 x 2160", 4.0},
+    {"BM_WorksheetTenPagesWithAnswers",
+     "worksheet PDF written: 10 pages of 12 problems and their 10 answer pages", 1000.0},
     {"BM_SolveElapsed", "solve elapsed time", 0},
     {"BM_SolveEnd", "solve end time", 0},
     {"BM_SolveStart", "solve start time", 0},
+    {"BM_RecordOneAttempt", "practice record: one attempt kept, with its commit", 5.0},
+    {"BM_TeacherPage", "teacher's page over 100,000 attempts of 30 children", 300.0},
+    {"BM_ClassDayTallies", "class chart: right and wrong per day, 100,000 attempts", 0},
+    {"BM_ImportCsv", "CSV import of 10,000 rows", 1000.0},
 };
 
 double ToMilliseconds(double value, benchmark::TimeUnit unit) {

@@ -1,5 +1,6 @@
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "clock/ClockStyle.h"
 
 #include "platform/CClientDC.h"
 #include "platform/CFont.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr COLORREF kFaceColour = RGB(0, 255, 255);
-constexpr COLORREF kMarkColour = RGB(0, 0, 255);
 constexpr int kMarkCount = 60;
 constexpr int kLargeMarkEvery = 5;
 constexpr int kLargeMarkSize = 12;
@@ -23,7 +22,7 @@ constexpr int kNumeralPixels = 22;
 constexpr int kNumeralBoxWidth = 32;
 constexpr int kNumeralBoxHeight = 26;
 
-void DrawNumerals(CClientDC& dc, int centreX) {
+void DrawNumerals(CDC& dc, int centreX) {
     CFont font;
     font.CreatePixelFont(kNumeralPixels);
     const CFont* previous = dc.SelectObject(&font);
@@ -40,8 +39,7 @@ void DrawNumerals(CClientDC& dc, int centreX) {
 
 }  // namespace
 
-void DrawClockFace(CDialogEx& dialog, int left, bool numerals) {
-    CClientDC dc(&dialog);
+void DrawClockFace(CDC& dc, int left, bool numerals) {
     dc.FillSolidRect(left, kFaceTop, kFaceSize, kFaceSize, kFaceColour);
     for (int i = 0; i < kMarkCount; ++i) {
         const int size = i % kLargeMarkEvery == 0 ? kLargeMarkSize : kSmallMarkSize;
@@ -55,5 +53,10 @@ void DrawClockFace(CDialogEx& dialog, int left, bool numerals) {
     if (numerals) {
         DrawNumerals(dc, CentreXOfFace(left));
     }
+}
+
+void DrawClockFace(CDialogEx& dialog, int left, bool numerals) {
+    CClientDC dc(&dialog);
+    DrawClockFace(dc, left, numerals);
     FlushPaint(dialog);
 }

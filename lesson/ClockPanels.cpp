@@ -3,6 +3,7 @@
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
 #include "core/ClockHands.h"
+#include "clock/ClockStyle.h"
 #include "core/DialMinutes.h"
 #include "core/PracticeProblem.h"
 #include "core/TimeUnits.h"
@@ -11,12 +12,6 @@
 namespace {
 
 constexpr COLORREF kPanelColour = RGB(255, 255, 255);
-constexpr COLORREF kHandColour = RGB(255, 0, 0);
-constexpr COLORREF kStartHandColour = RGB(255, 192, 192);
-constexpr int kHandWidth = 5;
-constexpr int kStartHandWidth = 3;
-constexpr float kTraceStartScale = 0.3f;
-constexpr float kTraceGrowth = 0.07f;
 
 // Drawing levels: a panel gets every layer whose level it reaches.
 constexpr int kLevelFace = 2;

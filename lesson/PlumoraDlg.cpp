@@ -2,6 +2,7 @@
 
 #include "lesson/AboutDlg.h"
 #include "lesson/LessonConstants.h"
+#include "lesson/WorksheetDlg.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 
@@ -17,6 +18,7 @@ constexpr UINT kSysCommandIdMask = 0xFFF0;
 constexpr const char* kFullScreenItemText = "全画面表示\tF11";
 constexpr const char* kTimeRulerItemText = "時間のものさし";
 constexpr const char* kNumeralsItemText = "すうじ";
+constexpr const char* kWorksheetItemText = "プリント…";
 
 using R = Route<CPlumoraDlg>;
 
@@ -99,6 +101,8 @@ BOOL CPlumoraDlg::OnInitDialog() {
         systemMenu->InsertMenu(0, MF_BYPOSITION | MF_STRING, SC_FULLSCREEN, kFullScreenItemText);
         systemMenu->InsertMenu(1, MF_BYPOSITION | MF_STRING, IDM_TIMERULER, kTimeRulerItemText);
         systemMenu->CheckMenuItem(IDM_TIMERULER, MF_UNCHECKED);
+        // With the lesson's own commands, before the About box.
+        systemMenu->InsertMenu(2, MF_BYPOSITION | MF_STRING, IDM_WORKSHEET, kWorksheetItemText);
         // Last of the lesson's own items, before About.
         systemMenu->AppendMenu(MF_STRING, IDM_NUMERALS, kNumeralsItemText);
         systemMenu->CheckMenuItem(IDM_NUMERALS, MF_UNCHECKED);
@@ -125,6 +129,10 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
         ToggleTimeRuler();
     } else if ((id & kSysCommandIdMask) == IDM_NUMERALS) {
         ToggleNumerals();
+    } else if ((id & kSysCommandIdMask) == IDM_WORKSHEET) {
+        // The sheet starts at the level the child practises at.
+        CWorksheetDlg worksheet(m_practice.Score().Level(), this);
+        worksheet.DoModal();
     } else {
         CDialogEx::OnSysCommand(id, lParam);
     }

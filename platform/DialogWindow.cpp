@@ -7,11 +7,14 @@
 #include "platform/DialControl.h"
 #include "platform/DialogUnits.h"
 #include "platform/IconResource.h"
+#include "platform/JapaneseFont.h"
 #include "platform/Resources.h"
 #include "platform/WindowZoom.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,16 +31,12 @@
 
 namespace {
 
-// The family asked for first, then the Japanese gothic that Debian ships in its place.
-constexpr const char* kSubstituteFontFamily = "IPAPGothic";
-
 // A window manager's frame, as far as it can be known before the window is first shown.
 constexpr QMargins kFrameAllowance(8, 36, 8, 8);
 
 QFont DialogFont(const DialogTemplate& tmpl, double zoom) {
     QFont font;
-    font.setFamilies(
-        {QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kSubstituteFontFamily)});
+    font.setFamilies({QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kJapaneseFontFamily)});
     font.setPixelSize(PointsToPixels(tmpl.fontPoints, zoom));
     return font;
 }
@@ -245,6 +244,22 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         }
         case ControlKind::Dial:
             return new DialControl(this);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, this);
+            edit->setFocusPolicy(Qt::StrongFocus);
+            return edit;
+        }
+        case ControlKind::CheckBox: {
+            auto* check = new QCheckBox(text, this);
+            check->setFocusPolicy(Qt::StrongFocus);
+            return check;
+        }
+        case ControlKind::DropDownList: {
+            auto* list = new QComboBox(this);
+            list->setEditable(false);
+            list->setFocusPolicy(Qt::StrongFocus);
+            return list;
+        }
         case ControlKind::Icon: {
             auto* label = new QLabel(this);
             label->setPixmap(IconOf(AfxLoadIcon(control.iconId)).pixmap(32, 32));

@@ -16,7 +16,10 @@ enum class ControlKind {
     RightAlignedLabel,
     WrappingLabel,  // lines broken between words to fit its width, as a static text does
     Icon,
-    Dial,  // a clock face drawn on the canvas that the user can set
+    Dial,          // a clock face drawn on the canvas that the user can set
+    Edit,          // the user types into it
+    CheckBox,      // checked or not, with its text beside it
+    DropDownList,  // one of a list, chosen; the list is filled by the dialog
 };
 
 struct ControlTemplate {

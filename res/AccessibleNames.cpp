@@ -37,6 +37,10 @@ constexpr AccessibleName kNames[] = {
     {IDC_PRACTICE_SCORE, "てんすう", true},
     {IDC_START_DIAL, "はじまりの とけい"},
     {IDC_END_DIAL, "おわりの とけい"},
+    {IDC_WORKSHEET_LEVEL, "レベル"},
+    {IDC_WORKSHEET_PROBLEMS, "1ページの問題の数"},
+    {IDC_WORKSHEET_PAGES, "ページ数"},
+    {IDC_WORKSHEET_NUMBER, "プリントの番号"},
 };
 
 // Both keypads show the same numbers: key n of a pad is named n and the pad's unit.

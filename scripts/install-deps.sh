@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(
     # build; make only for the Makefile's shortcuts
     cmake make g++ gcc qt6-base-dev libgl-dev
-    # run: the Japanese font and the toolkit's SVG icon engine
-    fonts-ipafont-gothic libqt6svg6
+    # run: the Japanese font, the toolkit's SVG icon engine, and its SQLite driver for the
+    # practice record (qt6-base-dev above carries Qt SQL's headers and CMake package)
+    fonts-ipafont-gothic libqt6svg6 libqt6sql6-sqlite
     # tests: a real X server, real input through XTEST, window tools, screenshots, formatting
     # (git lists the files)
     xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev libxtst-dev
@@ -17,6 +18,8 @@ packages=(
     qt6-base-private-dev
     # tests: the Japanese locale definitions that the locale test compiles
     locales
+    # tests: a worksheet's PDF read back as text and as pixels (pdftotext, pdfinfo, pdftoppm)
+    poppler-utils
     # benchmarks
     libbenchmark-dev
     # packaging and its checks; CPack's Debian generator runs `file` on every binary

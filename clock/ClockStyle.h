@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/ClockHands.h"
+#include "platform/AfxTypes.h"
+
+// How a clock looks, wherever it is drawn: the window's panels and paper share it. Where the
+// hands point and how long they are is the core's (core/ClockHands.h).
+
+inline constexpr COLORREF kFaceColour = RGB(0, 255, 255);
+inline constexpr COLORREF kMarkColour = RGB(0, 0, 255);
+inline constexpr COLORREF kHandColour = RGB(255, 0, 0);
+inline constexpr COLORREF kStartHandColour = RGB(255, 192, 192);
+inline constexpr COLORREF kTraceColour = RGB(0, 160, 0);
+
+inline constexpr int kHandWidth = 5;
+inline constexpr int kStartHandWidth = 3;
+inline constexpr float kTraceStartScale = 0.3f;
+inline constexpr float kTraceGrowth = 0.07f;
+
+// The colour a screen colour is printed in: black on white, the start's hand grey, and the
+// spiral green, since only an answer shows it.
+COLORREF PaperColour(COLORREF screenColour);

@@ -1,0 +1,124 @@
+#include "core/PracticeSummary.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace {
+
+constexpr std::int64_t kMsPerSecond = 1000;
+constexpr std::int64_t kSecondsPerDay = 86'400;
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+bool IsRight(const PracticeAttempt& attempt) {
+    return attempt.verdict == PracticeVerdict::Right;
+}
+
+}  // namespace
+
+std::vector<ChildSummary> SummarizeChildren(std::span<const PracticeAttempt> attempts) {
+    // The latest attempts of each child, found in one pass whatever order the record is in.
+    std::map<std::string, std::vector<const PracticeAttempt*>, std::less<>> byChild;
+    for (const PracticeAttempt& attempt : attempts) {
+        byChild[attempt.child].push_back(&attempt);
+    }
+    std::vector<ChildSummary> summaries;
+    summaries.reserve(byChild.size());
+    for (auto& [child, own] : byChild) {
+        std::stable_sort(own.begin(), own.end(),
+                         [](const PracticeAttempt* a, const PracticeAttempt* b) {
+                             return a->whenMs < b->whenMs;
+                         });
+        ChildSummary summary;
+        summary.child = child;
+        summary.problems = static_cast<int>(own.size());
+        summary.right = static_cast<int>(
+            std::count_if(own.begin(), own.end(), [](const auto* a) { return IsRight(*a); }));
+        const auto recentBegin =
+            own.end() - std::min<std::ptrdiff_t>(kRecentAttempts, std::ssize(own));
+        summary.recentProblems = static_cast<int>(own.end() - recentBegin);
+        summary.recentRight = static_cast<int>(
+            std::count_if(recentBegin, own.end(), [](const auto* a) { return IsRight(*a); }));
+        summary.level = own.back()->level;
+        summary.lastPractisedMs = own.back()->whenMs;
+        summaries.push_back(std::move(summary));
+    }
+    return summaries;
+}
+
+std::vector<SkillSummary> SummarizeSkills(std::span<const PracticeAttempt> attempts,
+                                          std::string_view child) {
+    VerdictCounts counts{};
+    for (const PracticeAttempt& attempt : attempts) {
+        if (attempt.child == child) {
+            ++counts[static_cast<std::size_t>(attempt.skill)]
+                    [static_cast<std::size_t>(attempt.verdict)];
+        }
+    }
+    return SkillSummariesFrom(counts);
+}
+
+std::vector<SkillSummary> SkillSummariesFrom(const VerdictCounts& counts) {
+    std::vector<SkillSummary> summaries;
+    for (std::size_t skill = 0; skill < counts.size(); ++skill) {
+        SkillSummary summary{static_cast<PracticeSkill>(skill), 0, 0, {}};
+        for (std::size_t verdict = 0; verdict < counts[skill].size(); ++verdict) {
+            const int count = counts[skill][verdict];
+            summary.problems += count;
+            if (static_cast<PracticeVerdict>(verdict) == PracticeVerdict::Right) {
+                summary.right = count;
+            } else if (count > 0) {
+                summary.mistakes.push_back({static_cast<PracticeVerdict>(verdict), count});
+            }
+        }
+        if (summary.problems == 0) {
+            continue;
+        }
+        // Stable: equal counts keep the verdicts' order they were gathered in.
+        std::stable_sort(summary.mistakes.begin(), summary.mistakes.end(),
+                         [](const HintCount& a, const HintCount& b) { return a.count > b.count; });
+        summaries.push_back(std::move(summary));
+    }
+    return summaries;
+}
+
+LocalDayOf LocalDayAtOffset(int offsetSeconds) {
+    return [offsetSeconds](std::int64_t msSinceEpoch) {
+        const std::int64_t localSeconds = FloorDiv(msSinceEpoch, kMsPerSecond) + offsetSeconds;
+        return static_cast<int>(FloorDiv(localSeconds, kSecondsPerDay));
+    };
+}
+
+std::vector<DayTally> TallyDays(std::span<const PracticeAttempt> attempts,
+                                const std::optional<std::string>& child,
+                                const LocalDayOf& localDayOf) {
+    std::vector<RightWrongAt> counts;
+    counts.reserve(attempts.size());
+    for (const PracticeAttempt& attempt : attempts) {
+        if (!child || attempt.child == *child) {
+            const bool right = IsRight(attempt);
+            counts.push_back({attempt.whenMs, right, !right});
+        }
+    }
+    return TallyDays(counts, localDayOf);
+}
+
+std::vector<DayTally> TallyDays(std::span<const RightWrongAt> counts,
+                                const LocalDayOf& localDayOf) {
+    std::map<int, DayTally> byDay;
+    for (const RightWrongAt& at : counts) {
+        const int day = localDayOf(at.whenMs);
+        DayTally& tally = byDay.try_emplace(day, DayTally{day, 0, 0}).first->second;
+        tally.right += at.right;
+        tally.wrong += at.wrong;
+    }
+    std::vector<DayTally> tallies;
+    tallies.reserve(byDay.size());
+    for (const auto& entry : byDay) {
+        tallies.push_back(entry.second);
+    }
+    return tallies;
+}
