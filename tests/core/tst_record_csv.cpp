@@ -202,7 +202,8 @@ void RecordCsvTest::refusesWithTheLine_data() {
     QTest::newRow("a time in another form")
         << head + withField(2, "2026/12/16 09:00") << 3 << CsvFault::BadValue << "when_utc";
     QTest::newRow("level 0") << head + withField(3, "0") << 3 << CsvFault::BadValue << "level";
-    QTest::newRow("level 6") << head + withField(3, "6") << 3 << CsvFault::BadValue << "level";
+    QTest::newRow("level past the last")
+        << head + withField(3, "9") << 3 << CsvFault::BadValue << "level";
     QTest::newRow("a skill this version does not know")
         << head + withField(4, "draw-clock") << 3 << CsvFault::BadValue << "skill";
     QTest::newRow("minute 60") << head + withField(6, "60") << 3 << CsvFault::BadValue

@@ -77,7 +77,7 @@ void WorksheetCommandLineTest::badValuesNameTheOption_data() {
     QTest::addColumn<QString>("named");
     QTest::newRow("level 0") << "--worksheet --level 0 -o a.pdf"
                              << "--level";
-    QTest::newRow("level past the last") << "--worksheet --level 6 -o a.pdf"
+    QTest::newRow("level past the last") << "--worksheet --level 9 -o a.pdf"
                                          << "--level";
     QTest::newRow("level as a word") << "--worksheet --level three -o a.pdf"
                                      << "--level";

@@ -180,7 +180,7 @@ void PracticeRecordTest::levelPerChild() {
         QVERIFY(record.SetLevel("はると", 3));
         QVERIFY(record.SetLevel("ゆい", 5));
         QVERIFY(!record.SetLevel("ゆい", 0));
-        QVERIFY(!record.SetLevel("ゆい", 6));
+        QVERIFY(!record.SetLevel("ゆい", kLastPracticeLevel + 1));
         QVERIFY(!record.SetLevel("", 2));
     }
     SqlPracticeRecord reopened(dir.path());
@@ -306,7 +306,7 @@ void PracticeRecordTest::refusedImportTakesNothing_data() {
     const QByteArray row2 =
         "m,ゆい,2026-12-16T09:01:00.000Z,1,find-end,3,40,4,30,0,50,4,30,right,12\r\n";
     QTest::newRow("a bad level on line 4")
-        << header + row + row2 + QByteArray(row).replace(",1,find", ",7,find")
+        << header + row + row2 + QByteArray(row).replace(",1,find", ",9,find")
         << QStringLiteral("4行目の「level」の値が正しくありません。");
     QTest::newRow("a name in Shift_JIS on line 3")
         << header + row + QByteArray(row2).replace("ゆい", "\x82\xe4\x82\xa2")
