@@ -28,6 +28,9 @@ void PracticeScore::Record(bool right) {
 
 // A new level is a fresh start. A run that found no level beyond the last is used up all the
 // same; keeping it would make no difference to where the child goes next.
+PracticeScore::PracticeScore(int level)
+    : m_level(std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel)) {}
+
 void PracticeScore::ChangeLevel(int step) {
     m_level = std::clamp(m_level + step, kFirstPracticeLevel, kLastPracticeLevel);
     m_rightRun = 0;

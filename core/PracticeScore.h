@@ -9,6 +9,11 @@
 // in a row a level down, within the levels there are.
 class PracticeScore {
 public:
+    PracticeScore() = default;
+    // A fresh score that deals at `level` (taken as the nearest level there is): a child
+    // goes on where its record left it.
+    explicit PracticeScore(int level);
+
     void Record(bool right);
 
     int Level() const { return m_level; }

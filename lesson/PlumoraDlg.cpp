@@ -1,7 +1,11 @@
 #include "lesson/PlumoraDlg.h"
 
+#include "core/PracticeRecord.h"
 #include "lesson/AboutDlg.h"
+#include "lesson/ChildNameDlg.h"
 #include "lesson/LessonConstants.h"
+#include "lesson/RecordDlg.h"
+#include "platform/AfxMessageBox.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 
@@ -16,6 +20,12 @@ constexpr UINT kSysCommandIdMask = 0xFFF0;
 // First in the window menu, where a window's own commands stand; F11 does the same.
 constexpr const char* kFullScreenItemText = "全画面表示\tF11";
 constexpr const char* kTimeRulerItemText = "時間のものさし";
+constexpr const char* kChildNameItemText = "なまえ…";
+constexpr const char* kRecordItemText = "きろく…";
+
+// Where the name chosen last is remembered for the next start.
+constexpr const char* kPracticeSection = "Practice";
+constexpr const char* kChildNameEntry = "ChildName";
 
 using R = Route<CPlumoraDlg>;
 
@@ -92,6 +102,10 @@ BOOL CPlumoraDlg::OnInitDialog() {
         systemMenu->InsertMenu(0, MF_BYPOSITION | MF_STRING, SC_FULLSCREEN, kFullScreenItemText);
         systemMenu->InsertMenu(1, MF_BYPOSITION | MF_STRING, IDM_TIMERULER, kTimeRulerItemText);
         systemMenu->CheckMenuItem(IDM_TIMERULER, MF_UNCHECKED);
+        if (m_pPracticeRecord) {
+            systemMenu->InsertMenu(2, MF_BYPOSITION | MF_STRING, IDM_CHILDNAME, kChildNameItemText);
+            systemMenu->InsertMenu(3, MF_BYPOSITION | MF_STRING, IDM_RECORD, kRecordItemText);
+        }
         CString aboutText;
         aboutText.LoadString(IDS_ABOUTBOX);
         if (!aboutText.IsEmpty()) {
@@ -104,6 +118,7 @@ BOOL CPlumoraDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
     SetTimer(kTickTimerId, kTickPeriodMs, nullptr);
+    ChooseChildName(m_strChildName);
     return TRUE;
 }
 
@@ -113,9 +128,63 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
         about.DoModal();
     } else if ((id & kSysCommandIdMask) == IDM_TIMERULER) {
         ToggleTimeRuler();
+    } else if ((id & kSysCommandIdMask) == IDM_CHILDNAME && m_pPracticeRecord) {
+        OpenChildNameBox();
+    } else if ((id & kSysCommandIdMask) == IDM_RECORD && m_pPracticeRecord) {
+        OpenRecordPage();
     } else {
         CDialogEx::OnSysCommand(id, lParam);
     }
+}
+
+void CPlumoraDlg::AttachPracticeRecord(PracticeRecord* log, const std::string& childName) {
+    m_pPracticeRecord = log;
+    m_strChildName.clear();
+    if (log && !childName.empty()) {
+        for (const std::string& known : log->Children()) {
+            if (known == childName) {
+                m_strChildName = childName;
+            }
+        }
+    }
+}
+
+void CPlumoraDlg::OpenChildNameBox() {
+    CChildNameDlg box(*m_pPracticeRecord, m_strChildName);
+    if (box.DoModal() == IDOK) {
+        ChooseChildName(box.ChosenName());
+        if (CWinApp* app = AfxGetApp()) {
+            app->WriteProfileString(kPracticeSection, kChildNameEntry, m_strChildName.c_str());
+        }
+    }
+    // Adding a name may have met a fault of the record's file.
+    if (const std::optional<std::string> fault = m_pPracticeRecord->TakeNotice()) {
+        AfxMessageBox(fault->c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CPlumoraDlg::OpenRecordPage() {
+    CRecordDlg page(*m_pPracticeRecord, SeedFromClock());
+    page.DoModal();
+    // The teacher may have changed the chosen child's level, or deleted its record.
+    ChooseChildName(m_strChildName);
+}
+
+void CPlumoraDlg::ChooseChildName(const std::string& name) {
+    const bool otherChild = name != m_strChildName;
+    m_strChildName = name;
+    const int recordedLevel = m_pPracticeRecord && !name.empty() ? m_pPracticeRecord->Level(name)
+                                                              : kFirstPracticeLevel;
+    // Each child goes on at its own level with a score of its own; the same child keeps its
+    // score unless the teacher has changed its level.
+    if (otherChild || (!name.empty() && recordedLevel != m_practiceScore.Level())) {
+        m_practiceScore = PracticeScore(recordedLevel);
+        if (!GetDlgItemText(IDC_PRACTICE_SCORE).IsEmpty()) {
+            ShowPracticeScore();
+        }
+    }
+    const std::string shown = name.empty() ? std::string() : "なまえ: " + name;
+    SetDlgItemText(IDC_CHILD_NAME, shown.c_str());
 }
 
 HICON CPlumoraDlg::OnQueryDragIcon() {

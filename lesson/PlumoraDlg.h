@@ -11,6 +11,7 @@
 // in the fields and judge the keyed answer before step (2) solves as it always does.
 
 #include "core/LessonTypes.h"
+#include "core/PracticeJudge.h"
 #include "core/PracticeProblem.h"
 #include "core/PracticeScore.h"
 #include "platform/AfxTypes.h"
@@ -18,6 +19,10 @@
 #include "platform/CStatic.h"
 #include "platform/CString.h"
 
+#include <chrono>
+#include <string>
+
+class PracticeRecord;
 struct TimePair;
 
 class CPlumoraDlg : public CDialogEx {
@@ -26,6 +31,11 @@ public:
 
     CPlumoraDlg();
     ~CPlumoraDlg() override;
+
+    // Before the window is created: practice is recorded in `log` from then on, under
+    // `childName` when the log knows it (the one chosen last time), else under no name.
+    // Without a log practice runs as it always has, unrecorded.
+    void AttachPracticeRecord(PracticeRecord* log, const std::string& childName);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -77,6 +87,12 @@ protected:
     void ClearTimeRuler();
     void ToggleTimeRuler();
 
+    // The window menu's "なまえ…" and "きろく…".
+    void OpenChildNameBox();
+    void OpenRecordPage();
+    // Practice goes on under `name` (empty: no name) at the level its record holds.
+    void ChooseChildName(const std::string& name);
+
     HICON m_hIcon;
     CStatic m_wndTickCounter;
     int m_nTicks = 0;
@@ -107,6 +123,12 @@ protected:
     PracticeProblem m_practiceProblem;
     bool m_bPractising = false;  // a problem is posed, until (1) or the next problem
     bool m_bPracticeJudged = false;
+    // Posing to judging, on a clock that no change of the system time moves.
+    std::chrono::steady_clock::time_point m_practicePosedAt;
+
+    // Where practice is recorded; none while the program runs without a record.
+    PracticeRecord* m_pPracticeRecord = nullptr;
+    std::string m_strChildName;  // empty while no name is chosen
 
     // The window menu's "時間のものさし"; off at start-up, so the lesson looks as it always has.
     bool m_bTimeRulerOn = false;
@@ -130,4 +152,6 @@ private:
     // refusal for a missing answer has been shown.
     bool JudgePracticeAnswer();
     void ShowPracticeScore();
+    // Keeps the judged answer in the record, and says a fault of the record's file once.
+    void RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict);
 };

@@ -13,7 +13,7 @@ namespace {
 
 constexpr UINT kIconMask = 0x00F0;
 constexpr UINT MB_ICONHAND = 0x0010;
-constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT kButtonsMask = 0x000F;
 
 QMessageBox::Icon IconFor(UINT type) {
     switch (type & kIconMask) {
@@ -42,13 +42,21 @@ int AfxMessageBox(const char* text, UINT type, UINT) {
     if (!owner && mainWnd) {
         owner = mainWnd->GetSafeHwnd();
     }
-    QMessageBox box(IconFor(type), ApplicationName(), QString::fromUtf8(text), QMessageBox::Ok,
-                    owner);
+    const bool yesNo = (type & kButtonsMask) == MB_YESNO;
+    QMessageBox box(IconFor(type), ApplicationName(), QString::fromUtf8(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    if (yesNo) {
+        // A question that changes something is answered on purpose: Enter alone says no.
+        box.setDefaultButton(QMessageBox::No);
+    }
     if (const MessageBoxHook& hook = CurrentMessageBoxHook()) {
         QTimer::singleShot(0, &box, [&box, hook] { hook(box); });
     }
     box.exec();
-    return IDOK;
+    if (!yesNo) {
+        return IDOK;
+    }
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? IDYES : IDNO;
 }
 
 int AfxMessageBox(UINT promptId, UINT type, UINT helpContext) {

@@ -9,16 +9,20 @@
 #include "platform/WindowZoom.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimerEvent>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -231,6 +235,37 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             return edit;
         }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, this);
+            edit->setFocusPolicy(Qt::StrongFocus);
+            return edit;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(this);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            ConnectListNotifications(list, control.id);
+            return list;
+        }
+        case ControlKind::ReportList: {
+            auto* list = new QTreeWidget(this);
+            list->setRootIsDecorated(false);
+            list->setUniformRowHeights(true);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setSelectionBehavior(QAbstractItemView::SelectRows);
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list->setHeaderLabels(text.split(u'\t'));
+            list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            ConnectListNotifications(list, control.id);
+            return list;
+        }
+        case ControlKind::BarChart: {
+            auto* chart = new QChart;
+            chart->setTitle(text);
+            chart->legend()->setAlignment(Qt::AlignBottom);
+            auto* view = new QChartView(chart, this);
+            view->setRenderHint(QPainter::Antialiasing);
+            return view;
+        }
         case ControlKind::Icon: {
             auto* label = new QLabel(this);
             label->setPixmap(IconOf(AfxLoadIcon(control.iconId)).pixmap(32, 32));
@@ -250,6 +285,14 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         }
     }
     return new QWidget(this);
+}
+
+void DialogWindow::ConnectListNotifications(QAbstractItemView* list, int id) {
+    // The selection model is replaced when a list's model is; a list keeps its own model.
+    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, id] { m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE)); });
+    connect(list, &QAbstractItemView::doubleClicked, this,
+            [this, id] { m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_DBLCLK)); });
 }
 
 QWidget* DialogWindow::FirstTabStop() const {

@@ -16,6 +16,10 @@ enum class ControlKind {
     RightAlignedLabel,
     WrappingLabel,  // lines broken between words to fit its width, as a static text does
     Icon,
+    Edit,        // a field the user types into
+    ListBox,     // one column of texts to pick from
+    ReportList,  // rows of columns; the text holds the column headings, separated by tabs
+    BarChart,    // bars of counts per category; the text is the chart's title
 };
 
 struct ControlTemplate {

@@ -32,6 +32,13 @@ constexpr AccessibleName kNames[] = {
     {IDC_INPUT_PROMPT, "入力するもの"},
     {IDC_TICK_COUNTER, "かぞえたかず"},
     {IDC_PRACTICE_SCORE, "てんすう"},
+    {IDC_CHILDNAME_LIST, "なまえの いちらん"},
+    {IDC_CHILDNAME_EDIT, "あたらしい なまえ"},
+    {IDC_RECORD_CHILDREN, "子どもごとの記録"},
+    {IDC_RECORD_SKILLS, "選んだ子の、問題の種類ごとの記録"},
+    {IDC_RECORD_CHART, "日ごとの正解と不正解のグラフ"},
+    {IDC_RECORD_LEVEL, "新しいレベル"},
+    {IDC_GATE_ANSWER, "計算の答え"},
 };
 
 // Both keypads show the same numbers: key n of a pad is named n and the pad's unit.
