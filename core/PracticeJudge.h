@@ -18,11 +18,15 @@ enum class PracticeVerdict {
     // Nothing to go on but watching the hands move.
     HandsHint,
 };
+// A verdict added after the last one moves this count with it.
+inline constexpr int kPracticeVerdictCount = static_cast<int>(PracticeVerdict::HandsHint) + 1;
 
 // The unknown as its fields read when it is answered: a time of day by its dial hour.
 struct PracticeAnswer {
     int hour;
     int minute;
+
+    friend bool operator==(const PracticeAnswer&, const PracticeAnswer&) = default;
 };
 PracticeAnswer RightAnswer(const PracticeProblem& problem);
 

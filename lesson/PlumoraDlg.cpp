@@ -137,14 +137,18 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
     }
 }
 
-void CPlumoraDlg::AttachPracticeRecord(PracticeRecord* log, const std::string& childName) {
-    m_pPracticeRecord = log;
+void CPlumoraDlg::AttachPracticeRecord(PracticeRecord* record) {
+    m_pPracticeRecord = record;
     m_strChildName.clear();
-    if (log && !childName.empty()) {
-        for (const std::string& known : log->Children()) {
-            if (known == childName) {
-                m_strChildName = childName;
-            }
+    const CWinApp* app = AfxGetApp();
+    if (!record || !app) {
+        return;
+    }
+    const std::string remembered =
+        app->GetProfileString(kPracticeSection, kChildNameEntry, "").GetString();
+    for (const std::string& known : record->Children()) {
+        if (!remembered.empty() && known == remembered && known != kNamelessChild) {
+            m_strChildName = remembered;
         }
     }
 }

@@ -32,10 +32,11 @@ public:
     CPlumoraDlg();
     ~CPlumoraDlg() override;
 
-    // Before the window is created: practice is recorded in `log` from then on, under
-    // `childName` when the log knows it (the one chosen last time), else under no name.
-    // Without a log practice runs as it always has, unrecorded.
-    void AttachPracticeRecord(PracticeRecord* log, const std::string& childName);
+    // Before the window is created: practice is recorded in `record` from then on, under the
+    // name chosen last time when the record still knows it, else under no name. Without a
+    // record practice runs as it always has, unrecorded, and the window menu offers neither
+    // the name box nor the teacher's page.
+    void AttachPracticeRecord(PracticeRecord* record);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/PracticeJudge.h"
+#include "core/PracticeProblem.h"
+#include "core/TimeSolver.h"
+
+#include <cstdint>
+#include <string>
+
+// What a child was asked to do, as a teacher groups the mistakes.
+enum class PracticeSkill {
+    FindEnd,
+    FindElapsed,
+    FindStart,
+    ReadClock,
+    SetClock,
+};
+inline constexpr int kPracticeSkillCount = static_cast<int>(PracticeSkill::SetClock) + 1;
+
+PracticeSkill SkillOf(const PracticeProblem& problem);
+
+// One judged problem as the record keeps it. The same attempt brought in twice, from two
+// machines' files, is known by its machine, child and time.
+struct PracticeAttempt {
+    // The record that first kept the attempt, so that a class's files can be brought together.
+    std::string machine;
+    // UTF-8.
+    std::string child;
+    // Milliseconds since the epoch, UTC: seconds alone let two attempts of one child on one
+    // machine, made by two copies of the program, share a time and one be lost.
+    std::int64_t whenMs = 0;
+    int level = kFirstPracticeLevel;
+    PracticeSkill skill = PracticeSkill::FindEnd;
+    LessonTimes times;
+    PracticeAnswer answer{0, 0};
+    PracticeVerdict verdict = PracticeVerdict::Right;
+    // From posing the problem to judging the answer.
+    int seconds = 0;
+
+    friend bool operator==(const PracticeAttempt&, const PracticeAttempt&) = default;
+};

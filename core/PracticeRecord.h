@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/ChildName.h"
+#include "core/PracticeAttempt.h"
+#include "core/PracticeCsv.h"
+#include "core/PracticeSummary.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The practice record as the lesson sees it: who practises, at which level, and every judged
+// problem, kept in a file the lesson never opens itself (the record's own library does, behind
+// this interface, and the program's start hands the lesson one).
+//
+// A fault of the file never stops practice: recording goes off, or stays on with a fresh file,
+// and an adult is told once, through TakeNotice. Names and texts are UTF-8.
+class PracticeRecord {
+public:
+    virtual ~PracticeRecord() = default;
+
+    // Whether attempts are being kept; false after a fault that leaves practice unrecorded.
+    virtual bool IsRecording() const = 0;
+    // A message for an adult about the record's file, each said once: the next call gives the
+    // next one, or nothing.
+    virtual std::optional<std::string> TakeNotice() = 0;
+    // This record's own name for its machine, stored with each attempt it keeps.
+    virtual std::string MachineId() const = 0;
+
+    // The known children by name; "(なまえなし)" among them once it has attempts.
+    virtual std::vector<std::string> Children() = 0;
+    // Adds `name`, trimmed, unless it breaks a rule, which is returned. A name already known is
+    // no error: the child is simply there.
+    virtual std::optional<NameRule> AddChild(std::string_view name) = 0;
+    // kFirstPracticeLevel for a child the record does not know.
+    virtual int Level(std::string_view child) = 0;
+    // False when it could not be kept; the notice says why.
+    virtual bool SetLevel(std::string_view child, int level) = 0;
+
+    // Kept and committed before it returns, so that a program killed right after loses
+    // nothing of it; false when it could not be kept (practice goes on; the notice says why).
+    // The attempt's machine is this record's whatever `attempt` says.
+    virtual bool Record(const PracticeAttempt& attempt) = 0;
+    // Forgets the child and all its attempts; returns how many attempts went, or nothing when
+    // the record could not be changed (the notice says why).
+    virtual std::optional<int> DeleteChild(std::string_view child) = 0;
+
+    // Oldest first; `child` nothing gives everyone's.
+    virtual std::vector<PracticeAttempt> Attempts(const std::optional<std::string>& child) = 0;
+    // One row per known child, children without attempts included, with the level the record
+    // keeps for each (which a teacher may have set since the latest attempt).
+    virtual std::vector<ChildSummary> ChildSummaries() = 0;
+    virtual std::vector<SkillSummary> SkillSummaries(std::string_view child) = 0;
+    virtual std::vector<DayTally> DayTallies(const std::optional<std::string>& child,
+                                             const LocalDayOf& localDayOf) = 0;
+
+    struct Import {
+        // Attempts new to this record; those it had already are not counted.
+        int added = 0;
+        // Why nothing was taken, for the adult who chose the file; nothing when it was read.
+        std::optional<std::string> refusal;
+    };
+    // All the file's attempts or none; the same attempt (machine, child, time) is never kept
+    // twice, so importing a file again adds nothing.
+    virtual Import ImportCsvFile(const std::string& path) = 0;
+    // Writes the attempts of `child`, or everyone's, replacing the file only once all is
+    // written. Nothing on success, or the message for the adult who chose the file.
+    virtual std::optional<std::string> ExportCsvFile(const std::string& path,
+                                                     const std::optional<std::string>& child) = 0;
+};

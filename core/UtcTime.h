@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A moment as a file keeps it for people and spreadsheets: ISO 8601 in UTC with milliseconds,
+// "2026-12-16T11:21:31.042Z".
+std::string IsoUtcText(std::int64_t msSinceEpoch);
+// Exactly that form, with or without the milliseconds; nothing for any other text or a date
+// that does not exist.
+std::optional<std::int64_t> ParseIsoUtc(std::string_view text);
+
+// A day as the number of days since 1970-01-01, and back as "2026-12-16".
+std::string IsoDateText(int daysSinceEpoch);

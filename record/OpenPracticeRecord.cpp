@@ -1,0 +1,17 @@
+#include "record/OpenPracticeRecord.h"
+
+#include "record/SqlPracticeRecord.h"
+
+#include <QStandardPaths>
+
+QString PracticeRecordFolder() {
+    const QString overridden = qEnvironmentVariable("PLUMORA_DATA_DIR");
+    if (!overridden.isEmpty()) {
+        return overridden;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+std::unique_ptr<PracticeRecord> OpenPracticeRecord() {
+    return std::make_unique<SqlPracticeRecord>(PracticeRecordFolder());
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/PracticeRecord.h"
+
+#include <QString>
+
+#include <memory>
+
+// The folder the record's file lives in: $PLUMORA_DATA_DIR when it is set (tests, kiosks),
+// otherwise the program's data place that QStandardPaths gives.
+QString PracticeRecordFolder();
+
+// The program's record in that folder; never null, even when nothing can be recorded (its
+// notice then says why).
+std::unique_ptr<PracticeRecord> OpenPracticeRecord();

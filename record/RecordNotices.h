@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// What an adult is told about the record's file, in a box the lesson shows once.
+
+// The file could not be read as a record; it is kept under `asideName` and a new one started.
+QString SetAsideNotice(const QString& asideName);
+// The file could not be read, and could not be set aside either: nothing is recorded.
+QString UnreadableKeptNotice(const QString& fileName);
+// The data folder cannot be written, or the disk is full, at the start.
+QString UnwritableNotice(const QString& folder);
+// A later version of the program made the file.
+QString NewerFileNotice(const QString& fileName);
+// Keeping an attempt, a level or a deletion failed after a good start.
+QString WriteFailedNotice();
+
+QString ImportUnreadableNotice(const QString& fileName);
+QString ImportTooLargeNotice(const QString& fileName);
+QString ImportWriteFailedNotice();
+QString ExportFailedNotice(const QString& fileName);
+// Importing or exporting while nothing is recorded.
+QString RecordOffNotice();

@@ -1,0 +1,81 @@
+#include "record/RecordSchema.h"
+
+#include "record/WriteTransaction.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <array>
+#include <span>
+
+namespace {
+
+struct Migration {
+    int version;
+    std::span<const char* const> statements;
+};
+
+constexpr std::array kVersion1 = {
+    "PRAGMA application_id = 1349285229",
+    "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE child ("
+    " id INTEGER PRIMARY KEY,"
+    " name TEXT NOT NULL UNIQUE,"
+    " level INTEGER NOT NULL)",
+    "CREATE TABLE attempt ("
+    " id INTEGER PRIMARY KEY,"
+    " machine TEXT NOT NULL,"
+    " child_id INTEGER NOT NULL REFERENCES child (id),"
+    " when_ms INTEGER NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " skill TEXT NOT NULL,"
+    " start_hour INTEGER NOT NULL,"
+    " start_minute INTEGER NOT NULL,"
+    " end_hour INTEGER NOT NULL,"
+    " end_minute INTEGER NOT NULL,"
+    " elapsed_hours INTEGER NOT NULL,"
+    " elapsed_minutes INTEGER NOT NULL,"
+    " answer_hour INTEGER NOT NULL,"
+    " answer_minute INTEGER NOT NULL,"
+    " verdict TEXT NOT NULL,"
+    " seconds INTEGER NOT NULL,"
+    " UNIQUE (machine, child_id, when_ms))",
+    "CREATE INDEX attempt_by_child ON attempt (child_id, when_ms)",
+};
+static_assert(1349285229 == kRecordApplicationId);
+
+constexpr std::array kMigrations = {
+    Migration{1, kVersion1},
+};
+static_assert(kMigrations.back().version == kRecordSchemaVersion);
+
+}  // namespace
+
+bool MigrateRecord(QSqlDatabase& db) {
+    WriteTransaction transaction(db);
+    if (!transaction.IsBegun()) {
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        return false;
+    }
+    const int fileVersion = query.value(0).toInt();
+    query.finish();
+    for (const Migration& migration : kMigrations) {
+        if (migration.version <= fileVersion) {
+            continue;
+        }
+        for (const char* statement : migration.statements) {
+            if (!query.exec(QString::fromUtf8(statement))) {
+                return false;
+            }
+        }
+        // A pragma takes no bound value; the number is the program's own.
+        if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(migration.version))) {
+            return false;
+        }
+    }
+    return transaction.Commit();
+}

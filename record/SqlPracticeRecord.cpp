@@ -1,0 +1,547 @@
+#include "record/SqlPracticeRecord.h"
+
+#include "core/RecordKeys.h"
+#include "record/RecordNotices.h"
+#include "record/RecordSchema.h"
+#include "record/WriteTransaction.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <map>
+
+const QString SqlPracticeRecord::kFileName = QStringLiteral("practice-record.sqlite");
+
+namespace {
+
+// Long enough for another copy of the program to finish any one transaction of its own.
+const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+const QString kMachineKey = QStringLiteral("machine");
+// Far more than a class's year of attempts; a larger file is not one of ours.
+constexpr qint64 kLargestImportBytes = 64 * 1024 * 1024;
+// SQLite's primary result codes for a file that is not a sound database.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+// The files beside a database that belong to it.
+const QStringList kCompanionSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                        QStringLiteral("-journal")};
+
+const QString kAttemptColumns = QStringLiteral(
+    "a.machine, c.name, a.when_ms, a.level, a.skill, a.start_hour, a.start_minute, a.end_hour, "
+    "a.end_minute, a.elapsed_hours, a.elapsed_minutes, a.answer_hour, a.answer_minute, "
+    "a.verdict, a.seconds");
+
+bool IsUnreadableError(const QSqlError& error) {
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xFF;
+    return isNumber && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QVariant& value) {
+    return value.toString().toStdString();
+}
+
+// A machine id repeats in nearly every row: one conversion for a run of the same id.
+class TextCache {
+public:
+    const std::string& operator()(const QVariant& value) {
+        const QString text = value.toString();
+        if (text != m_last) {
+            m_last = text;
+            m_utf8 = text.toStdString();
+        }
+        return m_utf8;
+    }
+
+private:
+    QString m_last;
+    std::string m_utf8;
+};
+
+void BindAttempt(QSqlQuery& query, const PracticeAttempt& a, const std::string& machine) {
+    query.bindValue(QStringLiteral(":machine"), FromUtf8(machine));
+    query.bindValue(QStringLiteral(":child"), FromUtf8(a.child));
+    query.bindValue(QStringLiteral(":when_ms"), static_cast<qint64>(a.whenMs));
+    query.bindValue(QStringLiteral(":level"), a.level);
+    query.bindValue(QStringLiteral(":skill"), FromUtf8(SkillKey(a.skill)));
+    query.bindValue(QStringLiteral(":start_hour"), a.times.startHour);
+    query.bindValue(QStringLiteral(":start_minute"), a.times.startMinute);
+    query.bindValue(QStringLiteral(":end_hour"), a.times.endHour);
+    query.bindValue(QStringLiteral(":end_minute"), a.times.endMinute);
+    query.bindValue(QStringLiteral(":elapsed_hours"), a.times.elapsedHours);
+    query.bindValue(QStringLiteral(":elapsed_minutes"), a.times.elapsedMinutes);
+    query.bindValue(QStringLiteral(":answer_hour"), a.answer.hour);
+    query.bindValue(QStringLiteral(":answer_minute"), a.answer.minute);
+    query.bindValue(QStringLiteral(":verdict"), FromUtf8(VerdictKey(a.verdict)));
+    query.bindValue(QStringLiteral(":seconds"), a.seconds);
+}
+
+// The same attempt twice, from a file imported again, is kept once.
+bool PrepareInsertAttempt(QSqlQuery& query) {
+    return query.prepare(QStringLiteral(
+        "INSERT INTO attempt (machine, child_id, when_ms, level, skill, start_hour, "
+        "start_minute, end_hour, end_minute, elapsed_hours, elapsed_minutes, answer_hour, "
+        "answer_minute, verdict, seconds) VALUES (:machine, "
+        "(SELECT id FROM child WHERE name = :child), :when_ms, :level, :skill, :start_hour, "
+        ":start_minute, :end_hour, :end_minute, :elapsed_hours, :elapsed_minutes, "
+        ":answer_hour, :answer_minute, :verdict, :seconds) "
+        "ON CONFLICT (machine, child_id, when_ms) DO NOTHING"));
+}
+
+// A stored value that no longer means anything to this version reads as the first of its kind
+// rather than hiding the whole row.
+PracticeAttempt ReadAttempt(const QSqlQuery& query, TextCache& machines) {
+    PracticeAttempt a;
+    a.machine = machines(query.value(0));
+    a.child = ToUtf8(query.value(1));
+    a.whenMs = query.value(2).toLongLong();
+    a.level = query.value(3).toInt();
+    a.skill = SkillFromKey(ToUtf8(query.value(4))).value_or(PracticeSkill::FindEnd);
+    a.times.startHour = query.value(5).toInt();
+    a.times.startMinute = query.value(6).toInt();
+    a.times.endHour = query.value(7).toInt();
+    a.times.endMinute = query.value(8).toInt();
+    a.times.elapsedHours = query.value(9).toInt();
+    a.times.elapsedMinutes = query.value(10).toInt();
+    a.answer.hour = query.value(11).toInt();
+    a.answer.minute = query.value(12).toInt();
+    a.verdict = VerdictFromKey(ToUtf8(query.value(13))).value_or(PracticeVerdict::HandsHint);
+    a.seconds = query.value(14).toInt();
+    return a;
+}
+
+bool IsLevel(int level) {
+    return level >= kFirstPracticeLevel && level <= kLastPracticeLevel;
+}
+
+}  // namespace
+
+SqlPracticeRecord::SqlPracticeRecord(const QString& folder)
+    : m_folder(folder),
+      m_path(QDir(folder).filePath(kFileName)),
+      m_connection(QStringLiteral("plumora-record-") +
+                   QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    if (!QDir().mkpath(m_folder)) {
+        m_start = Start::Unwritable;
+        Notify(UnwritableNotice(QDir::toNativeSeparators(m_folder)));
+        return;
+    }
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    Opening opening = OpenFile();
+    if (opening == Opening::Unreadable) {
+        CloseFile();
+        if (!SetFileAside()) {
+            m_start = Start::UnreadableKept;
+            Notify(UnreadableKeptNotice(QDir::toNativeSeparators(m_path)));
+            return;
+        }
+        m_start = Start::SetAside;
+        Notify(SetAsideNotice(QDir::toNativeSeparators(m_asidePath)));
+        opening = OpenFile();
+    }
+    switch (opening) {
+        case Opening::Ready:
+            m_open = true;
+            return;
+        case Opening::Newer:
+            m_start = Start::NewerFile;
+            Notify(NewerFileNotice(QDir::toNativeSeparators(m_path)));
+            break;
+        default:
+            m_start = Start::Unwritable;
+            Notify(UnwritableNotice(QDir::toNativeSeparators(m_folder)));
+            break;
+    }
+    CloseFile();
+}
+
+SqlPracticeRecord::~SqlPracticeRecord() {
+    CloseFile();
+    m_db = QSqlDatabase();
+    if (!m_connection.isEmpty() && QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+SqlPracticeRecord::Opening SqlPracticeRecord::OpenFile() {
+    m_db.setDatabaseName(m_path);
+    m_db.setConnectOptions(kConnectOptions);
+    if (!m_db.open()) {
+        return IsUnreadableError(m_db.lastError()) ? Opening::Unreadable : Opening::Unwritable;
+    }
+    QSqlQuery query(m_db);
+    const auto failed = [&query] {
+        return IsUnreadableError(query.lastError()) ? Opening::Unreadable : Opening::Unwritable;
+    };
+    // Only reads until the file is known to be one this version may change.
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        return failed();
+    }
+    const int version = query.value(0).toInt();
+    if (version > kRecordSchemaVersion) {
+        return Opening::Newer;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next()) {
+        return failed();
+    }
+    const int applicationId = query.value(0).toInt();
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")) || !query.next()) {
+        return failed();
+    }
+    const bool isEmpty = query.value(0).toInt() == 0;
+    // Another program's database under our file's name is not ours to change.
+    if (applicationId != kRecordApplicationId && !(applicationId == 0 && isEmpty)) {
+        return Opening::Unreadable;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        return failed();
+    }
+    if (query.value(0).toString() != QStringLiteral("ok")) {
+        return Opening::Unreadable;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next() ||
+        query.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+        return failed();
+    }
+    query.finish();
+    if (!MigrateRecord(m_db) || !EnsureMachineId()) {
+        return Opening::Unwritable;
+    }
+    return Opening::Ready;
+}
+
+void SqlPracticeRecord::CloseFile() {
+    m_open = false;
+    if (m_db.isOpen()) {
+        m_db.close();
+    }
+}
+
+bool SqlPracticeRecord::SetFileAside() {
+    const QFileInfo file(m_path);
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside;
+    for (int n = 1;; ++n) {
+        const QString suffix = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
+        aside =
+            file.dir().filePath(QStringLiteral("%1-unreadable-%2%3.%4")
+                                    .arg(file.completeBaseName(), stamp, suffix, file.suffix()));
+        if (!QFileInfo::exists(aside)) {
+            break;
+        }
+    }
+    if (!QFile::rename(m_path, aside)) {
+        return false;
+    }
+    for (const QString& companion : kCompanionSuffixes) {
+        if (QFileInfo::exists(m_path + companion)) {
+            QFile::rename(m_path + companion, aside + companion);
+        }
+    }
+    m_asidePath = aside;
+    return true;
+}
+
+bool SqlPracticeRecord::EnsureMachineId() {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :key"));
+    query.bindValue(QStringLiteral(":key"), kMachineKey);
+    if (query.exec() && query.next()) {
+        m_machine = ToUtf8(query.value(0));
+        return true;
+    }
+    {
+        WriteTransaction transaction(m_db);
+        QSqlQuery insert(m_db);
+        insert.prepare(QStringLiteral(
+            "INSERT INTO meta (key, value) VALUES (:key, :value) ON CONFLICT (key) DO NOTHING"));
+        insert.bindValue(QStringLiteral(":key"), kMachineKey);
+        insert.bindValue(QStringLiteral(":value"),
+                         QUuid::createUuid().toString(QUuid::WithoutBraces));
+        if (!transaction.IsBegun() || !insert.exec() || !transaction.Commit()) {
+            return false;
+        }
+    }
+    // Another copy of the program may have stored its id first; that one stands.
+    query.bindValue(QStringLiteral(":key"), kMachineKey);
+    if (!query.exec() || !query.next()) {
+        return false;
+    }
+    m_machine = ToUtf8(query.value(0));
+    return true;
+}
+
+void SqlPracticeRecord::Notify(const QString& notice) {
+    if (m_given.contains(notice)) {
+        return;
+    }
+    m_given.append(notice);
+    m_notices.push_back(notice);
+}
+
+bool SqlPracticeRecord::IsRecording() const {
+    return m_open;
+}
+
+std::optional<std::string> SqlPracticeRecord::TakeNotice() {
+    if (m_notices.empty()) {
+        return std::nullopt;
+    }
+    const QString notice = m_notices.front();
+    m_notices.pop_front();
+    return notice.toStdString();
+}
+
+std::string SqlPracticeRecord::MachineId() const {
+    return m_machine;
+}
+
+std::vector<std::string> SqlPracticeRecord::Children() {
+    std::vector<std::string> children;
+    if (!m_open) {
+        return children;
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT name FROM child ORDER BY name"));
+    while (query.next()) {
+        children.push_back(ToUtf8(query.value(0)));
+    }
+    return children;
+}
+
+bool SqlPracticeRecord::InsertChild(const std::string& name, int level) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral(
+        "INSERT INTO child (name, level) VALUES (:name, :level) ON CONFLICT (name) DO NOTHING"));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(name));
+    query.bindValue(QStringLiteral(":level"), level);
+    return query.exec();
+}
+
+std::optional<NameRule> SqlPracticeRecord::AddChild(std::string_view name) {
+    if (const std::optional<NameRule> rule = CheckChildName(name)) {
+        return rule;
+    }
+    if (!m_open) {
+        return std::nullopt;
+    }
+    WriteTransaction transaction(m_db);
+    if (!transaction.IsBegun() || !InsertChild(TrimmedName(name), kFirstPracticeLevel) ||
+        !transaction.Commit()) {
+        Notify(WriteFailedNotice());
+    }
+    return std::nullopt;
+}
+
+int SqlPracticeRecord::Level(std::string_view child) {
+    if (!m_open) {
+        return kFirstPracticeLevel;
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT level FROM child WHERE name = :name"));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(child));
+    if (query.exec() && query.next() && IsLevel(query.value(0).toInt())) {
+        return query.value(0).toInt();
+    }
+    return kFirstPracticeLevel;
+}
+
+bool SqlPracticeRecord::SetLevel(std::string_view child, int level) {
+    if (!m_open || !IsLevel(level) || CheckChildName(child)) {
+        return false;
+    }
+    WriteTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("INSERT INTO child (name, level) VALUES (:name, :level) "
+                       "ON CONFLICT (name) DO UPDATE SET level = excluded.level"));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(TrimmedName(child)));
+    query.bindValue(QStringLiteral(":level"), level);
+    if (!transaction.IsBegun() || !query.exec() || !transaction.Commit()) {
+        Notify(WriteFailedNotice());
+        return false;
+    }
+    return true;
+}
+
+bool SqlPracticeRecord::Record(const PracticeAttempt& attempt) {
+    if (!m_open || CheckChildName(attempt.child)) {
+        return false;
+    }
+    PracticeAttempt kept = attempt;
+    kept.child = TrimmedName(attempt.child);
+    WriteTransaction transaction(m_db);
+    QSqlQuery insert(m_db);
+    const bool stored = transaction.IsBegun() && InsertChild(kept.child, kept.level) &&
+                        PrepareInsertAttempt(insert) &&
+                        (BindAttempt(insert, kept, m_machine), insert.exec()) &&
+                        transaction.Commit();
+    if (!stored) {
+        Notify(WriteFailedNotice());
+    }
+    return stored;
+}
+
+std::optional<int> SqlPracticeRecord::DeleteChild(std::string_view child) {
+    if (!m_open) {
+        return std::nullopt;
+    }
+    WriteTransaction transaction(m_db);
+    QSqlQuery attempts(m_db);
+    attempts.prepare(QStringLiteral(
+        "DELETE FROM attempt WHERE child_id = (SELECT id FROM child WHERE name = :name)"));
+    attempts.bindValue(QStringLiteral(":name"), FromUtf8(child));
+    QSqlQuery children(m_db);
+    children.prepare(QStringLiteral("DELETE FROM child WHERE name = :name"));
+    children.bindValue(QStringLiteral(":name"), FromUtf8(child));
+    if (!transaction.IsBegun() || !attempts.exec()) {
+        Notify(WriteFailedNotice());
+        return std::nullopt;
+    }
+    const int deleted = attempts.numRowsAffected();
+    if (!children.exec() || !transaction.Commit()) {
+        Notify(WriteFailedNotice());
+        return std::nullopt;
+    }
+    return deleted;
+}
+
+std::vector<PracticeAttempt> SqlPracticeRecord::Attempts(const std::optional<std::string>& child) {
+    std::vector<PracticeAttempt> attempts;
+    if (!m_open) {
+        return attempts;
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const QString select = QStringLiteral("SELECT ") + kAttemptColumns +
+                           QStringLiteral(" FROM attempt a JOIN child c ON c.id = a.child_id");
+    const QString order = QStringLiteral(" ORDER BY a.when_ms, a.id");
+    if (child) {
+        query.prepare(select + QStringLiteral(" WHERE c.name = :name") + order);
+        query.bindValue(QStringLiteral(":name"), FromUtf8(*child));
+    } else {
+        query.prepare(select + order);
+    }
+    if (!query.exec()) {
+        return attempts;
+    }
+    TextCache machines;
+    while (query.next()) {
+        attempts.push_back(ReadAttempt(query, machines));
+    }
+    return attempts;
+}
+
+std::vector<ChildSummary> SqlPracticeRecord::ChildSummaries() {
+    std::vector<ChildSummary> summaries;
+    if (!m_open) {
+        return summaries;
+    }
+    std::map<std::string, ChildSummary, std::less<>> byName;
+    for (ChildSummary& summary : SummarizeChildren(Attempts(std::nullopt))) {
+        std::string name = summary.child;
+        byName.emplace(std::move(name), std::move(summary));
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT name, level FROM child ORDER BY name"));
+    while (query.next()) {
+        std::string name = ToUtf8(query.value(0));
+        const auto found = byName.find(name);
+        ChildSummary summary = found != byName.end() ? found->second : ChildSummary{};
+        summary.child = std::move(name);
+        if (IsLevel(query.value(1).toInt())) {
+            summary.level = query.value(1).toInt();
+        }
+        summaries.push_back(std::move(summary));
+    }
+    return summaries;
+}
+
+std::vector<SkillSummary> SqlPracticeRecord::SkillSummaries(std::string_view child) {
+    return SummarizeSkills(Attempts(std::string(child)), child);
+}
+
+std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::string>& child,
+                                                    const LocalDayOf& localDayOf) {
+    return TallyDays(Attempts(child), child, localDayOf);
+}
+
+PracticeRecord::Import SqlPracticeRecord::ImportCsvFile(const std::string& path) {
+    if (!m_open) {
+        return {0, RecordOffNotice().toStdString()};
+    }
+    QFile file(QString::fromStdString(path));
+    const QString name = QDir::toNativeSeparators(file.fileName());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {0, ImportUnreadableNotice(name).toStdString()};
+    }
+    // Read one byte past the limit: a pipe or a device has no size to ask for beforehand.
+    const QByteArray bytes = file.read(kLargestImportBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return {0, ImportUnreadableNotice(name).toStdString()};
+    }
+    if (bytes.size() > kLargestImportBytes) {
+        return {0, ImportTooLargeNotice(name).toStdString()};
+    }
+    const CsvParse parse = ParseAttemptsCsv(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (parse.refusal) {
+        return {0, CsvRefusalText(*parse.refusal)};
+    }
+    WriteTransaction transaction(m_db);
+    bool ok = transaction.IsBegun();
+    // A child new to this record starts at the level of its latest attempt.
+    for (const ChildSummary& summary : SummarizeChildren(parse.attempts)) {
+        ok = ok && InsertChild(summary.child, summary.level);
+    }
+    QSqlQuery insert(m_db);
+    ok = ok && PrepareInsertAttempt(insert);
+    int added = 0;
+    for (const PracticeAttempt& attempt : parse.attempts) {
+        if (!ok) {
+            break;
+        }
+        BindAttempt(insert, attempt, attempt.machine);
+        ok = insert.exec();
+        added += ok ? insert.numRowsAffected() : 0;
+    }
+    if (!ok || !transaction.Commit()) {
+        return {0, ImportWriteFailedNotice().toStdString()};
+    }
+    return {added, std::nullopt};
+}
+
+std::optional<std::string> SqlPracticeRecord::ExportCsvFile(
+    const std::string& path, const std::optional<std::string>& child) {
+    if (!m_open) {
+        return RecordOffNotice().toStdString();
+    }
+    const std::string text = WriteAttemptsCsv(Attempts(child));
+    QSaveFile file(QString::fromStdString(path));
+    const QString name = QDir::toNativeSeparators(file.fileName());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        return ExportFailedNotice(name).toStdString();
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/PracticeRecord.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+// The practice record in one SQLite file, through Qt SQL: WAL and a busy timeout so that two
+// copies of the program record into one file, every change in a transaction, bound values
+// only. Each instance has a connection of its own, for the thread that made it.
+class SqlPracticeRecord final : public PracticeRecord {
+public:
+    // How the file was found at the start.
+    enum class Start {
+        Opened,
+        // Unreadable as a record: renamed aside, a new file started.
+        SetAside,
+        // Unreadable, and it could not be renamed: nothing recorded.
+        UnreadableKept,
+        // The folder or the file cannot be written: nothing recorded.
+        Unwritable,
+        // Made by a later version: left as it is, nothing recorded.
+        NewerFile,
+    };
+
+    // Opens, or starts, the record file in `folder`, making the folder when it is missing.
+    explicit SqlPracticeRecord(const QString& folder);
+    ~SqlPracticeRecord() override;
+    SqlPracticeRecord(const SqlPracticeRecord&) = delete;
+    SqlPracticeRecord& operator=(const SqlPracticeRecord&) = delete;
+
+    Start StartState() const { return m_start; }
+    QString FilePath() const { return m_path; }
+    // Where an unreadable file was kept, when it was.
+    QString AsidePath() const { return m_asidePath; }
+
+    bool IsRecording() const override;
+    std::optional<std::string> TakeNotice() override;
+    std::string MachineId() const override;
+
+    std::vector<std::string> Children() override;
+    std::optional<NameRule> AddChild(std::string_view name) override;
+    int Level(std::string_view child) override;
+    bool SetLevel(std::string_view child, int level) override;
+
+    bool Record(const PracticeAttempt& attempt) override;
+    std::optional<int> DeleteChild(std::string_view child) override;
+
+    std::vector<PracticeAttempt> Attempts(const std::optional<std::string>& child) override;
+    std::vector<ChildSummary> ChildSummaries() override;
+    std::vector<SkillSummary> SkillSummaries(std::string_view child) override;
+    std::vector<DayTally> DayTallies(const std::optional<std::string>& child,
+                                     const LocalDayOf& localDayOf) override;
+
+    Import ImportCsvFile(const std::string& path) override;
+    std::optional<std::string> ExportCsvFile(const std::string& path,
+                                             const std::optional<std::string>& child) override;
+
+    // The record's file name inside its folder.
+    static const QString kFileName;
+
+private:
+    enum class Opening { Ready, Unreadable, Unwritable, Newer };
+
+    Opening OpenFile();
+    void CloseFile();
+    bool SetFileAside();
+    bool EnsureMachineId();
+    // Adds the notice unless one of the same kind was given already.
+    void Notify(const QString& notice);
+    // Inserts a child unless known, inside the caller's transaction.
+    bool InsertChild(const std::string& name, int level);
+
+    QString m_folder;
+    QString m_path;
+    QString m_asidePath;
+    QString m_connection;
+    QSqlDatabase m_db;
+    Start m_start = Start::Opened;
+    bool m_open = false;
+    std::string m_machine;
+    std::deque<QString> m_notices;
+    QStringList m_given;
+};
