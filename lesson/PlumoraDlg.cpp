@@ -177,8 +177,8 @@ void CPlumoraDlg::OpenRecordPage() {
 void CPlumoraDlg::ChooseChildName(const std::string& name) {
     const bool otherChild = name != m_strChildName;
     m_strChildName = name;
-    const int recordedLevel = m_pPracticeRecord && !name.empty() ? m_pPracticeRecord->Level(name)
-                                                              : kFirstPracticeLevel;
+    const int recordedLevel =
+        m_pPracticeRecord && !name.empty() ? m_pPracticeRecord->Level(name) : kFirstPracticeLevel;
     // Each child goes on at its own level with a score of its own; the same child keeps its
     // score unless the teacher has changed its level.
     if (otherChild || (!name.empty() && recordedLevel != m_practiceScore.Level())) {

@@ -43,8 +43,9 @@ int LocalDay(std::int64_t msSinceEpoch) {
     localtime_r(&seconds, &local);
     constexpr std::int64_t kSecondsPerDay = 86400;
     const std::int64_t localSeconds = seconds + local.tm_gmtoff;
-    return static_cast<int>(localSeconds >= 0 ? localSeconds / kSecondsPerDay
-                                              : (localSeconds - kSecondsPerDay + 1) / kSecondsPerDay);
+    return static_cast<int>(localSeconds >= 0
+                                ? localSeconds / kSecondsPerDay
+                                : (localSeconds - kSecondsPerDay + 1) / kSecondsPerDay);
 }
 
 // "85%（17/20問）"
@@ -276,9 +277,9 @@ void CRecordDlg::OnBnClickedImport() {
         AfxMessageBox(outcome.refusal->c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const std::string done = std::to_string(outcome.added) + "件の記録を読み込みました。" +
-                             (outcome.added == 0 ? "（すでにある記録は重ねて読み込みません。）"
-                                                 : "");
+    const std::string done =
+        std::to_string(outcome.added) + "件の記録を読み込みました。" +
+        (outcome.added == 0 ? "（すでにある記録は重ねて読み込みません。）" : "");
     AfxMessageBox(done.c_str(), MB_OK | MB_ICONASTERISK);
     FillChildren(SelectedChild());
 }

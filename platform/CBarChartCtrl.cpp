@@ -44,7 +44,8 @@ void CBarChartCtrl::SetBars(const std::vector<std::string>& categories,
     std::vector<int> heights(categories.size(), 0);
     for (const Series& part : series) {
         auto* set = new QBarSet(QString::fromStdString(part.name));
-        set->setColor(QColor(GetRValue(part.colour), GetGValue(part.colour), GetBValue(part.colour)));
+        set->setColor(
+            QColor(GetRValue(part.colour), GetGValue(part.colour), GetBValue(part.colour)));
         for (std::size_t i = 0; i < categories.size(); ++i) {
             const int value = i < part.values.size() ? part.values[i] : 0;
             set->append(value);

@@ -96,8 +96,9 @@ BOOL CPdfReport::Save(const char* path) const {
         std::vector<int> widths(columns, 0);
         for (const auto& row : table.rows) {
             for (std::size_t c = 0; c < std::min(columns, row.size()); ++c) {
-                widths[c] = std::max(widths[c], metrics.horizontalAdvance(QString::fromStdString(
-                                                    row[c])) + kCellPaddingPx);
+                widths[c] =
+                    std::max(widths[c], metrics.horizontalAdvance(QString::fromStdString(row[c])) +
+                                            kCellPaddingPx);
             }
         }
         const int rowHeight = metrics.height() * 4 / 3;

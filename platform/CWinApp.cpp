@@ -31,8 +31,8 @@ CString CWinApp::GetProfileString(const char* section, const char* entry,
     }
     const QSettings settings(QString::fromUtf8(m_strRegistryKey.GetString()),
                              QString::fromUtf8(m_strAppName.GetString()));
-    const QVariant value = settings.value(QStringLiteral("%1/%2").arg(
-        QString::fromUtf8(section), QString::fromUtf8(entry)));
+    const QVariant value = settings.value(
+        QStringLiteral("%1/%2").arg(QString::fromUtf8(section), QString::fromUtf8(entry)));
     return value.isValid() ? CString(value.toString().toUtf8().constData()) : CString(defaultValue);
 }
 

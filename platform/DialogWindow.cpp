@@ -288,8 +288,9 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
 }
 
 void DialogWindow::ConnectListNotifications(QAbstractItemView* list, int id) {
-    // The selection model is replaced when a list's model is; a list keeps its own model.
-    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    // Once the selection has moved, so that the handler reads the new one; the current row
+    // moves before it. A list keeps its own model, and with it this selection model.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this, id] { m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE)); });
     connect(list, &QAbstractItemView::doubleClicked, this,
             [this, id] { m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_DBLCLK)); });

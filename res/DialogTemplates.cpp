@@ -118,8 +118,8 @@ constexpr ControlTemplate kRecordControls[] = {
     {ReportList, IDC_RECORD_CHILDREN,
      "名前\t問題数\t正解数\t最近20問の正答率\t今のレベル\t最後に練習した日", 7, 16, 330, 100},
     {Label, IDC_STATIC, "選んだ子の、問題の種類ごとの記録", 7, 121, 300, 10},
-    {ReportList, IDC_RECORD_SKILLS, "問題の種類\t問題数\t正解数\t間違いの内訳（多い順）", 7,
-     132, 330, 80},
+    {ReportList, IDC_RECORD_SKILLS, "問題の種類\t問題数\t正解数\t間違いの内訳（多い順）", 7, 132,
+     330, 80},
     {BarChart, IDC_RECORD_CHART, "日ごとの正解と不正解", 343, 5, 230, 207},
     {PushButton, IDC_RECORD_CSV_CHILD, "この子を CSV に書き出す…", 7, 218, 110, 14},
     {PushButton, IDC_RECORD_CSV_ALL, "全員を CSV に書き出す…", 121, 218, 110, 14},
@@ -135,8 +135,8 @@ constexpr ControlTemplate kRecordControls[] = {
 
 // Before a change to the record: a question for the adult, in the adult's words.
 constexpr ControlTemplate kGrownUpGateControls[] = {
-    {WrappingLabel, IDC_STATIC, "大人の方が操作してください。次の計算の答えを入力してください。",
-     7, 7, 170, 20},
+    {WrappingLabel, IDC_STATIC, "大人の方が操作してください。次の計算の答えを入力してください。", 7,
+     7, 170, 20},
     {Label, IDC_GATE_QUESTION, "", 7, 31, 90, 12},
     {Edit, IDC_GATE_ANSWER, "", 100, 29, 77, 14},
     {WrappingLabel, IDC_GATE_MESSAGE, "", 7, 47, 170, 10},

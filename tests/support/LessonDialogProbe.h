@@ -7,6 +7,7 @@
 // dialog's own routing table, as the toolkit would send them.
 class LessonDialogProbe : public CPlumoraDlg {
 public:
+    using CPlumoraDlg::ChooseChildName;
     using CPlumoraDlg::ClearPanel;
     using CPlumoraDlg::DrawClockPanel;
     using CPlumoraDlg::DrawEmptyClocks;
@@ -30,6 +31,7 @@ public:
     using CPlumoraDlg::m_nStartMinute;
     using CPlumoraDlg::m_nTicks;
     using CPlumoraDlg::m_practiceDeck;
+    using CPlumoraDlg::m_practicePosedAt;
     using CPlumoraDlg::m_practiceProblem;
     using CPlumoraDlg::m_practiceScore;
     using CPlumoraDlg::m_strElapsedHours;
