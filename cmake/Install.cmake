@@ -82,7 +82,8 @@ clock and to reckon with times and durations. Its texts are in Japanese.")
 # looked up at run time, so no linker dependency reveals it. On Debian 12 the
 # xcb platform plugin ships in libqt6gui6 itself, which libqt6widgets6 needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG icon engine is a plugin the toolkit loads at run time, so no library scan finds it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6svg6")
+# The SVG icon engine and the SQLite driver are plugins the toolkit loads at run time, so no
+# library scan finds them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6svg6, libqt6sql6-sqlite")
 
 include(CPack)

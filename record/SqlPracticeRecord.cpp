@@ -188,22 +188,21 @@ SqlPracticeRecord::Opening SqlPracticeRecord::OpenFile() {
     const auto failed = [&query] {
         return IsUnreadableError(query.lastError()) ? Opening::Unreadable : Opening::Unwritable;
     };
-    // Only reads until the file is known to be one this version may change.
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+    // Only reads until the file is known to be one this version may change. One statement, so
+    // that the three come from one moment: another copy creating a new file in between would
+    // otherwise look like another program's database and be set aside.
+    if (!query.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version), "
+                                   "(SELECT application_id FROM pragma_application_id), "
+                                   "(SELECT count(*) FROM sqlite_schema)")) ||
+        !query.next()) {
         return failed();
     }
     const int version = query.value(0).toInt();
+    const int applicationId = query.value(1).toInt();
+    const bool isEmpty = query.value(2).toInt() == 0;
     if (version > kRecordSchemaVersion) {
         return Opening::Newer;
     }
-    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next()) {
-        return failed();
-    }
-    const int applicationId = query.value(0).toInt();
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")) || !query.next()) {
-        return failed();
-    }
-    const bool isEmpty = query.value(0).toInt() == 0;
     // Another program's database under our file's name is not ours to change.
     if (applicationId != kRecordApplicationId && !(applicationId == 0 && isEmpty)) {
         return Opening::Unreadable;
@@ -537,10 +536,12 @@ std::optional<std::string> SqlPracticeRecord::ExportCsvFile(
     const std::string text = WriteAttemptsCsv(Attempts(child));
     QSaveFile file(QString::fromStdString(path));
     const QString name = QDir::toNativeSeparators(file.fileName());
+    // The explicit flush: commit() alone takes a short write on a full disk for success and
+    // puts the cut file in the old one's place.
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+        !file.flush() || !file.commit()) {
         return ExportFailedNotice(name).toStdString();
     }
     return std::nullopt;

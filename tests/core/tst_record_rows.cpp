@@ -1,0 +1,284 @@
+#include "core/ChildName.h"
+#include "core/PracticeAttempt.h"
+#include "core/RecordKeys.h"
+#include "core/UtcTime.h"
+#include "core/Utf8.h"
+#include "support/PracticeAttempts.h"
+
+#include <QObject>
+#include <QSet>
+#include <QTest>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+Q_DECLARE_METATYPE(PracticeSkill)
+Q_DECLARE_METATYPE(PracticeVerdict)
+Q_DECLARE_METATYPE(std::optional<NameRule>)
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Repeated(const char* text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+}  // namespace
+
+// What one attempt row holds, and the words the record stores and shows for it.
+class RecordRowsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void skillIsTheProblemsUnknown_data();
+    void skillIsTheProblemsUnknown();
+    void skillKeysStayAsWritten_data();
+    void skillKeysStayAsWritten();
+    void verdictKeysStayAsWritten_data();
+    void verdictKeysStayAsWritten();
+    void unknownKeysReadAsNothing_data();
+    void unknownKeysReadAsNothing();
+    void teacherWordsTellVerdictsApart();
+    void childNameRules_data();
+    void childNameRules();
+    void trimmedName_data();
+    void trimmedName();
+    void isoUtcText_data();
+    void isoUtcText();
+    void isoUtcTextReadsBack_data();
+    void isoUtcTextReadsBack();
+    void parseIsoUtcRefuses_data();
+    void parseIsoUtcRefuses();
+    void utf8_data();
+    void utf8();
+};
+
+void RecordRowsTest::skillIsTheProblemsUnknown_data() {
+    QTest::addColumn<int>("unknown");
+    QTest::addColumn<PracticeSkill>("skill");
+    QTest::newRow("the end to find") << int(QuantityEnd) << PracticeSkill::FindEnd;
+    QTest::newRow("the elapsed time to find") << int(QuantityElapsed) << PracticeSkill::FindElapsed;
+    QTest::newRow("the start to find") << int(QuantityStart) << PracticeSkill::FindStart;
+}
+
+void RecordRowsTest::skillIsTheProblemsUnknown() {
+    QFETCH(int, unknown);
+    QFETCH(PracticeSkill, skill);
+    PracticeProblem problem{static_cast<TimeQuantity>(unknown), {3, 40, 4, 30, 0, 50}};
+    QCOMPARE(SkillOf(problem), skill);
+}
+
+// Files written today are read by later versions: these words never change.
+void RecordRowsTest::skillKeysStayAsWritten_data() {
+    QTest::addColumn<PracticeSkill>("skill");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("find the end") << PracticeSkill::FindEnd << "find-end";
+    QTest::newRow("find the elapsed time") << PracticeSkill::FindElapsed << "find-elapsed";
+    QTest::newRow("find the start") << PracticeSkill::FindStart << "find-start";
+    QTest::newRow("read a clock") << PracticeSkill::ReadClock << "read-clock";
+    QTest::newRow("set a clock") << PracticeSkill::SetClock << "set-clock";
+}
+
+void RecordRowsTest::skillKeysStayAsWritten() {
+    QFETCH(PracticeSkill, skill);
+    QFETCH(QString, key);
+    QCOMPARE(FromView(SkillKey(skill)), key);
+    QCOMPARE(SkillFromKey(key.toStdString()), std::optional<PracticeSkill>(skill));
+}
+
+void RecordRowsTest::verdictKeysStayAsWritten_data() {
+    QTest::addColumn<PracticeVerdict>("verdict");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("right") << PracticeVerdict::Right << "right";
+    QTest::newRow("carry hint") << PracticeVerdict::CarryHint << "carry";
+    QTest::newRow("borrow hint") << PracticeVerdict::BorrowHint << "borrow";
+    QTest::newRow("hours hint") << PracticeVerdict::HoursHint << "hours";
+    QTest::newRow("minutes hint") << PracticeVerdict::MinutesHint << "minutes";
+    QTest::newRow("hands hint") << PracticeVerdict::HandsHint << "hands";
+}
+
+void RecordRowsTest::verdictKeysStayAsWritten() {
+    QFETCH(PracticeVerdict, verdict);
+    QFETCH(QString, key);
+    QCOMPARE(FromView(VerdictKey(verdict)), key);
+    QCOMPARE(VerdictFromKey(key.toStdString()), std::optional<PracticeVerdict>(verdict));
+}
+
+void RecordRowsTest::unknownKeysReadAsNothing_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("empty") << "";
+    QTest::newRow("another case") << "Right";
+    QTest::newRow("a space after") << "carry ";
+    QTest::newRow("underscore for hyphen") << "find_end";
+    QTest::newRow("a teacher's words") << "60分でくり上げわすれ";
+}
+
+void RecordRowsTest::unknownKeysReadAsNothing() {
+    QFETCH(QString, key);
+    QCOMPARE(SkillFromKey(key.toStdString()), std::nullopt);
+    QCOMPARE(VerdictFromKey(key.toStdString()), std::nullopt);
+}
+
+void RecordRowsTest::teacherWordsTellVerdictsApart() {
+    QCOMPARE(FromView(VerdictTeacherText(PracticeVerdict::CarryHint)),
+             QStringLiteral("60分でくり上げわすれ"));
+    QSet<QString> verdictWords;
+    for (int v = 0; v < kPracticeVerdictCount; ++v) {
+        const QString words = FromView(VerdictTeacherText(static_cast<PracticeVerdict>(v)));
+        QVERIFY2(!words.isEmpty(), qPrintable(QString::number(v)));
+        verdictWords.insert(words);
+    }
+    QCOMPARE(verdictWords.size(), kPracticeVerdictCount);
+    QSet<QString> skillWords;
+    for (int s = 0; s < kPracticeSkillCount; ++s) {
+        skillWords.insert(FromView(SkillTeacherText(static_cast<PracticeSkill>(s))));
+    }
+    QVERIFY(!skillWords.contains(QString()));
+    QCOMPARE(skillWords.size(), kPracticeSkillCount);
+}
+
+void RecordRowsTest::childNameRules_data() {
+    QTest::addColumn<std::string>("name");
+    QTest::addColumn<std::optional<NameRule>>("broken");
+    const std::optional<NameRule> none;
+    QTest::newRow("a name in kana") << std::string("はると") << none;
+    QTest::newRow("the name kept while none is chosen") << std::string(kNamelessChild) << none;
+    QTest::newRow("a name that starts like a formula") << std::string("=はると") << none;
+    QTest::newRow("forty kana") << Repeated("あ", 40) << none;
+    QTest::newRow("forty kana and spaces around") << " " + Repeated("あ", 40) + "\u3000" << none;
+    QTest::newRow("forty characters outside the basic plane") << Repeated("🐱", 40) << none;
+    QTest::newRow("empty") << std::string() << std::optional(NameRule::Empty);
+    QTest::newRow("ascii spaces only") << std::string("   ") << std::optional(NameRule::OnlySpaces);
+    QTest::newRow("ideographic spaces only")
+        << std::string("\u3000\u3000") << std::optional(NameRule::OnlySpaces);
+    QTest::newRow("forty-one kana") << Repeated("あ", 41) << std::optional(NameRule::TooLong);
+    QTest::newRow("a tab inside") << std::string("は\tると")
+                                  << std::optional(NameRule::ControlCharacter);
+    QTest::newRow("a line break at the end")
+        << std::string("はると\n") << std::optional(NameRule::ControlCharacter);
+    QTest::newRow("an escape") << std::string("\x1b[31m")
+                               << std::optional(NameRule::ControlCharacter);
+    QTest::newRow("delete") << std::string("a\x7f") << std::optional(NameRule::ControlCharacter);
+    QTest::newRow("a C1 control") << std::string("a\u0085b")
+                                  << std::optional(NameRule::ControlCharacter);
+    QTest::newRow("a line separator")
+        << std::string("a\u2028b") << std::optional(NameRule::ControlCharacter);
+    QTest::newRow("a NUL") << std::string("a\0b", 3) << std::optional(NameRule::ControlCharacter);
+    QTest::newRow("a Latin-1 byte") << std::string("Ren\xe9") << std::optional(NameRule::NotUtf8);
+    QTest::newRow("Shift_JIS") << std::string("\x82\xcd\x82\xe9")
+                               << std::optional(NameRule::NotUtf8);
+}
+
+void RecordRowsTest::childNameRules() {
+    QFETCH(std::string, name);
+    QFETCH(std::optional<NameRule>, broken);
+    QCOMPARE(CheckChildName(name), broken);
+}
+
+void RecordRowsTest::trimmedName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("nothing to trim") << "はると"
+                                     << "はると";
+    QTest::newRow("ascii spaces around") << "  はると "
+                                         << "はると";
+    QTest::newRow("an ideographic space after") << "はると\u3000"
+                                                << "はると";
+    QTest::newRow("a space inside stays") << " はると くん "
+                                          << "はると くん";
+}
+
+void RecordRowsTest::trimmedName() {
+    QFETCH(QString, name);
+    QFETCH(QString, trimmed);
+    QCOMPARE(QString::fromStdString(TrimmedName(name.toStdString())), trimmed);
+}
+
+void RecordRowsTest::isoUtcText_data() {
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the epoch") << qint64(0) << "1970-01-01T00:00:00.000Z";
+    QTest::newRow("a school morning")
+        << qint64(kSchoolDayMs + 9 * 3'600'000 + 42) << "2026-12-16T09:00:00.042Z";
+    QTest::newRow("the last millisecond of a leap day")
+        << qint64(1'709'251'199'999) << "2024-02-29T23:59:59.999Z";
+    QTest::newRow("a millisecond before the epoch") << qint64(-1) << "1969-12-31T23:59:59.999Z";
+}
+
+void RecordRowsTest::isoUtcText() {
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(IsoUtcText(ms)), text);
+}
+
+void RecordRowsTest::isoUtcTextReadsBack_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("ms");
+    QTest::newRow("with milliseconds")
+        << "2026-12-16T09:00:00.042Z" << qint64(kSchoolDayMs + 9 * 3'600'000 + 42);
+    QTest::newRow("without milliseconds") << "2026-12-16T00:00:01Z" << qint64(kSchoolDayMs + 1000);
+    QTest::newRow("a leap day") << "2024-02-29T23:59:59.999Z" << qint64(1'709'251'199'999);
+}
+
+void RecordRowsTest::isoUtcTextReadsBack() {
+    QFETCH(QString, text);
+    QFETCH(qint64, ms);
+    QCOMPARE(ParseIsoUtc(text.toStdString()), std::optional<std::int64_t>(ms));
+}
+
+void RecordRowsTest::parseIsoUtcRefuses_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("a space for the T") << "2026-12-16 09:00:00Z";
+    QTest::newRow("no zone") << "2026-12-16T09:00:00";
+    QTest::newRow("an offset for the zone") << "2026-12-16T18:00:00+09:00";
+    QTest::newRow("a day that does not exist") << "2026-02-29T09:00:00Z";
+    QTest::newRow("hour 24") << "2026-12-16T24:00:00Z";
+    QTest::newRow("two digits of milliseconds") << "2026-12-16T09:00:00.04Z";
+    QTest::newRow("text after the zone") << "2026-12-16T09:00:00Z=1+1";
+    QTest::newRow("a sign in a field") << "2026-+2-16T09:00:00Z";
+    QTest::newRow("before the epoch") << "1969-12-31T23:59:59Z";
+}
+
+void RecordRowsTest::parseIsoUtcRefuses() {
+    QFETCH(QString, text);
+    QCOMPARE(ParseIsoUtc(text.toStdString()), std::nullopt);
+}
+
+void RecordRowsTest::utf8_data() {
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::newRow("ascii") << std::string("abc") << true;
+    QTest::newRow("kana") << std::string("はると") << true;
+    QTest::newRow("outside the basic plane") << std::string("🐱") << true;
+    QTest::newRow("empty") << std::string() << true;
+    QTest::newRow("an overlong slash") << std::string("\xc0\xaf") << false;
+    QTest::newRow("a surrogate") << std::string("\xed\xa0\x80") << false;
+    QTest::newRow("a kana cut short") << std::string("\xe3\x81") << false;
+    QTest::newRow("past the last code point") << std::string("\xf4\x90\x80\x80") << false;
+    QTest::newRow("a continuation byte alone") << std::string("a\x80") << false;
+    QTest::newRow("Shift_JIS") << std::string("\x82\xcd\x82\xe9\x82\xc6") << false;
+}
+
+void RecordRowsTest::utf8() {
+    QFETCH(std::string, bytes);
+    QFETCH(bool, wellFormed);
+    const std::optional<std::u32string> decoded = DecodeUtf8(bytes);
+    QCOMPARE(decoded.has_value(), wellFormed);
+    if (decoded) {
+        QCOMPARE(EncodeUtf8(*decoded), bytes);
+        QCOMPARE(QString::fromStdU32String(*decoded), QString::fromStdString(bytes));
+    }
+}
+
+QTEST_APPLESS_MAIN(RecordRowsTest)
+#include "tst_record_rows.moc"
