@@ -63,19 +63,28 @@ void CChildNameDlg::FillNames(const std::string& selected) {
             selectedRow = row;
         }
     }
+    // A record that keeps nothing knows no names; the child's own still counts for this run.
+    if (!selected.empty() && selectedRow == 0) {
+        selectedRow = m_wndNames.AddString(selected.c_str());
+    }
     m_wndNames.SetCurSel(selectedRow);
 }
 
 void CChildNameDlg::OnBnClickedAdd() {
+    AddTypedName();
+}
+
+bool CChildNameDlg::AddTypedName() {
     UpdateData(TRUE);
     if (const std::optional<NameRule> broken = m_record.AddChild(m_strNewName.GetString())) {
         SetDlgItemText(IDC_CHILDNAME_MESSAGE, RefusalText(*broken));
-        return;
+        return false;
     }
     SetDlgItemText(IDC_CHILDNAME_MESSAGE, "");
     FillNames(TrimmedName(m_strNewName.GetString()));
     m_strNewName.Empty();
     UpdateData(FALSE);
+    return true;
 }
 
 void CChildNameDlg::OnDblClkList() {
@@ -83,6 +92,11 @@ void CChildNameDlg::OnDblClkList() {
 }
 
 void CChildNameDlg::OnOK() {
+    // A name typed and not yet added is the one the child means; Enter in the field comes here.
+    UpdateData(TRUE);
+    if (!m_strNewName.IsEmpty() && !AddTypedName()) {
+        return;
+    }
     const int row = m_wndNames.GetCurSel();
     m_strChosen = row > 0 ? std::string(m_wndNames.GetText(row).GetString()) : std::string();
     EndDialog(IDOK);

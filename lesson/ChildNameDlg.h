@@ -33,6 +33,8 @@ protected:
     CString m_strNewName;
 
 private:
+    // Adds the typed name and selects it; false, with the rule it breaks said, when refused.
+    bool AddTypedName();
     // Lists the known names and selects `selected`, or the nameless row.
     void FillNames(const std::string& selected);
 

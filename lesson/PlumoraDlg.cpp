@@ -9,8 +9,10 @@
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -171,7 +173,10 @@ void CPlumoraDlg::OpenRecordPage() {
     CRecordDlg page(*m_pPracticeRecord, SeedFromClock());
     page.DoModal();
     // The teacher may have changed the chosen child's level, or deleted its record.
-    ChooseChildName(m_strChildName);
+    const std::vector<std::string> known = m_pPracticeRecord->Children();
+    const bool forgotten = m_pPracticeRecord->IsRecording() &&
+                           std::find(known.begin(), known.end(), m_strChildName) == known.end();
+    ChooseChildName(forgotten ? std::string() : m_strChildName);
 }
 
 void CPlumoraDlg::ChooseChildName(const std::string& name) {

@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,6 +146,65 @@ private Q_SLOTS:
         QCOMPARE(box->GetModalResult(), IDOK);
         QCOMPARE(QString::fromStdString(box->ChosenName()), kept);
         QCOMPARE(fixture.Reopen()->Children(), std::vector<std::string>{kept.toStdString()});
+    }
+
+    // A name typed and chosen at once, with "これにする" or Enter, is added first; a refused
+    // one keeps the box open with the refusal.
+    void typedNameIsAddedWhenChosen_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a name") << QStringLiteral("そうた") << IDOK << QStringLiteral("そうた");
+        QTest::newRow("only spaces") << QStringLiteral("  ") << 0 << QString();
+    }
+
+    void typedNameIsAddedWhenChosen() {
+        QFETCH(QString, typed);
+        QFETCH(int, result);
+        QFETCH(QString, chosen);
+        RecordFixture fixture;
+        auto box = OpenNameBox(*fixture.record, "");
+        auto* field = qobject_cast<QLineEdit*>(box->GetDlgItem(IDC_CHILDNAME_EDIT));
+        field->setFocus();
+        field->insert(typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(box->GetModalResult(), result);
+        QCOMPARE(QString::fromStdString(box->ChosenName()), chosen);
+    }
+
+    // With a record that keeps nothing (a file from a later version), a child's name is still
+    // its own for this run.
+    void nameIsChosenWhileNothingIsRecorded() {
+        RecordFixture fixture;
+        fixture.record.reset();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
+            db.setDatabaseName(fixture.folder.filePath(SqlPracticeRecord::kFileName));
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 99")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        SqlPracticeRecord newer(fixture.folder.path());
+        QVERIFY(!newer.IsRecording());
+        auto box = OpenNameBox(newer, "");
+        AddName(*box, QStringLiteral("はると"));
+        QCOMPARE(SelectedName(*box), QStringLiteral("はると"));
+        Press(*box, IDOK);
+        QCOMPARE(box->ChosenName(), std::string("はると"));
+    }
+
+    // A child whose record the teacher deleted is no longer the chosen one.
+    void deletedChildIsNoLongerChosen() {
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        auto lesson = RecordedLesson(*fixture.record);
+        lesson->ChooseChildName("はると");
+        fixture.record->DeleteChild("はると");
+        ModalDriver driver;
+        driver.Then(ModalDriver::Press(IDOK));
+        lesson->OpenRecordPage();
+        QVERIFY(driver.AllAnswered());
+        QCOMPARE(ShownName(*lesson), QString());
     }
 
     // The record's names follow the nameless row; the name chosen now is selected, the

@@ -12,6 +12,7 @@ public:
     using CPlumoraDlg::DrawClockPanel;
     using CPlumoraDlg::DrawEmptyClocks;
     using CPlumoraDlg::DrawStartClock;
+    using CPlumoraDlg::OpenRecordPage;
     using CPlumoraDlg::PosePracticeProblem;
 
     using CPlumoraDlg::m_bPracticeJudged;

@@ -3,7 +3,6 @@
 #include "platform/DialogWindow.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/RecordFixture.h"
-#include "support/XTestInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+// Last: the X headers define names (None, Bool) that the toolkit's headers use.
+#include "support/XTestInput.h"
 
 #include <deque>
 #include <functional>
