@@ -30,6 +30,8 @@ BOOL CListCtrl::SetItemText(int item, int subItem, const char* text) {
         return FALSE;
     }
     row->setText(subItem, QString::fromUtf8(text));
+    // A text wider than its column is cut short on screen; the pointer shows it whole.
+    row->setToolTip(subItem, QString::fromUtf8(text));
     return TRUE;
 }
 
