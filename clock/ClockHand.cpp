@@ -5,8 +5,8 @@
 #include "platform/CPen.h"
 
 void DrawHand(CDialogEx& dialog, int centreX, COLORREF colour, int width, int length, int angle) {
+    CPen pen;  // outlives the surface that selects it
     CClientDC dc(&dialog);
-    CPen pen;
     if (pen.CreatePen(PS_SOLID, width, colour)) {
         dc.SelectObject(&pen);
     }

@@ -28,8 +28,8 @@ void DrawElapsedTrace(CDialogEx& dialog, int centreX, int from, int to, float st
                       float growth) {
     const double scale = startScale;
     const double widening = growth;
+    CPen pen;  // outlives the surface that selects it
     CClientDC dc(&dialog);
-    CPen pen;
     if (pen.CreatePen(PS_SOLID, kTracePenWidth, kTraceColour)) {
         dc.SelectObject(&pen);
     }

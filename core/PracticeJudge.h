@@ -2,6 +2,7 @@
 
 #include "core/PracticeProblem.h"
 
+#include <optional>
 #include <string>
 
 // How a child's answer is taken: right, or wrong with the one hint that fits the mistake.
@@ -17,6 +18,11 @@ enum class PracticeVerdict {
     MinutesHint,
     // Nothing to go on but watching the hands move.
     HandsHint,
+    // An elapsed time answered with the start or the end time as the fields write it.
+    ElapsedIsATimeHint,
+    // Counted the wrong way: the end as the start less the elapsed time, or the start as the
+    // end plus it.
+    WrongWayHint,
 };
 // A verdict added after the last one moves this count with it.
 inline constexpr int kPracticeVerdictCount = static_cast<int>(PracticeVerdict::HandsHint) + 1;
@@ -33,5 +39,12 @@ PracticeAnswer RightAnswer(const PracticeProblem& problem);
 // `hour` and `minute` as keyed into the unknown's fields, a time of day by its dial hour.
 PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute);
 
-// The message for the child: praise, or the right answer with the hint on the line below.
-std::string VerdictText(const PracticeProblem& problem, PracticeVerdict verdict);
+// The message for the child: praise, or the right answer and the child's own with the hint on
+// the line below. "おしい！" opens it only where the hint names a near miss.
+std::string VerdictText(const PracticeProblem& problem, PracticeAnswer answer,
+                        PracticeVerdict verdict);
+
+// What to ask for when an answer's hour field, minute field or both are still empty; nothing
+// when both hold something.
+std::optional<std::string> MissingAnswerText(const PracticeProblem& problem, bool hourEmpty,
+                                             bool minuteEmpty);

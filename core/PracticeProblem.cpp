@@ -1,18 +1,19 @@
 #include "core/PracticeProblem.h"
 
+#include "core/TimeUnits.h"
+
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerTurn = 12;
 constexpr int kFiveMinutes = 5;
 constexpr int kEveryMinute = 1;
 constexpr int kUnderAnHour = kMinutesPerHour - 1;
 // The animation of a longer time would outlast a young child's patience.
 constexpr int kTwoHours = 2 * kMinutesPerHour;
-constexpr int kLongestElapsed = kHoursPerTurn * kMinutesPerHour - 1;
+constexpr int kLongestElapsed = kMinutesPerTurn - 1;
 
 // Whether a level's problems take the minutes across an o'clock.
 enum class Crossing {
@@ -22,24 +23,38 @@ enum class Crossing {
     AsItComes,
 };
 
+// Whether a level's times may stand at twelve o'clock (hour 0) and its problems pass twelve,
+// where a child must know that the hour after 11 is 0 on the dial.
+enum class Twelve {
+    Avoided,
+    AsItComes,
+};
+
 struct LevelRules {
     std::array<TimeQuantity, 3> unknowns;
     int unknownCount;
     int minuteStep;
     int longestElapsed;
     Crossing crossing;
+    Twelve twelve;
 };
 
 constexpr std::array kLevels = {
-    LevelRules{{QuantityEnd}, 1, kFiveMinutes, kUnderAnHour, Crossing::Never},
-    LevelRules{{QuantityElapsed}, 1, kFiveMinutes, kTwoHours, Crossing::Never},
-    LevelRules{{QuantityEnd, QuantityElapsed}, 2, kFiveMinutes, kTwoHours, Crossing::Always},
-    LevelRules{{QuantityStart}, 1, kEveryMinute, kTwoHours, Crossing::HalfTheTime},
+    LevelRules{{QuantityEnd}, 1, kFiveMinutes, kUnderAnHour, Crossing::Never, Twelve::Avoided},
+    LevelRules{{QuantityElapsed}, 1, kFiveMinutes, kTwoHours, Crossing::Never, Twelve::Avoided},
+    LevelRules{{QuantityEnd, QuantityElapsed},
+               2,
+               kFiveMinutes,
+               kTwoHours,
+               Crossing::Always,
+               Twelve::Avoided},
+    LevelRules{{QuantityStart}, 1, kEveryMinute, kTwoHours, Crossing::HalfTheTime, Twelve::Avoided},
     LevelRules{{QuantityEnd, QuantityElapsed, QuantityStart},
                3,
                kEveryMinute,
                kLongestElapsed,
-               Crossing::AsItComes},
+               Crossing::AsItComes,
+               Twelve::AsItComes},
 };
 static_assert(kLevels.size() == kLastPracticeLevel - kFirstPracticeLevel + 1);
 
@@ -65,7 +80,21 @@ PracticeProblem Pose(TimeQuantity unknown, int hour, int minute, int elapsed) {
     return {unknown, times};
 }
 
+// Both times of day between 1:00 and 11:59 of one turn: the solver raised no hour by a turn
+// and reduced none to 0.
+bool AvoidsTwelve(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return t.startHour >= 1 && t.endHour >= 1 && t.endHour < kHoursPerTurn;
+}
+
 }  // namespace
+
+PracticeProblem::PracticeProblem(TimeQuantity unknown, const LessonTimes& times)
+    : unknown(unknown), times(times) {
+    if (unknown != QuantityElapsed && unknown != QuantityEnd && unknown != QuantityStart) {
+        throw std::invalid_argument("a practice problem needs a time to find");
+    }
+}
 
 bool Carries(const PracticeProblem& problem) {
     const LessonTimes& t = problem.times;
@@ -95,7 +124,9 @@ PracticeProblem PracticeDeck::Next(int level) {
         const int elapsed = rules.minuteStep * (1 + Draw(rules.longestElapsed / rules.minuteStep));
         const PracticeProblem problem = Pose(unknown, hour, minute, elapsed);
         const bool crosses = Carries(problem) || Borrows(problem);
-        if (crossing == Crossing::AsItComes || crosses == (crossing == Crossing::Always)) {
+        const bool crossingFits =
+            crossing == Crossing::AsItComes || crosses == (crossing == Crossing::Always);
+        if (crossingFits && (rules.twelve == Twelve::AsItComes || AvoidsTwelve(problem))) {
             return problem;
         }
     }

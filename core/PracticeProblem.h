@@ -11,9 +11,12 @@ inline constexpr int kLastPracticeLevel = 5;
 
 // A problem posed to the child: `times` holds all three times as the lesson's solver gives
 // them, `unknown` the one the child must find. The others are shown in the fields, a time of
-// day by its dial hour.
+// day by its dial hour. A problem always has a time to find: making one without is refused
+// with std::invalid_argument, so no later step meets a problem that asks for nothing.
 struct PracticeProblem {
-    TimeQuantity unknown = QuantityNone;
+    PracticeProblem(TimeQuantity unknown, const LessonTimes& times);
+
+    TimeQuantity unknown;
     LessonTimes times;
 
     friend bool operator==(const PracticeProblem&, const PracticeProblem&) = default;
@@ -30,6 +33,8 @@ bool Borrows(const PracticeProblem& problem);
 // 3 the end or the elapsed time, five-minute steps, up to two hours, always across an o'clock;
 // 4 the start, any minute, up to two hours, with or without a borrow about equally often;
 // 5 any of the three, any minute, up to 11 hours 59 minutes, past twelve o'clock as it comes.
+// Below the last level every time of day lies between 1:00 and 11:59 and no problem passes
+// twelve o'clock.
 // The same seed deals the same problems on every platform.
 class PracticeDeck {
 public:

@@ -9,7 +9,10 @@ constexpr int kWrongRunDown = 2;
 
 }  // namespace
 
-void PracticeScore::Record(bool right) {
+PracticeScore::PracticeScore(int level)
+    : m_level(std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel)) {}
+
+PracticeScore::LevelChange PracticeScore::Record(bool right) {
     ++m_judged;
     if (right) {
         ++m_right;
@@ -20,24 +23,41 @@ void PracticeScore::Record(bool right) {
         m_rightRun = 0;
     }
     if (m_rightRun == kRightRunUp) {
-        ChangeLevel(+1);
-    } else if (m_wrongRun == kWrongRunDown) {
-        ChangeLevel(-1);
+        return ChangeLevel(+1);
     }
+    if (m_wrongRun == kWrongRunDown) {
+        return ChangeLevel(-1);
+    }
+    return LevelChange::None;
 }
 
 // A new level is a fresh start. A run that found no level beyond the last is used up all the
 // same; keeping it would make no difference to where the child goes next.
-PracticeScore::PracticeScore(int level)
-    : m_level(std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel)) {}
-
-void PracticeScore::ChangeLevel(int step) {
+PracticeScore::LevelChange PracticeScore::ChangeLevel(int step) {
+    const int previous = m_level;
     m_level = std::clamp(m_level + step, kFirstPracticeLevel, kLastPracticeLevel);
     m_rightRun = 0;
     m_wrongRun = 0;
+    if (m_level == previous) {
+        return LevelChange::None;
+    }
+    return m_level > previous ? LevelChange::Up : LevelChange::Down;
 }
 
 std::string ScoreText(const PracticeScore& score) {
     return "レベル " + std::to_string(score.Level()) + "\n" + std::to_string(score.JudgedCount()) +
            "もんちゅう " + std::to_string(score.RightCount()) + "もんせいかい";
+}
+
+std::string LevelChangeText(const PracticeScore& score, PracticeScore::LevelChange change) {
+    const std::string level = "レベル " + std::to_string(score.Level());
+    switch (change) {
+        case PracticeScore::LevelChange::Up:
+            return level + "に あがったよ！";
+        case PracticeScore::LevelChange::Down:
+            return level + "で もういちど れんしゅうしよう。";
+        case PracticeScore::LevelChange::None:
+            break;
+    }
+    return {};
 }

@@ -14,14 +14,20 @@ public:
     // goes on where its record left it.
     explicit PracticeScore(int level);
 
-    void Record(bool right);
+    enum class LevelChange {
+        None,
+        Up,
+        Down,
+    };
+
+    LevelChange Record(bool right);
 
     int Level() const { return m_level; }
     int JudgedCount() const { return m_judged; }
     int RightCount() const { return m_right; }
 
 private:
-    void ChangeLevel(int step);
+    LevelChange ChangeLevel(int step);
 
     int m_level = kFirstPracticeLevel;
     int m_judged = 0;
@@ -32,3 +38,6 @@ private:
 
 // Two lines, as "レベル 2\n5もんちゅう 3もんせいかい".
 std::string ScoreText(const PracticeScore& score);
+
+// What the verdict says of a new level, as "レベル 3に あがったよ！"; empty when it stayed.
+std::string LevelChangeText(const PracticeScore& score, PracticeScore::LevelChange change);

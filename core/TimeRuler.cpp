@@ -1,6 +1,7 @@
 #include "core/TimeRuler.h"
 
 #include "core/TimeText.h"
+#include "core/TimeUnits.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,17 +10,8 @@
 
 namespace {
 
-constexpr int kMinutesPerHour = 60;
 // With more o'clocks than this between start and end, only the first and the last are drawn.
 constexpr int kMostOClocksDrawn = 3;
-
-// Widths in tenths of an em. IPAPGothic's digits are 0.63 em wide and its space narrower;
-// its kana, kanji and "…" take a full em, and so does anything unforeseen.
-constexpr int kNarrowTenths = 7;
-constexpr int kWideTenths = 10;
-constexpr int kTenthsPerEm = 10;
-constexpr unsigned char kUtf8ContinuationMask = 0xC0;
-constexpr unsigned char kUtf8Continuation = 0x80;
 
 // Rows from the top: piece lengths, the line and its ticks, tick times, the total.
 constexpr int kLabelHeight = 18;  // IPAPGothic is 15 pixels high at 14
@@ -97,8 +89,8 @@ int CommonFloor(const std::vector<int>& needs, const std::vector<int>& minutes, 
 }
 
 // Centred on `centreX`; the right half takes the odd pixel.
-RulerLabel CentredLabel(std::string text, int centreX, int top) {
-    const int width = RulerTextWidth(text);
+RulerLabel CentredLabel(std::string text, int centreX, int top, const TextWidth& textWidth) {
+    const int width = textWidth(text);
     return {{centreX - width / 2, top, width, kLabelHeight}, std::move(text)};
 }
 
@@ -108,20 +100,8 @@ int RightHalf(int width) {
 
 }  // namespace
 
-int RulerTextWidth(std::string_view utf8) {
-    int tenths = 0;
-    for (const char c : utf8) {
-        if (c == ' ' || (c >= '0' && c <= '9')) {
-            tenths += kNarrowTenths;
-        } else if ((static_cast<unsigned char>(c) & kUtf8ContinuationMask) != kUtf8Continuation) {
-            tenths += kWideTenths;
-        }
-    }
-    return (tenths * kRulerFontPixels + kTenthsPerEm - 1) / kTenthsPerEm;
-}
-
-RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes,
-                            const RulerBox& strip) {
+RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes, const RulerBox& strip,
+                            const TextWidth& textWidth) {
     RulerLayout layout;
     const int pieceLabelTop = strip.top + (strip.height - kContentHeight) / 2;
     layout.tickTop = pieceLabelTop + kLabelHeight + kRowGap;
@@ -146,9 +126,9 @@ RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes,
         if (IsMerged(pieceMinutes.back())) {
             text = std::string(kEllipsis) + " " + text + " " + kEllipsis;
         }
-        const int ownRoom = RulerTextWidth(text) + 2 * kLabelGap;
-        const int endsRoom = RightHalf(RulerTextWidth(tickTexts[i])) +
-                             RulerTextWidth(tickTexts[i + 1]) / 2 + kLabelGap;
+        const int ownRoom = textWidth(text) + 2 * kLabelGap;
+        const int endsRoom =
+            RightHalf(textWidth(tickTexts[i])) + textWidth(tickTexts[i + 1]) / 2 + kLabelGap;
         needs.push_back(std::max(ownRoom, endsRoom));
         pieceTexts.push_back(std::move(text));
     }
@@ -158,8 +138,8 @@ RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes,
     if (times.size() == 1) {
         xs.push_back(strip.left + strip.width / 2);
     } else {
-        const int firstX = strip.left + RulerTextWidth(tickTexts.front()) / 2;
-        const int lastX = strip.left + strip.width - RightHalf(RulerTextWidth(tickTexts.back()));
+        const int firstX = strip.left + textWidth(tickTexts.front()) / 2;
+        const int lastX = strip.left + strip.width - RightHalf(textWidth(tickTexts.back()));
         const int pieces = static_cast<int>(needs.size());
         const int floor = CommonFloor(needs, pieceMinutes, lastX - firstX, totalMinutes);
         const int spare = lastX - firstX - pieces * floor;
@@ -170,18 +150,19 @@ RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes,
     }
 
     for (std::size_t i = 0; i < times.size(); ++i) {
-        layout.ticks.push_back({xs[i], times[i].minutesFromStart,
-                                CentredLabel(std::move(tickTexts[i]), xs[i], tickLabelTop)});
+        layout.ticks.push_back(
+            {xs[i], times[i].minutesFromStart,
+             CentredLabel(std::move(tickTexts[i]), xs[i], tickLabelTop, textWidth)});
     }
     for (std::size_t i = 0; i + 1 < times.size(); ++i) {
-        layout.pieces.push_back(
-            {xs[i], xs[i + 1], pieceMinutes[i], IsMerged(pieceMinutes[i]),
-             CentredLabel(std::move(pieceTexts[i]), (xs[i] + xs[i + 1]) / 2, pieceLabelTop)});
+        layout.pieces.push_back({xs[i], xs[i + 1], pieceMinutes[i], IsMerged(pieceMinutes[i]),
+                                 CentredLabel(std::move(pieceTexts[i]), (xs[i] + xs[i + 1]) / 2,
+                                              pieceLabelTop, textWidth)});
     }
     layout.lineX1 = xs.front();
     layout.lineX2 = xs.back();
     layout.total = CentredLabel(kTotalPrefix + LengthText(totalMinutes),
-                                (xs.front() + xs.back()) / 2, totalTop);
+                                (xs.front() + xs.back()) / 2, totalTop, textWidth);
     return layout;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,6 @@ struct RulerBox {
 
     friend bool operator==(const RulerBox&, const RulerBox&) = default;
 };
-
-// The window's strip under the two clock panels and over the step buttons, in client pixels.
-inline constexpr RulerBox kTimeRulerStrip{30, 480, 820, 84};
 
 // A text drawn centred in its box and clipped to it.
 struct RulerLabel {
@@ -59,19 +57,19 @@ struct RulerLayout {
     RulerLabel total;                // "ぜんぶで 1時間15分", in a row of its own
 };
 
-// An upper bound of the width `utf8` takes in IPAPGothic at kRulerFontPixels, from its
-// characters alone, so that the layout needs no window.
-int RulerTextWidth(std::string_view utf8);
+// How wide a UTF-8 text is drawn in the labels' font at kRulerFontPixels, in pixels: the
+// window measures with its real font; the layout itself needs no window.
+using TextWidth = std::function<int(std::string_view utf8)>;
 
 // `startHour` is a time of day's hour, also on the dial's next turn (12 to 23); `startMinute`
-// is 0 to 59 and `totalMinutes` 0 to 719. The ruler is centred vertically in `strip`, which
+// is 0 to 59 and `totalMinutes` is not negative. The ruler is centred vertically in `strip`, which
 // must be high enough for three rows of text and the ticks between them, as the window's strip
 // under the clocks is. With more than three o'clocks between start and end, only the first and
 // the last are drawn and the hours between become one merged piece. Pieces are as long as their
 // minutes wherever their labels have room; otherwise the short ones are widened just enough,
 // and never beyond a longer one.
-RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes,
-                            const RulerBox& strip);
+RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes, const RulerBox& strip,
+                            const TextWidth& textWidth);
 
 // Where the marker of an animated time stands: linear within each piece, on a tick at that
 // tick's minute. Minutes outside the ruler keep it at the nearer end.

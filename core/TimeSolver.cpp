@@ -1,9 +1,6 @@
 #include "core/TimeSolver.h"
 
-namespace {
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerTurn = 12;
-}  // namespace
+#include "core/TimeUnits.h"
 
 void SolveElapsed(LessonTimes& t) {
     if (t.startHour > t.endHour) {

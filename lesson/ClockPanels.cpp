@@ -2,6 +2,7 @@
 
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "core/DialMinutes.h"
 #include "platform/CClientDC.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr int kHandWidth = 5;
 constexpr int kStartHandWidth = 3;
 constexpr int kHourHandLength = 75;
 constexpr int kMinuteHandLength = 135;
-constexpr int kMinutesPerTurn = 720;
 constexpr float kTraceStartScale = 0.3f;
 constexpr float kTraceGrowth = 0.07f;
 
@@ -54,10 +54,8 @@ void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int sta
                  startMinute * kTenthsPerMinute);
     }
     if (level >= kLevelTrace) {
-        int total = (hour - startHour) * 60 + minute;
-        if (hour < startHour || (hour == startHour && minute < startMinute)) {
-            total += kMinutesPerTurn;  // the end lies on the dial's next turn
-        }
+        // The trace's angles run on from the start minute's.
+        const int total = startMinute + MinutesOnDial(startHour, startMinute, hour, minute);
         DrawElapsedTrace(*this, cx, startMinute * kTenthsPerMinute, total * kTenthsPerMinute,
                          kTraceStartScale, kTraceGrowth);
     }

@@ -2,8 +2,12 @@
 
 #include "platform/CString.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+
+// Two characters and the terminating zero: the longest time text there is.
+inline constexpr std::size_t kTimeTextSize = 3;
 
 // Writes `value` with "%d" into a buffer of N bytes, as the texts are written everywhere in
 // the lesson. A value that does not fit would be a broken invariant, never a truncated text.

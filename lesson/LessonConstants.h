@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LessonTypes.h"
 #include "platform/AfxTypes.h"
 
 // Shared by the dialog's set-up and the handlers that use them again.
@@ -10,6 +11,13 @@ inline constexpr const char* kInitialSolvePrompt = "何を求めるの？";
 inline constexpr const char* kInitialInputPrompt = "何を入力するの？";
 
 // What "←これを求める" says of each quantity; practice says the same of its unknown.
-inline constexpr const char* kSolveElapsedPrompt = "所要時間を求めます。";
-inline constexpr const char* kSolveEndPrompt = "終了時刻を求めます。";
-inline constexpr const char* kSolveStartPrompt = "開始時刻を求めます。";
+inline constexpr const char* SolvePrompt(int quantity) {
+    switch (quantity) {
+        case QuantityElapsed:
+            return "所要時間を求めます。";
+        case QuantityEnd:
+            return "終了時刻を求めます。";
+        default:
+            return "開始時刻を求めます。";
+    }
+}

@@ -34,7 +34,7 @@ void CPlumoraDlg::ResetLesson() {
     m_nInputTarget = QuantityNone;
     m_strSolvePrompt = kInitialSolvePrompt;
     m_strInputPrompt = kInitialInputPrompt;
-    m_bPractising = false;
+    m_practice.Leave();
 }
 
 void CPlumoraDlg::OnBnClickedStep1Begin() {
@@ -48,7 +48,7 @@ void CPlumoraDlg::Choose(int& choice, int value, CString& prompt, const char* pr
         AfxMessageBox(kNoDialsMessage, MB_OK, 0);
         return;
     }
-    if (m_bPractising) {
+    if (m_practice.IsPosed()) {
         AfxMessageBox(kPracticeChoiceMessage, MB_OK, 0);
         return;
     }
@@ -59,15 +59,15 @@ void CPlumoraDlg::Choose(int& choice, int value, CString& prompt, const char* pr
 }
 
 void CPlumoraDlg::OnBnClickedSolveElapsed() {
-    Choose(m_nSolveFor, QuantityElapsed, m_strSolvePrompt, kSolveElapsedPrompt);
+    Choose(m_nSolveFor, QuantityElapsed, m_strSolvePrompt, SolvePrompt(QuantityElapsed));
 }
 
 void CPlumoraDlg::OnBnClickedSolveEnd() {
-    Choose(m_nSolveFor, QuantityEnd, m_strSolvePrompt, kSolveEndPrompt);
+    Choose(m_nSolveFor, QuantityEnd, m_strSolvePrompt, SolvePrompt(QuantityEnd));
 }
 
 void CPlumoraDlg::OnBnClickedSolveStart() {
-    Choose(m_nSolveFor, QuantityStart, m_strSolvePrompt, kSolveStartPrompt);
+    Choose(m_nSolveFor, QuantityStart, m_strSolvePrompt, SolvePrompt(QuantityStart));
 }
 
 void CPlumoraDlg::OnBnClickedInputStart() {

@@ -69,7 +69,7 @@ CPlumoraDlg::CPlumoraDlg()
       m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
       m_strSolvePrompt(kInitialSolvePrompt),
       m_strInputPrompt(kInitialInputPrompt),
-      m_practiceDeck(SeedFromClock()) {}
+      m_practice(SeedFromClock()) {}
 
 CPlumoraDlg::~CPlumoraDlg() {
     // While this class's table still routes, so that OnDestroy runs for an open window too.
@@ -186,8 +186,8 @@ void CPlumoraDlg::ChooseChildName(const std::string& name) {
         m_pPracticeRecord && !name.empty() ? m_pPracticeRecord->Level(name) : kFirstPracticeLevel;
     // Each child goes on at its own level with a score of its own; the same child keeps its
     // score unless the teacher has changed its level.
-    if (otherChild || (!name.empty() && recordedLevel != m_practiceScore.Level())) {
-        m_practiceScore = PracticeScore(recordedLevel);
+    if (otherChild || (!name.empty() && recordedLevel != m_practice.Score().Level())) {
+        m_practice.RestartScore(recordedLevel);
         if (!GetDlgItemText(IDC_PRACTICE_SCORE).IsEmpty()) {
             ShowPracticeScore();
         }

@@ -11,24 +11,23 @@
 // in the fields and judge the keyed answer before step (2) solves as it always does.
 
 #include "core/LessonTypes.h"
-#include "core/PracticeJudge.h"
-#include "core/PracticeProblem.h"
-#include "core/PracticeScore.h"
+#include "core/PracticeState.h"
 #include "platform/AfxTypes.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
 #include "platform/CString.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 class PracticeRecord;
+struct RulerBox;
+struct RulerLayout;
 struct TimePair;
 
 class CPlumoraDlg : public CDialogEx {
 public:
-    static constexpr int kNoTimeRulerMarker = -1;
-
     CPlumoraDlg();
     ~CPlumoraDlg() override;
 
@@ -82,6 +81,10 @@ protected:
     // The time ruler in the strip under the clocks, with the animated time's marker once (3)
     // has moved the hands.
     bool IsTimeRulerShown() const;
+    // Under the clocks and over the step buttons, in client pixels.
+    RulerBox TimeRulerStrip() const;
+    // The ruler for the start and end times the clocks show.
+    RulerLayout TimeRulerLayout() const;
     // What step (1) draws: empty faces, and no ruler.
     void ShowEmptyClocks();
     void DrawTimeRuler();
@@ -119,11 +122,7 @@ protected:
     CString m_strInputPrompt;
 
     // Practice: dealt from a seed taken at start-up, scored for the rest of the run.
-    PracticeDeck m_practiceDeck;
-    PracticeScore m_practiceScore;
-    PracticeProblem m_practiceProblem;
-    bool m_bPractising = false;  // a problem is posed, until (1) or the next problem
-    bool m_bPracticeJudged = false;
+    PracticeState m_practice;
     // Posing to judging, on a clock that no change of the system time moves.
     std::chrono::steady_clock::time_point m_practicePosedAt;
 
@@ -134,7 +133,7 @@ protected:
     // The window menu's "時間のものさし"; off at start-up, so the lesson looks as it always has.
     bool m_bTimeRulerOn = false;
     bool m_bTimeRulerDrawn = false;
-    int m_nTimeRulerMarker = kNoTimeRulerMarker;  // minutes from the start time
+    std::optional<int> m_nTimeRulerMarker;  // minutes from the start time, once (3) moved
 
 private:
     // Step (1)'s new state, without its exchange and drawing.
@@ -153,6 +152,7 @@ private:
     // refusal for a missing answer has been shown.
     bool JudgePracticeAnswer();
     void ShowPracticeScore();
-    // Keeps the judged answer in the record, and says a fault of the record's file once.
-    void RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict);
+    // Keeps the answer judged at level `dealtAt` in the record, with the child's level after
+    // it, and says a fault of the record's file once.
+    void RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict, int dealtAt);
 };

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Two characters and the terminating zero: the longest time text there is.
-constexpr int kScratchSize = 3;
-
 constexpr const char* kNotStartedMessage = "「はじめにおしましょう」を、おしましたか？";
 constexpr const char* kNoProblemTypeMessage = "問題のタイプは何ですか？";
 
@@ -39,10 +36,10 @@ bool ValidateTimeField(const CString& text, const char* emptyMessage, const char
         AfxMessageBox(emptyMessage, MB_OK, 0);
         return false;
     }
-    char copy[kScratchSize] = {};
+    char copy[kTimeTextSize] = {};
     const int length = std::snprintf(copy, sizeof copy, "%s", text.GetString());
     // The keys never make a longer text; one that would not fit is refused, not cut short.
-    bool digits = length < kScratchSize;
+    bool digits = length >= 0 && static_cast<std::size_t>(length) < kTimeTextSize;
     for (const char* c = copy; digits && *c; ++c) {
         digits = std::isdigit(static_cast<unsigned char>(*c)) != 0;
     }
@@ -83,7 +80,7 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
         return;
     }
     // A posed problem is judged once, on the child's own answer, before it is solved below.
-    if (m_bPractising && !m_bPracticeJudged && !JudgePracticeAnswer()) {
+    if (m_practice.IsPosed() && !m_practice.IsJudged() && !JudgePracticeAnswer()) {
         return;
     }
     UpdateData(TRUE);
@@ -106,18 +103,18 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
     switch (m_nSolveFor) {
         case QuantityElapsed:
             SolveElapsed(times);
-            m_strElapsedHours = FormatNumber<kScratchSize>(times.elapsedHours);
-            m_strElapsedMinutes = FormatNumber<kScratchSize>(times.elapsedMinutes);
+            m_strElapsedHours = FormatNumber<kTimeTextSize>(times.elapsedHours);
+            m_strElapsedMinutes = FormatNumber<kTimeTextSize>(times.elapsedMinutes);
             break;
         case QuantityEnd:
             SolveEnd(times);
-            m_strEndHour = FormatNumber<kScratchSize>(DialHour(times.endHour));
-            m_strEndMinute = FormatNumber<kScratchSize>(times.endMinute);
+            m_strEndHour = FormatNumber<kTimeTextSize>(DialHour(times.endHour));
+            m_strEndMinute = FormatNumber<kTimeTextSize>(times.endMinute);
             break;
         case QuantityStart:
             SolveStart(times);
-            m_strStartHour = FormatNumber<kScratchSize>(DialHour(times.startHour));
-            m_strStartMinute = FormatNumber<kScratchSize>(times.startMinute);
+            m_strStartHour = FormatNumber<kTimeTextSize>(DialHour(times.startHour));
+            m_strStartMinute = FormatNumber<kTimeTextSize>(times.startMinute);
             break;
         default:
             break;
@@ -134,7 +131,7 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
                    m_nStartMinute);
     UpdateData(FALSE);
     m_nStage = StageAnswer;
-    m_nTimeRulerMarker = kNoTimeRulerMarker;
+    m_nTimeRulerMarker.reset();
     if (IsTimeRulerShown()) {
         DrawTimeRuler();
     }

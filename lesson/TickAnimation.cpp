@@ -1,12 +1,12 @@
 #include "lesson/PlumoraDlg.h"
 
 #include "clock/ClockGeometry.h"
+#include "core/DialMinutes.h"
+#include "core/TimeUnits.h"
 #include "lesson/LessonConstants.h"
 #include "res/resource.h"
 
 namespace {
-
-constexpr int kMinutesPerHour = 60;
 
 bool IsBefore(int hour1, int minute1, int hour2, int minute2) {
     return hour1 < hour2 || (hour1 == hour2 && minute1 < minute2);
@@ -33,7 +33,7 @@ void CPlumoraDlg::OnTimer(UINT_PTR timerId) {
                            m_nStartMinute);
             if (IsTimeRulerShown()) {
                 m_nTimeRulerMarker =
-                    (m_nAnimHour - m_nStartHour) * kMinutesPerHour + m_nAnimMinute - m_nStartMinute;
+                    MinutesOnDial(m_nStartHour, m_nStartMinute, m_nAnimHour, m_nAnimMinute);
                 DrawTimeRuler();
             }
         }

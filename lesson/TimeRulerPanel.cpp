@@ -1,6 +1,8 @@
 #include "lesson/PlumoraDlg.h"
 
 #include "clock/ClockDrawing.h"
+#include "clock/ClockGeometry.h"
+#include "core/DialMinutes.h"
 #include "core/TimeRuler.h"
 #include "platform/CClientDC.h"
 #include "platform/CFont.h"
@@ -17,11 +19,6 @@ constexpr COLORREF kMarkerColour = RGB(255, 0, 0);  // the hands' red
 constexpr int kRulerPenWidth = 2;
 constexpr int kMarkerPenWidth = 3;
 constexpr int kMarkerOverhang = 3;
-constexpr int kMinutesPerHour = 60;
-
-int MinutesOfDay(int hour, int minute) {
-    return hour * kMinutesPerHour + minute;
-}
 
 RECT RectOf(const RulerBox& box) {
     return {box.left, box.top, box.left + box.width, box.top + box.height};
@@ -37,32 +34,58 @@ void DrawLine(CClientDC& dc, int x1, int y1, int x2, int y2) {
     dc.LineTo(x2, y2);
 }
 
+void FillStrip(CClientDC& dc, const RulerBox& strip) {
+    dc.FillSolidRect(strip.left, strip.top, strip.width, strip.height, GetSysColor(COLOR_3DFACE));
+}
+
 }  // namespace
 
 bool CPlumoraDlg::IsTimeRulerShown() const {
     // In practice the ruler explains every judged answer, whatever the menu says.
-    const bool explaining = m_bPractising && m_bPracticeJudged;
+    const bool explaining = m_practice.IsPosed() && m_practice.IsJudged();
     return (m_bTimeRulerOn || explaining) && m_nStage >= StageAnswer;
+}
+
+RulerBox CPlumoraDlg::TimeRulerStrip() const {
+    // Under both clock panels, down to the step buttons.
+    const int top = kPanelTop + kPanelSize;
+    RECT buttons{};
+    GetDlgItemRect(IDC_STEP1_BEGIN, &buttons);
+    return {kLeftPanelX, top, kRightPanelX + kPanelSize - kLeftPanelX, buttons.top - top};
+}
+
+RulerLayout CPlumoraDlg::TimeRulerLayout() const {
+    // Labels measured in the font they are drawn in.
+    CClientDC dc(const_cast<CPlumoraDlg*>(this));
+    CFont font;
+    font.CreatePixelFont(kRulerFontPixels);
+    dc.SelectObject(&font);
+    const auto textWidth = [&dc](std::string_view text) {
+        return dc.GetTextExtent(std::string(text).c_str()).cx;
+    };
+    // The same minutes as the spiral between the same two times.
+    return LayoutTimeRuler(m_nStartHour, m_nStartMinute,
+                           MinutesOnDial(m_nStartHour, m_nStartMinute, m_nEndHour, m_nEndMinute),
+                           TimeRulerStrip(), textWidth);
 }
 
 void CPlumoraDlg::ShowEmptyClocks() {
     DrawEmptyClocks();
-    m_nTimeRulerMarker = kNoTimeRulerMarker;
+    m_nTimeRulerMarker.reset();
     ClearTimeRuler();
 }
 
 void CPlumoraDlg::DrawTimeRuler() {
-    const int total =
-        MinutesOfDay(m_nEndHour, m_nEndMinute) - MinutesOfDay(m_nStartHour, m_nStartMinute);
-    const RulerLayout ruler = LayoutTimeRuler(m_nStartHour, m_nStartMinute, total, kTimeRulerStrip);
-    CClientDC dc(this);
-    dc.FillSolidRect(kTimeRulerStrip.left, kTimeRulerStrip.top, kTimeRulerStrip.width,
-                     kTimeRulerStrip.height, GetSysColor(COLOR_3DFACE));
+    const RulerLayout ruler = TimeRulerLayout();
+    // Pens and the font outlive the surface that selects them.
     CPen pen(PS_SOLID, kRulerPenWidth, kRulerColour);
-    const CPen* previousPen = dc.SelectObject(&pen);
+    CPen marker(PS_SOLID, kMarkerPenWidth, kMarkerColour);
     CFont font;
     font.CreatePixelFont(kRulerFontPixels);
-    const CFont* previousFont = dc.SelectObject(&font);
+    CClientDC dc(this);
+    FillStrip(dc, TimeRulerStrip());
+    dc.SelectObject(&pen);
+    dc.SelectObject(&font);
     DrawLine(dc, ruler.lineX1, ruler.lineY, ruler.lineX2, ruler.lineY);
     for (const RulerTick& tick : ruler.ticks) {
         DrawLine(dc, tick.x, ruler.tickTop, tick.x, ruler.tickBottom);
@@ -72,16 +95,12 @@ void CPlumoraDlg::DrawTimeRuler() {
         DrawLabel(dc, piece.label, kPieceColour);
     }
     DrawLabel(dc, ruler.total, kRulerColour);
-    if (m_nTimeRulerMarker != kNoTimeRulerMarker) {
-        CPen marker(PS_SOLID, kMarkerPenWidth, kMarkerColour);
+    if (m_nTimeRulerMarker) {
         dc.SelectObject(&marker);
-        const int x = RulerMarkerX(ruler, m_nTimeRulerMarker);
+        const int x = RulerMarkerX(ruler, *m_nTimeRulerMarker);
         DrawLine(dc, x, ruler.tickTop - kMarkerOverhang, x, ruler.tickBottom + kMarkerOverhang);
-        dc.SelectObject(&pen);
     }
     FlushPaint(*this);
-    dc.SelectObject(previousFont);
-    dc.SelectObject(previousPen);
     m_bTimeRulerDrawn = true;
 }
 
@@ -90,8 +109,7 @@ void CPlumoraDlg::ClearTimeRuler() {
         return;  // a lesson that never showed it keeps its picture exactly
     }
     CClientDC dc(this);
-    dc.FillSolidRect(kTimeRulerStrip.left, kTimeRulerStrip.top, kTimeRulerStrip.width,
-                     kTimeRulerStrip.height, GetSysColor(COLOR_3DFACE));
+    FillStrip(dc, TimeRulerStrip());
     FlushPaint(*this);
     m_bTimeRulerDrawn = false;
 }

@@ -39,6 +39,10 @@ struct RECT {
     int left, top, right, bottom;
 };
 
+struct SIZE {
+    int cx, cy;
+};
+
 struct MSG {
     UINT message = 0;
     WPARAM wParam = 0;

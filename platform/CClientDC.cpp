@@ -5,10 +5,16 @@
 #include "platform/CPen.h"
 #include "platform/DisplayList.h"
 
-CClientDC::CClientDC(CDialogEx* dialog) : m_canvas(dialog->ClientCanvas()) {}
+CClientDC::CClientDC(CDialogEx* dialog) : m_dialog(*dialog), m_canvas(dialog->ClientCanvas()) {}
 
 void CClientDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     m_canvas.FillRect(x, y, cx, cy, color);
+}
+
+CClientDC::~CClientDC() {
+    if (m_pen) {
+        m_pen->Released();
+    }
 }
 
 const CPen* CClientDC::SelectObject(const CPen* pen) {
@@ -16,6 +22,12 @@ const CPen* CClientDC::SelectObject(const CPen* pen) {
         return nullptr;  // an uncreated pen cannot be selected; the current one stays
     }
     const CPen* previous = m_pen;
+    if (pen) {
+        pen->Selected();
+    }
+    if (previous) {
+        previous->Released();
+    }
     m_pen = pen;
     return previous;
 }
@@ -47,14 +59,23 @@ COLORREF CClientDC::SetTextColor(COLORREF color) {
     return previous;
 }
 
-int CClientDC::DrawText(const char* text, const RECT& rect, UINT format) {
-    constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+int CClientDC::FontPixels() const {
     // The dialog's 9 points at 96 dots per inch.
     constexpr int kDialogFontPixels = 12;
+    return m_font ? m_font->Height() : kDialogFontPixels;
+}
+
+SIZE CClientDC::GetTextExtent(const char* text) const {
+    const int height = FontPixels();
+    return {text ? m_dialog.TextWidth(text, height) : 0, height};
+}
+
+int CClientDC::DrawText(const char* text, const RECT& rect, UINT format) {
+    constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
     if (format != kCentredLine || !text) {
         return 0;
     }
-    const int height = m_font ? m_font->Height() : kDialogFontPixels;
+    const int height = FontPixels();
     m_canvas.Text({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, text,
                    m_textColor, height});
     return height;

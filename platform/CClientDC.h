@@ -14,6 +14,8 @@ public:
     explicit CClientDC(CDialogEx* dialog);
     CClientDC(const CClientDC&) = delete;
     CClientDC& operator=(const CClientDC&) = delete;
+    // Releases the pen it holds.
+    ~CClientDC();
 
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
     // Returns the pen selected before; nullptr stands for the default black one-pixel pen.
@@ -24,10 +26,16 @@ public:
     // `text` (UTF-8) on one line centred in `rect` and clipped to it: the only format drawn is
     // DT_CENTER | DT_VCENTER | DT_SINGLELINE; any other draws nothing and returns 0.
     int DrawText(const char* text, const RECT& rect, UINT format);
+    // How wide `text` (UTF-8) is drawn on one line in the selected font, in the surface's
+    // pixels; its height is the font's.
+    SIZE GetTextExtent(const char* text) const;
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
 
 private:
+    int FontPixels() const;
+
+    const CDialogEx& m_dialog;
     DisplayList& m_canvas;
     const CPen* m_pen = nullptr;
     const CFont* m_font = nullptr;

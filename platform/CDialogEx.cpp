@@ -6,11 +6,16 @@
 #include "platform/IconResource.h"
 #include "platform/Resources.h"
 
+#include "platform/DialogUnits.h"
+
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -38,6 +43,29 @@ const MessageMapOf<CDialogEx> CDialogEx::messageMap{
     }};
 
 CDialogEx::CDialogEx(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
+
+BOOL CDialogEx::GetDlgItemRect(int id, RECT* rect) const {
+    const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
+    if (!tmpl || !rect) {
+        return FALSE;
+    }
+    for (const ControlTemplate& control : tmpl->controls) {
+        if (control.id == id) {
+            const QRect pixels = DialogRectToPixels(control);
+            *rect = {pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1};
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+int CDialogEx::TextWidth(const char* text, int fontPixels) const {
+    // The canvas draws text in the window's own font family at the item's pixel size.
+    QFont font = m_window ? m_window->font() : QApplication::font();
+    font.setPixelSize(fontPixels);
+    return static_cast<int>(
+        std::ceil(QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(text))));
+}
 
 CDialogEx::~CDialogEx() {
     DestroyWindow();

@@ -51,6 +51,14 @@ public:
 
     CMenu* GetSystemMenu(BOOL revert);
 
+    // Where control `id` stands in the coordinates its drawing surfaces use: the template's
+    // rectangle in logical pixels, whatever the window's zoom. FALSE for an id the template
+    // lacks.
+    BOOL GetDlgItemRect(int id, RECT* rect) const;
+    // How wide `text` (UTF-8) is on one line in the dialog's typeface at `fontPixels`, in the
+    // same logical pixels.
+    int TextWidth(const char* text, int fontPixels) const;
+
     DisplayList& ClientCanvas() { return m_canvas; }
     const DisplayList& ClientCanvas() const { return m_canvas; }
 

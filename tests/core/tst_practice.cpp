@@ -5,6 +5,7 @@
 #include "core/PracticeScore.h"
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
+#include "core/TimeUnits.h"
 
 #include <QList>
 #include <QObject>
@@ -13,12 +14,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(PracticeVerdict)
 
 namespace {
 
-constexpr int kMinutesPerHour = 60;
 constexpr int kDecks = 200;
 constexpr int kProblemsPerDeck = 50;
 constexpr std::uint32_t kSeed = 20261216;
@@ -133,8 +134,9 @@ char* toString(const PracticeProblem& problem) {
 }
 
 char* toString(const PracticeVerdict& verdict) {
-    static constexpr const char* kNames[] = {"Right",     "CarryHint",   "BorrowHint",
-                                             "HoursHint", "MinutesHint", "HandsHint"};
+    static constexpr const char* kNames[] = {
+        "Right",       "CarryHint", "BorrowHint",         "HoursHint",
+        "MinutesHint", "HandsHint", "ElapsedIsATimeHint", "WrongWayHint"};
     return qstrdup(kNames[static_cast<int>(verdict)]);
 }
 
@@ -214,6 +216,7 @@ private Q_SLOTS:
             int deckCrossings = 0;
             bool offTheFiveMinutes = false;
             bool pastTwelve = false;
+            bool atTwelve = false;
             for (int i = 0; i < kProblemsPerDeck; ++i) {
                 const PracticeProblem problem = deck.Next(level);
                 const LessonTimes& t = problem.times;
@@ -228,6 +231,11 @@ private Q_SLOTS:
                 deckCrossings += crosses;
                 offTheFiveMinutes |= t.startMinute % 5 != 0 || t.endMinute % 5 != 0;
                 pastTwelve |= t.endHour >= 12;
+                const bool hourZero = DialHour(t.startHour) == 0 || DialHour(t.endHour) == 0;
+                atTwelve |= hourZero;
+                // Below the last level a child meets neither the hour 0 nor the turn past it.
+                QVERIFY2(passesTwelve || (!hourZero && t.endHour < 12),
+                         qPrintable(DescribeProblem(problem)));
                 longestDealt = std::max(longestDealt, Minutes(t.elapsedHours, t.elapsedMinutes));
             }
             QCOMPARE(unknownsDealt, QSet<int>(unknowns.begin(), unknowns.end()));
@@ -237,6 +245,7 @@ private Q_SLOTS:
             QCOMPARE(offTheFiveMinutes, minuteStep == 1);
             if (passesTwelve) {
                 QVERIFY(pastTwelve);
+                QVERIFY(atTwelve);
             }
             crossings += deckCrossings;
         }
@@ -356,11 +365,16 @@ private Q_SLOTS:
             << ""
             << "2:35" << PracticeVerdict::HoursHint;
 
-        QTest::newRow("elapsed hour one too many, before the hours hint")
+        QTest::newRow("elapsed hour one too many with the minutes right: no borrow to blame")
             << int(QuantityElapsed) << "10:40"
             << "2:15"
             << ""
-            << "4:35" << PracticeVerdict::BorrowHint;
+            << "4:35" << PracticeVerdict::HoursHint;
+        QTest::newRow("elapsed reversed minutes that are the right ones: no borrow to blame")
+            << int(QuantityElapsed) << "3:40"
+            << "5:10"
+            << ""
+            << "4:30" << PracticeVerdict::HoursHint;
         QTest::newRow("elapsed minutes reversed, before the minutes hint")
             << int(QuantityElapsed) << "10:40"
             << "2:15"
@@ -376,10 +390,16 @@ private Q_SLOTS:
             << "0:15"
             << ""
             << "0:35" << PracticeVerdict::HoursHint;
-        QTest::newRow("start hour one too many") << int(QuantityStart) << ""
-                                                 << "2:15"
-                                                 << "0:40"
-                                                 << "2:35" << PracticeVerdict::BorrowHint;
+        QTest::newRow("start hour one too many with the minutes right")
+            << int(QuantityStart) << ""
+            << "2:15"
+            << "0:40"
+            << "2:35" << PracticeVerdict::HoursHint;
+        QTest::newRow("start hour one too many and the minutes wrong")
+            << int(QuantityStart) << ""
+            << "2:15"
+            << "0:40"
+            << "2:30" << PracticeVerdict::BorrowHint;
         QTest::newRow("start minutes reversed") << int(QuantityStart) << ""
                                                 << "2:15"
                                                 << "0:40"
@@ -388,7 +408,40 @@ private Q_SLOTS:
             << int(QuantityStart) << ""
             << "0:10"
             << "0:20"
-            << "0:50" << PracticeVerdict::BorrowHint;
+            << "0:45" << PracticeVerdict::BorrowHint;
+
+        QTest::newRow("elapsed answered with the end as written")
+            << int(QuantityElapsed) << "2:30"
+            << "3:15"
+            << ""
+            << "3:15" << PracticeVerdict::ElapsedIsATimeHint;
+        QTest::newRow("elapsed answered with the start, before the minutes hint")
+            << int(QuantityElapsed) << "2:30"
+            << "3:15"
+            << ""
+            << "2:30" << PracticeVerdict::ElapsedIsATimeHint;
+        QTest::newRow("elapsed answered with an end past twelve by its dial hour")
+            << int(QuantityElapsed) << "11:30"
+            << "0:15"
+            << ""
+            << "0:15" << PracticeVerdict::ElapsedIsATimeHint;
+        QTest::newRow("end counted back from the start") << int(QuantityEnd) << "3:10"
+                                                         << ""
+                                                         << "0:30"
+                                                         << "2:40" << PracticeVerdict::WrongWayHint;
+        QTest::newRow("end counted back past twelve, before the minutes hint")
+            << int(QuantityEnd) << "0:10"
+            << ""
+            << "0:20"
+            << "11:50" << PracticeVerdict::WrongWayHint;
+        QTest::newRow("start counted on from the end") << int(QuantityStart) << ""
+                                                       << "2:15"
+                                                       << "0:40"
+                                                       << "2:55" << PracticeVerdict::WrongWayHint;
+        QTest::newRow("start counted on past twelve") << int(QuantityStart) << ""
+                                                      << "11:30"
+                                                      << "1:00"
+                                                      << "0:30" << PracticeVerdict::WrongWayHint;
         QTest::newRow("end hour one too many where the problem carries")
             << int(QuantityEnd) << "3:50"
             << ""
@@ -444,43 +497,70 @@ private Q_SLOTS:
             << ""
             << "0:50"
             << "2:40"
-            << "おしい！ こたえは 3時40分。\n60分で1時間。分が60をこえたら、時が1つすすむよ。";
+            << "おしい！ こたえは 3時40分。きみのこたえは 2時40分。\n"
+               "60分で1時間。分が60をこえたら、時が1つすすむよ。";
         QTest::newRow("end on the hour, minutes hint")
             << int(QuantityEnd) << "9:30"
             << ""
             << "0:30"
             << "10:05"
-            << "おしい！ こたえは 10時。\n時はあっているよ。分をもういちどかぞえよう。";
-        QTest::newRow("end past twelve at zero hour, hands hint")
+            << "おしい！ こたえは 10時。きみのこたえは 10時5分。\n"
+               "時はあっているよ。分をもういちどかぞえよう。";
+        QTest::newRow("end past twelve at zero hour, hands hint: no near miss")
             << int(QuantityEnd) << "11:50"
             << ""
             << "0:20"
             << "4:45"
-            << "おしい！ こたえは 0時10分。\n(3)で、はりのうごきを見てみよう。";
+            << "こたえは 0時10分。きみのこたえは 4時45分。\n(3)で、はりのうごきを みてみよう。";
         QTest::newRow("start, borrow hint")
             << int(QuantityStart) << ""
             << "2:15"
             << "0:40"
-            << "2:35"
-            << "おしい！ こたえは 1時35分。\n分がひけないときは、1時間を60分にしてかんがえよう。";
-        QTest::newRow("elapsed hours and minutes, hours hint")
+            << "1:25"
+            << "おしい！ こたえは 1時35分。きみのこたえは 1時25分。\n"
+               "分がひけないときは、1時間を60分にしてかんがえよう。";
+        QTest::newRow("elapsed hours and minutes, hours hint in 時間")
             << int(QuantityElapsed) << "2:00"
             << "3:15"
             << ""
             << "2:15"
-            << "おしい！ こたえは 1時間15分。\n分はあっているよ。時をもういちどかぞえよう。";
-        QTest::newRow("elapsed whole hours")
+            << "おしい！ こたえは 1時間15分。きみのこたえは 2時間15分。\n"
+               "分はあっているよ。時間をもういちどかぞえよう。";
+        QTest::newRow("elapsed whole hours, minutes hint in 時間")
             << int(QuantityElapsed) << "2:20"
             << "3:20"
             << ""
             << "1:10"
-            << "おしい！ こたえは 1時間。\n時はあっているよ。分をもういちどかぞえよう。";
+            << "おしい！ こたえは 1時間。きみのこたえは 1時間10分。\n"
+               "時間はあっているよ。分をもういちどかぞえよう。";
         QTest::newRow("elapsed under an hour, no zero hours written")
             << int(QuantityElapsed) << "2:20"
             << "2:35"
             << ""
             << "0:10"
-            << "おしい！ こたえは 15分。\n時はあっているよ。分をもういちどかぞえよう。";
+            << "おしい！ こたえは 15分。きみのこたえは 10分。\n"
+               "時間はあっているよ。分をもういちどかぞえよう。";
+        QTest::newRow("elapsed answered with the end: no near miss")
+            << int(QuantityElapsed) << "2:30"
+            << "3:15"
+            << ""
+            << "3:15"
+            << "こたえは 45分。きみのこたえは 3時間15分。\n"
+               "かかった時間は、はじまりから おわりまでの ながさだよ。";
+        QTest::newRow("end counted back: no near miss")
+            << int(QuantityEnd) << "9:20"
+            << ""
+            << "0:30"
+            << "8:50"
+            << "こたえは 9時50分。きみのこたえは 8時50分。\n"
+               "おわりは はじまりより あとの 時こくだよ。";
+        QTest::newRow("start counted on: no near miss")
+            << int(QuantityStart) << ""
+            << "9:20"
+            << "0:30"
+            << "9:50"
+            << "こたえは 8時50分。きみのこたえは 9時50分。\n"
+               "はじまりは おわりより まえの 時こくだよ。";
     }
 
     void verdictText() {
@@ -492,7 +572,53 @@ private Q_SLOTS:
         int minute = 0;
         ReadTime(answer, hour, minute);
         const PracticeVerdict verdict = JudgeAnswer(problem, hour, minute);
-        QCOMPARE(QString::fromStdString(VerdictText(problem, verdict)), text);
+        QCOMPARE(QString::fromStdString(VerdictText(problem, {hour, minute}, verdict)), text);
+    }
+
+    // Half an answer is asked for by the part that is missing, in the words of its fields.
+    void missingAnswerAsksForWhatIsMissing_data() {
+        QTest::addColumn<int>("unknown");
+        QTest::addColumn<bool>("hourEmpty");
+        QTest::addColumn<bool>("minuteEmpty");
+        QTest::addColumn<QString>("text");  // empty: nothing is missing
+
+        const QString none = "こたえを入力しましょう。";
+        const QString hour = "「時」も入力しましょう。";
+        const QString hours = "「時間」も入力しましょう。1時間より みじかいときは 0 です。";
+        const QString minute = "「分」も入力しましょう。ちょうどのときは 0 です。";
+        QTest::newRow("end, both empty") << int(QuantityEnd) << true << true << none;
+        QTest::newRow("elapsed, both empty") << int(QuantityElapsed) << true << true << none;
+        QTest::newRow("end, the hour empty") << int(QuantityEnd) << true << false << hour;
+        QTest::newRow("start, the hour empty") << int(QuantityStart) << true << false << hour;
+        QTest::newRow("elapsed, the hours empty") << int(QuantityElapsed) << true << false << hours;
+        QTest::newRow("end, the minute empty") << int(QuantityEnd) << false << true << minute;
+        QTest::newRow("elapsed, the minutes empty")
+            << int(QuantityElapsed) << false << true << minute;
+        QTest::newRow("start, both keyed") << int(QuantityStart) << false << false << "";
+    }
+
+    void missingAnswerAsksForWhatIsMissing() {
+        QFETCH(int, unknown);
+        QFETCH(bool, hourEmpty);
+        QFETCH(bool, minuteEmpty);
+        QFETCH(QString, text);
+
+        const PracticeProblem problem(static_cast<TimeQuantity>(unknown), {7, 45, 8, 45, 1, 0});
+        const auto missing = MissingAnswerText(problem, hourEmpty, minuteEmpty);
+        QCOMPARE(missing ? QString::fromStdString(*missing) : QString(), text);
+    }
+
+    // A problem that asks for nothing cannot be made, so no step meets one.
+    void problemAsksForATime_data() {
+        QTest::addColumn<int>("unknown");
+        QTest::newRow("none") << int(QuantityNone);
+        QTest::newRow("past the last quantity") << int(QuantityStart) + 1;
+    }
+
+    void problemAsksForATime() {
+        QFETCH(int, unknown);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 PracticeProblem(static_cast<TimeQuantity>(unknown), {}));
     }
 
     // R for a right answer, W for a wrong one.
@@ -500,26 +626,40 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answers");
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lastChange");  // what the last verdict says of the level
 
-        QTest::newRow("nothing judged yet") << "" << 1 << "レベル 1\n0もんちゅう 0もんせいかい";
-        QTest::newRow("two right stay") << "RR" << 1 << "レベル 1\n2もんちゅう 2もんせいかい";
-        QTest::newRow("three right go up") << "RRR" << 2 << "レベル 2\n3もんちゅう 3もんせいかい";
+        QTest::newRow("nothing judged yet") << "" << 1 << "レベル 1\n0もんちゅう 0もんせいかい"
+                                            << "";
+        QTest::newRow("two right stay") << "RR" << 1 << "レベル 1\n2もんちゅう 2もんせいかい"
+                                        << "";
+        QTest::newRow("three right go up") << "RRR" << 2 << "レベル 2\n3もんちゅう 3もんせいかい"
+                                           << "レベル 2に あがったよ！";
         QTest::newRow("a wrong breaks the right run")
-            << "RRWRR" << 1 << "レベル 1\n5もんちゅう 4もんせいかい";
-        QTest::newRow("two wrong go down") << "RRRWW" << 1 << "レベル 1\n5もんちゅう 3もんせいかい";
+            << "RRWRR" << 1 << "レベル 1\n5もんちゅう 4もんせいかい"
+            << "";
+        QTest::newRow("two wrong go down") << "RRRWW" << 1 << "レベル 1\n5もんちゅう 3もんせいかい"
+                                           << "レベル 1で もういちど れんしゅうしよう。";
         QTest::newRow("a right breaks the wrong run")
-            << "RRRWRW" << 2 << "レベル 2\n6もんちゅう 4もんせいかい";
+            << "RRRWRW" << 2 << "レベル 2\n6もんちゅう 4もんせいかい"
+            << "";
         QTest::newRow("the right run starts afresh on a new level")
-            << "RRRRR" << 2 << "レベル 2\n5もんちゅう 5もんせいかい";
+            << "RRRRR" << 2 << "レベル 2\n5もんちゅう 5もんせいかい"
+            << "";
         QTest::newRow("the wrong run starts afresh on a new level")
-            << "RRRRRRWWW" << 2 << "レベル 2\n9もんちゅう 6もんせいかい";
-        QTest::newRow("never below one") << "WWWWW" << 1 << "レベル 1\n5もんちゅう 0もんせいかい";
+            << "RRRRRRWWW" << 2 << "レベル 2\n9もんちゅう 6もんせいかい"
+            << "";
+        QTest::newRow("never below one: no change to tell")
+            << "WWWWW" << 1 << "レベル 1\n5もんちゅう 0もんせいかい"
+            << "";
         QTest::newRow("up from one after wrongs at one")
-            << "WWWRRR" << 2 << "レベル 2\n6もんちゅう 3もんせいかい";
-        QTest::newRow("never above five")
-            << "RRRRRRRRRRRRRRRRRR" << 5 << "レベル 5\n18もんちゅう 18もんせいかい";
+            << "WWWRRR" << 2 << "レベル 2\n6もんちゅう 3もんせいかい"
+            << "レベル 2に あがったよ！";
+        QTest::newRow("never above five: no change to tell")
+            << "RRRRRRRRRRRRRRRRRR" << 5 << "レベル 5\n18もんちゅう 18もんせいかい"
+            << "";
         QTest::newRow("down from five after rights at five")
-            << "RRRRRRRRRRRRRRRRRRWW" << 4 << "レベル 4\n20もんちゅう 18もんせいかい";
+            << "RRRRRRRRRRRRRRRRRRWW" << 4 << "レベル 4\n20もんちゅう 18もんせいかい"
+            << "レベル 4で もういちど れんしゅうしよう。";
     }
 
     void levelAndScoreText() {
@@ -527,12 +667,16 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(QString, text);
 
+        QFETCH(QString, lastChange);
+
         PracticeScore score;
+        PracticeScore::LevelChange change = PracticeScore::LevelChange::None;
         for (const QChar answer : answers) {
-            score.Record(answer == u'R');
+            change = score.Record(answer == u'R');
         }
         QCOMPARE(score.Level(), level);
         QCOMPARE(QString::fromStdString(ScoreText(score)), text);
+        QCOMPARE(QString::fromStdString(LevelChangeText(score, change)), lastChange);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/TimeRuler.h"
+#include "core/TimeUnits.h"
 
 #include <QList>
 #include <QObject>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -21,8 +23,24 @@ constexpr RulerBox kOnePanelStrip{30, 480, 400, 84};
 constexpr int kLeastLabelGap = 4;
 // The start, three o'clocks and the end.
 constexpr size_t kMostTicks = 5;
-constexpr int kMinutesPerTurn = 720;
-constexpr int kMinutesPerHour = 60;
+
+// IPAPGothic at 14 pixels, rounded up: digits 0.63 em, the space 0.27 em, kana, kanji and the
+// ellipsis 1 em. The window measures with its real font; the layout must work with any.
+constexpr int kNarrowTenths = 7;
+constexpr int kWideTenths = 10;
+constexpr int kTenthsPerEm = 10;
+
+int EstimatedWidth(std::string_view utf8) {
+    int tenths = 0;
+    for (const char c : utf8) {
+        if (c == ' ' || (c >= '0' && c <= '9')) {
+            tenths += kNarrowTenths;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            tenths += kWideTenths;
+        }
+    }
+    return (tenths * kRulerFontPixels + kTenthsPerEm - 1) / kTenthsPerEm;
+}
 
 QString Text(const RulerLabel& label) {
     return QString::fromStdString(label.text);
@@ -117,7 +135,7 @@ QString Broken(const RulerLayout& layout, int totalMinutes, const RulerBox& stri
         if (!Inside(box, strip)) {
             return QStringLiteral("%1 outside the strip").arg(Text(label));
         }
-        if (box.width < RulerTextWidth(label.text) || box.height < kRulerFontPixels) {
+        if (box.width < EstimatedWidth(label.text) || box.height < kRulerFontPixels) {
             return QStringLiteral("%1's box smaller than its text").arg(Text(label));
         }
         if (box.top <= layout.tickBottom && layout.tickTop < box.top + box.height) {
@@ -140,23 +158,24 @@ class TimeRulerTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The estimate never falls short of IPAPGothic at 14 pixels: digits 0.63 em, the space
-    // 0.27 em, kana, kanji and the ellipsis 1 em.
-    void textWidth_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("width");
-
-        QTest::newRow("nothing") << "" << 0;
-        QTest::newRow("digits, a tenth of an em above their own width") << "1215" << 40;
-        QTest::newRow("an o'clock, kanji counted once, not by bytes") << "10時" << 34;
-        QTest::newRow("widest time of day") << "11時50分" << 68;
-        QTest::newRow("merged hours with ellipses and spaces") << "… 11時間 …" << 96;
-        QTest::newRow("longest total") << "ぜんぶで 11時間59分" << 147;
+    // Labels are as wide as the width they are given says, centred where they were.
+    void labelsTakeTheWidthTheyAreGiven_data() {
+        QTest::addColumn<int>("pixelsPerByte");
+        QTest::newRow("narrow") << 1;
+        QTest::newRow("wide") << 3;
     }
-    void textWidth() {
-        QFETCH(QString, text);
-        QFETCH(int, width);
-        QCOMPARE(RulerTextWidth(text.toStdString()), width);
+
+    void labelsTakeTheWidthTheyAreGiven() {
+        QFETCH(int, pixelsPerByte);
+        const auto width = [pixelsPerByte](std::string_view text) {
+            return pixelsPerByte * static_cast<int>(text.size());
+        };
+        const RulerLayout layout = LayoutTimeRuler(9, 50, 15, kStrip, width);
+        QCOMPARE(layout.total.box.width, width(layout.total.text));
+        for (const RulerTick& tick : layout.ticks) {
+            QCOMPARE(tick.label.box.width, width(tick.label.text));
+            QVERIFY(std::abs(DoubleCentre(tick.label.box) - 2 * tick.x) <= 1);
+        }
     }
 
     void layout_data() {
@@ -226,7 +245,8 @@ private Q_SLOTS:
         QFETCH(int, mergedPiece);
         QFETCH(QString, total);
 
-        const RulerLayout layout = LayoutTimeRuler(startHour, startMinute, totalMinutes, kStrip);
+        const RulerLayout layout =
+            LayoutTimeRuler(startHour, startMinute, totalMinutes, kStrip, EstimatedWidth);
 
         QStringList ticks;
         QList<int> minutes;
@@ -262,7 +282,7 @@ private Q_SLOTS:
     }
     void lineEnds() {
         QFETCH(int, totalMinutes);
-        const RulerLayout layout = LayoutTimeRuler(9, 59, totalMinutes, kStrip);
+        const RulerLayout layout = LayoutTimeRuler(9, 59, totalMinutes, kStrip, EstimatedWidth);
         const RulerBox& first = layout.ticks.front().label.box;
         const RulerBox& last = layout.ticks.back().label.box;
         const int stripRight = kStrip.left + kStrip.width;
@@ -291,7 +311,8 @@ private Q_SLOTS:
         QFETCH(int, startHour);
         QFETCH(int, startMinute);
         QFETCH(int, totalMinutes);
-        const RulerLayout layout = LayoutTimeRuler(startHour, startMinute, totalMinutes, kStrip);
+        const RulerLayout layout =
+            LayoutTimeRuler(startHour, startMinute, totalMinutes, kStrip, EstimatedWidth);
 
         for (const RulerPiece& a : layout.pieces) {
             for (const RulerPiece& b : layout.pieces) {
@@ -323,7 +344,8 @@ private Q_SLOTS:
         QFETCH(int, startHour);
         QFETCH(int, startMinute);
         QFETCH(int, totalMinutes);
-        const RulerLayout layout = LayoutTimeRuler(startHour, startMinute, totalMinutes, kStrip);
+        const RulerLayout layout =
+            LayoutTimeRuler(startHour, startMinute, totalMinutes, kStrip, EstimatedWidth);
 
         for (const RulerTick& tick : layout.ticks) {
             QCOMPARE(RulerMarkerX(layout, tick.minutesFromStart), tick.x);
@@ -361,8 +383,8 @@ private Q_SLOTS:
         QFETCH(int, startHour);
         for (int minute = 0; minute < kMinutesPerHour; ++minute) {
             for (int total = 0; total < kMinutesPerTurn; ++total) {
-                const QString broken =
-                    Broken(LayoutTimeRuler(startHour, minute, total, strip), total, strip);
+                const QString broken = Broken(
+                    LayoutTimeRuler(startHour, minute, total, strip, EstimatedWidth), total, strip);
                 if (!broken.isEmpty()) {
                     QFAIL(Case(startHour, minute, total) + ": " + broken.toUtf8());
                 }

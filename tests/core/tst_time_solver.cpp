@@ -1,3 +1,4 @@
+#include "core/DialMinutes.h"
 #include "core/TimeSolver.h"
 
 #include <QObject>
@@ -19,6 +20,33 @@ class TimeSolverTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The minute hand's travel that the spiral draws and the ruler counts: forward, onto the
+    // next turn when the end would lie before the start, never negative.
+    void minutesOnDial_data() {
+        QTest::addColumn<int>("startHour");
+        QTest::addColumn<int>("startMinute");
+        QTest::addColumn<int>("endHour");
+        QTest::addColumn<int>("endMinute");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("within the hour") << 3 << 10 << 3 << 40 << 30;
+        QTest::newRow("across the dial's top") << 10 << 30 << 1 << 15 << 165;
+        QTest::newRow("same hour, end minute before the start's") << 3 << 10 << 3 << 5 << 715;
+        QTest::newRow("start is end") << 3 << 10 << 3 << 10 << 0;
+        QTest::newRow("end hour on the next turn") << 11 << 30 << 13 << 15 << 105;
+        QTest::newRow("an old end before a new start") << 5 << 20 << 3 << 40 << 620;
+        QTest::newRow("one minute short of a turn") << 11 << 59 << 11 << 58 << 719;
+        QTest::newRow("from the last minute to midnight") << 11 << 59 << 0 << 0 << 1;
+    }
+
+    void minutesOnDial() {
+        QFETCH(int, startHour);
+        QFETCH(int, startMinute);
+        QFETCH(int, endHour);
+        QFETCH(int, endMinute);
+        QFETCH(int, minutes);
+        QCOMPARE(MinutesOnDial(startHour, startMinute, endHour, endMinute), minutes);
+    }
+
     void solves_data() {
         QTest::addColumn<char>("unknown");  // 's'tart, 'e'nd or elapsed ('d'uration)
         QTest::addColumn<QString>("start");

@@ -40,7 +40,7 @@ QString Score(const LessonDialogProbe& dialog) {
 // A fresh quiet lesson whose practice problems come from kSeed.
 std::unique_ptr<LessonDialogProbe> SeededLesson() {
     auto dialog = CreateQuietLesson();
-    dialog->m_practiceDeck = PracticeDeck(kSeed);
+    dialog->m_practice = PracticeState(kSeed);
     return dialog;
 }
 
@@ -51,7 +51,7 @@ void KeyAnswer(LessonDialogProbe& dialog, int hour, int minute) {
 
 // Keys the posed problem's answer, right or a minute off, and presses (2).
 void Answer(LessonDialogProbe& dialog, bool right) {
-    const auto [hour, minute] = RightAnswer(dialog.m_practiceProblem);
+    const auto [hour, minute] = RightAnswer(dialog.m_practice.Problem());
     KeyAnswer(dialog, hour, right ? minute : (minute + 1) % 60);
     dialog.Click(IDC_STEP2_DRAW_HANDS);
 }
@@ -151,12 +151,12 @@ private Q_SLOTS:
         QCOMPARE(Score(*dialog), QString());
 
         dialog->Click(IDC_PRACTICE);
-        QCOMPARE(dialog->m_practiceProblem, deck.Next(kFirstPracticeLevel));
+        QCOMPARE(dialog->m_practice.Problem(), deck.Next(kFirstPracticeLevel));
         QCOMPARE(ShownTimes(*dialog), QString("start 2:5 end : elapsed 0:50"));
         QCOMPARE(Score(*dialog), kNothingJudged);
 
         dialog->Click(IDC_PRACTICE);
-        QCOMPARE(dialog->m_practiceProblem, deck.Next(kFirstPracticeLevel));
+        QCOMPARE(dialog->m_practice.Problem(), deck.Next(kFirstPracticeLevel));
     }
 
     // Step (2) judges the keyed answer: one information box with the verdict, the score,
@@ -176,28 +176,38 @@ private Q_SLOTS:
         QTest::newRow("end, right") << end << 3 << 40 << kRight << endShown << oneRight;
         QTest::newRow("end, minutes wrong")
             << end << 3 << 45
-            << "おしい！ こたえは 3時40分。\n時はあっているよ。分をもういちどかぞえよう。"
+            << "おしい！ こたえは 3時40分。きみのこたえは 3時45分。\n"
+               "時はあっているよ。分をもういちどかぞえよう。"
             << endShown << oneWrong;
         QTest::newRow("end, nothing right")
-            << end << 5 << 5 << "おしい！ こたえは 3時40分。\n(3)で、はりのうごきを見てみよう。"
+            << end << 5 << 5
+            << "こたえは 3時40分。きみのこたえは 5時5分。\n(3)で、はりのうごきを みてみよう。"
             << endShown << oneWrong;
         QTest::newRow("end carried, the hour left behind")
             << Problem(QuantityEnd, {3, 50, 4, 10, 0, 20}) << 3 << 10
-            << "おしい！ こたえは 4時10分。\n60分で1時間。分が60をこえたら、時が1つすすむよ。"
+            << "おしい！ こたえは 4時10分。きみのこたえは 3時10分。\n"
+               "60分で1時間。分が60をこえたら、時が1つすすむよ。"
             << "start 3:50 end 4:10 elapsed 0:20" << oneWrong;
         QTest::newRow("elapsed, right")
             << Problem(QuantityElapsed, {3, 50, 5, 10, 1, 20}) << 1 << 20 << kRight
             << "start 3:50 end 5:10 elapsed 1:20" << oneRight;
         QTest::newRow("elapsed, no hour broken into minutes")
+            << Problem(QuantityElapsed, {3, 50, 5, 10, 1, 20}) << 2 << 40
+            << "おしい！ こたえは 1時間20分。きみのこたえは 2時間40分。\n"
+               "分がひけないときは、1時間を60分にしてかんがえよう。"
+            << "start 3:50 end 5:10 elapsed 1:20" << oneWrong;
+        QTest::newRow("elapsed, the minutes right and the hours not")
             << Problem(QuantityElapsed, {3, 50, 5, 10, 1, 20}) << 2 << 20
-            << "おしい！ こたえは 1時間20分。\n分がひけないときは、1時間を60分にしてかんがえよう。"
+            << "おしい！ こたえは 1時間20分。きみのこたえは 2時間20分。\n"
+               "分はあっているよ。時間をもういちどかぞえよう。"
             << "start 3:50 end 5:10 elapsed 1:20" << oneWrong;
         QTest::newRow("start before twelve, right")
             << Problem(QuantityStart, {11, 50, 12, 10, 0, 20}) << 11 << 50 << kRight
             << "start 11:50 end 0:10 elapsed 0:20" << oneRight;
         QTest::newRow("start, hours wrong")
             << Problem(QuantityStart, {2, 10, 3, 40, 1, 30}) << 1 << 10
-            << "おしい！ こたえは 2時10分。\n分はあっているよ。時をもういちどかぞえよう。"
+            << "おしい！ こたえは 2時10分。きみのこたえは 1時10分。\n"
+               "分はあっているよ。時をもういちどかぞえよう。"
             << "start 2:10 end 3:40 elapsed 1:30" << oneWrong;
     }
 
@@ -274,19 +284,24 @@ private Q_SLOTS:
         QCOMPARE(ShownTimes(*dialog), QString("start 3:10 end 3:40 elapsed 0:30"));
     }
 
-    // Without both fields of an answer, step (2) asks for one and changes nothing; the
-    // problem is still judged once it has an answer.
+    // Without both fields of an answer, step (2) asks for what is missing and changes
+    // nothing; the problem is still judged once it has an answer.
     void missingAnswerIsAskedFor_data() {
         QTest::addColumn<QList<int>>("keys");
-        QTest::newRow("nothing keyed") << QList<int>{};
-        QTest::newRow("only the hour") << QList<int>{IDC_HOUR_0 + 2};
-        QTest::newRow("only the minute") << QList<int>{IDC_MINUTE_0 + 55};
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing keyed") << QList<int>{} << kNoAnswerMessage;
+        QTest::newRow("only the hour")
+            << QList<int>{IDC_HOUR_0 + 2} << "「分」も入力しましょう。ちょうどのときは 0 です。";
+        QTest::newRow("only the minute")
+            << QList<int>{IDC_MINUTE_0 + 55} << "「時」も入力しましょう。";
         QTest::newRow("the hour cleared again")
-            << QList<int>{IDC_HOUR_0 + 2, IDC_MINUTE_0 + 55, IDC_CLEAR_HOUR};
+            << QList<int>{IDC_HOUR_0 + 2, IDC_MINUTE_0 + 55, IDC_CLEAR_HOUR}
+            << "「時」も入力しましょう。";
     }
 
     void missingAnswerIsAskedFor() {
         QFETCH(QList<int>, keys);
+        QFETCH(QString, message);
 
         auto dialog = SeededLesson();
         dialog->Click(IDC_PRACTICE);
@@ -298,7 +313,7 @@ private Q_SLOTS:
         MessageBoxRecorder boxes;
         dialog->Click(IDC_STEP2_DRAW_HANDS);
 
-        ExpectOneBox(boxes, kNoAnswerMessage, QMessageBox::Warning);
+        ExpectOneBox(boxes, message, QMessageBox::Warning);
         QCOMPARE(before.ChangesTo(LessonState::Of(*dialog)), QStringList());
         QVERIFY(dialog->ClientCanvas().Items() == drawn);
         QCOMPARE(Score(*dialog), kNothingJudged);
@@ -417,12 +432,12 @@ private Q_SLOTS:
         auto dialog = SeededLesson();
         MessageBoxRecorder boxes;
         dialog->Click(IDC_PRACTICE);
-        const auto [hour, minute] = RightAnswer(dialog->m_practiceProblem);
+        const auto [hour, minute] = RightAnswer(dialog->m_practice.Problem());
         KeyAnswer(*dialog, hour, minute);
-        const PracticeProblem first = dialog->m_practiceProblem;
+        const PracticeProblem first = dialog->m_practice.Problem();
 
         dialog->Click(IDC_PRACTICE);
-        QVERIFY(dialog->m_practiceProblem != first);
+        QVERIFY(dialog->m_practice.Problem() != first);
         QCOMPARE(Score(*dialog), kNothingJudged);
         QCOMPARE(boxes.Texts(), QStringList());
         Answer(*dialog, true);
@@ -430,29 +445,36 @@ private Q_SLOTS:
     }
 
     // The level moves with the answers and the next problem is dealt at it: level 1 asks
-    // for the end, level 2 for the elapsed time.
+    // for the end, level 2 for the elapsed time. The verdict that moves it says so on its
+    // last line.
     void levelFollowsTheAnswers_data() {
         QTest::addColumn<QString>("answers");
         QTest::addColumn<QString>("score");
         QTest::addColumn<int>("nextUnknown");
-        QTest::newRow("three right go up")
-            << "RRR"
-            << "レベル 2\n3もんちゅう 3もんせいかい" << int(QuantityElapsed);
+        QTest::addColumn<QString>("levelLine");  // empty: the last verdict names no level
+        QTest::newRow("three right go up") << "RRR"
+                                           << "レベル 2\n3もんちゅう 3もんせいかい"
+                                           << int(QuantityElapsed) << "レベル 2に あがったよ！";
         QTest::newRow("two right stay")
             << "RR"
-            << "レベル 1\n2もんちゅう 2もんせいかい" << int(QuantityEnd);
+            << "レベル 1\n2もんちゅう 2もんせいかい" << int(QuantityEnd) << "";
         QTest::newRow("two wrong after going up come down")
             << "RRRWW"
-            << "レベル 1\n5もんちゅう 3もんせいかい" << int(QuantityEnd);
+            << "レベル 1\n5もんちゅう 3もんせいかい" << int(QuantityEnd)
+            << "レベル 1で もういちど れんしゅうしよう。";
         QTest::newRow("one wrong after going up stays")
             << "RRRW"
-            << "レベル 2\n4もんちゅう 3もんせいかい" << int(QuantityElapsed);
+            << "レベル 2\n4もんちゅう 3もんせいかい" << int(QuantityElapsed) << "";
+        QTest::newRow("two wrong at the first level stay without a word")
+            << "WW"
+            << "レベル 1\n2もんちゅう 0もんせいかい" << int(QuantityEnd) << "";
     }
 
     void levelFollowsTheAnswers() {
         QFETCH(QString, answers);
         QFETCH(QString, score);
         QFETCH(int, nextUnknown);
+        QFETCH(QString, levelLine);
 
         auto dialog = SeededLesson();
         MessageBoxRecorder boxes;
@@ -462,8 +484,10 @@ private Q_SLOTS:
         }
         QCOMPARE(Score(*dialog), score);
         QCOMPARE(boxes.Texts().size(), answers.size());
+        const QString lastLine = boxes.Texts().last().split(u'\n').last();
+        QCOMPARE(lastLine.startsWith(QStringLiteral("レベル")) ? lastLine : QString(), levelLine);
         dialog->Click(IDC_PRACTICE);
-        QCOMPARE(int(dialog->m_practiceProblem.unknown), nextUnknown);
+        QCOMPARE(int(dialog->m_practice.Problem().unknown), nextUnknown);
     }
 
     // Both new controls sit in free space: the button in the bottom row, the score between

@@ -26,13 +26,13 @@ std::unique_ptr<LessonDialogProbe> RecordedLesson(PracticeRecord& record) {
     dialog->AttachPracticeRecord(&record);
     dialog->Create();
     dialog->KillTimer(1);
-    dialog->m_practiceDeck = PracticeDeck(kSeed);
+    dialog->m_practice = PracticeState(kSeed);
     return dialog;
 }
 
 // Keys the posed problem's answer, right or a minute off, and presses (2).
 PracticeAnswer Answer(LessonDialogProbe& dialog, bool right) {
-    PracticeAnswer answer = RightAnswer(dialog.m_practiceProblem);
+    PracticeAnswer answer = RightAnswer(dialog.m_practice.Problem());
     if (!right) {
         answer.minute = (answer.minute + 1) % 60;
     }
@@ -86,7 +86,7 @@ private Q_SLOTS:
             lesson->ChooseChildName(child.toStdString());
         }
         lesson->Click(IDC_PRACTICE);
-        const PracticeProblem posed = lesson->m_practiceProblem;
+        const PracticeProblem posed = lesson->m_practice.Problem();
 
         std::vector<PracticeAttempt> keptWhileShown;
         MessageBoxRecorder boxes;
@@ -147,7 +147,7 @@ private Q_SLOTS:
             lesson->Click(IDC_PRACTICE);
             Answer(*lesson, true);
         }
-        QCOMPARE(lesson->m_practiceScore.Level(), 2);
+        QCOMPARE(lesson->m_practice.Score().Level(), 2);
         QCOMPARE(fixture.Reopen()->Level("はると"), keptLevel);
     }
 

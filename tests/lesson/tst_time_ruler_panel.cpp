@@ -2,6 +2,7 @@
 #include "core/TimeRuler.h"
 #include "platform/CanvasWidget.h"
 #include "platform/CMenu.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/WindowMenu.h"
 
 #include <QImage>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr COLORREF kBlack = 0x00000000;
+// Under both clock panels (x 30 to 849, from y 480) and down to the step buttons (y 564).
+constexpr RulerBox kTimeRulerStrip{30, 480, 820, 84};
 
 // The items drawn in the strip under the clocks.
 std::vector<DrawItem> StripItems(const DisplayList& list) {
@@ -93,6 +96,60 @@ class TimeRulerPanelTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
+    // The strip is found from the panels and the step buttons, and is where it always was.
+    void stripLiesBetweenTheClocksAndTheButtons() {
+        auto dialog = CreateQuietLesson();
+        QCOMPARE(dialog->TimeRulerStrip(), kTimeRulerStrip);
+    }
+
+    // A (2) refused after it converted the start keeps the old end: the ruler then describes
+    // the spiral the clocks draw between those two times, never a negative stretch.
+    void describesWhatTheClocksShowAfterARefusal_data() {
+        QTest::addColumn<bool>("animating");
+        QTest::newRow("the menu item turned on after the refusal") << false;
+        QTest::newRow("a tick of a running animation after the refusal") << true;
+    }
+
+    void describesWhatTheClocksShowAfterARefusal() {
+        QFETCH(bool, animating);
+        auto dialog = CreateQuietLesson();
+        MessageBoxRecorder boxes;
+        Solve(*dialog, 3, 10, 0, 30);  // ends at 3:40
+        if (animating) {
+            ToggleRuler(*dialog);
+            dialog->Click(IDC_STEP3_MOVE_HANDS);
+            dialog->Tick();
+        }
+        KeyTime(*dialog, IDC_INPUT_START, 5, 20);
+        dialog->Click(IDC_INPUT_ELAPSED);
+        dialog->Click(IDC_CLEAR_HOUR);
+        dialog->Click(IDC_STEP2_DRAW_HANDS);
+        QCOMPARE(boxes.Texts(), QStringList{"所要[時]を入力しましょう。"});
+        QCOMPARE(TimeMembers(*dialog), QString("start 5:20 end 3:40 elapsed 0:30"));
+        if (animating) {
+            dialog->Tick();
+        } else {
+            ToggleRuler(*dialog);
+        }
+
+        // From 5:20 on to 3:40 on the dial's next turn, as the spiral runs.
+        const QStringList texts = Texts(StripItems(dialog->ClientCanvas()));
+        QVERIFY2(texts.contains(QStringLiteral("ぜんぶで 10時間20分")),
+                 qPrintable(texts.join(u'|')));
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(u'-'), qPrintable(text));
+        }
+        const RulerLayout layout = dialog->TimeRulerLayout();
+        for (const RulerPiece& piece : layout.pieces) {
+            QVERIFY(piece.minutes >= 0 && piece.x2 >= piece.x1);
+        }
+        const int marker = MarkerX(StripItems(dialog->ClientCanvas()));
+        QCOMPARE(marker >= 0, animating);
+        if (animating) {
+            QVERIFY(marker >= layout.lineX1 && marker <= layout.lineX2);
+        }
+    }
+
     // Off at start-up: the free lesson's picture is the one it always was.
     void offAtStartUp() {
         auto dialog = CreateQuietLesson();
@@ -136,10 +193,7 @@ private Q_SLOTS:
         QVERIFY(RulerItem(*dialog).flags & MF_CHECKED);
         const std::vector<DrawItem> items = StripItems(dialog->ClientCanvas());
         QCOMPARE(Texts(items), texts);
-        const int total = (dialog->m_nEndHour - dialog->m_nStartHour) * 60 + dialog->m_nEndMinute -
-                          dialog->m_nStartMinute;
-        const RulerLayout layout =
-            LayoutTimeRuler(dialog->m_nStartHour, dialog->m_nStartMinute, total, kTimeRulerStrip);
+        const RulerLayout layout = dialog->TimeRulerLayout();
         QCOMPARE(items.front(), DrawItem(LineItem{layout.lineX1, layout.lineY, layout.lineX2,
                                                   layout.lineY, kBlack, 2}));
         QCOMPARE(MarkerX(items), -1);
@@ -155,7 +209,7 @@ private Q_SLOTS:
         auto dialog = CreateQuietLesson();
         ToggleRuler(*dialog);
         Solve(*dialog, 9, 50, 0, 15);
-        const RulerLayout layout = LayoutTimeRuler(9, 50, 15, kTimeRulerStrip);
+        const RulerLayout layout = dialog->TimeRulerLayout();
         dialog->Click(IDC_STEP3_MOVE_HANDS);
         for (int minute = 1; minute <= 15; ++minute) {
             dialog->Tick();
@@ -188,7 +242,7 @@ private Q_SLOTS:
         auto dialog = CreateQuietLesson();
         ToggleRuler(*dialog);
         Solve(*dialog, 11, 59, 0, 2);  // the shortest pieces and the widest time
-        const RulerLayout layout = LayoutTimeRuler(11, 59, 2, kTimeRulerStrip);
+        const RulerLayout layout = dialog->TimeRulerLayout();
         const QImage image = Painted(*dialog, zoom, ratio);
         const auto at = [&](double x, double y) {
             return image.pixelColor(static_cast<int>((x + 0.5) * zoom * ratio),

@@ -151,7 +151,7 @@ void Prepare(LessonDialogProbe& dialog, Setup setup) {
         return;
     }
     if (setup == Setup::PracticeSeeded) {
-        dialog.m_practiceDeck = PracticeDeck(kPracticeSeed);
+        dialog.m_practice = PracticeState(kPracticeSeed);
         return;
     }
     dialog.Click(IDC_STEP1_BEGIN);

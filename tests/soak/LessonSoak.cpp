@@ -4,7 +4,9 @@
 #include "core/LessonTypes.h"
 #include "core/PracticeJudge.h"
 #include "core/PracticeProblem.h"
+#include "core/DialMinutes.h"
 #include "core/PracticeScore.h"
+#include "core/TimeUnits.h"
 #include "support/PracticeDescribe.h"
 #include "res/resource.h"
 #include "support/MessageBoxRecorder.h"
@@ -18,6 +20,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,8 +42,6 @@ private:
     std::uint64_t m_state;
 };
 
-constexpr int kMinutesPerHour = 60;
-
 constexpr const char* kNoDialsMessage = "時計盤が表示されていませんよ！";
 constexpr const char* kNoAnswerMessage = "まず、こたえをもとめましょう。";
 constexpr const char* kWhatHappensMessage = "ざんねんでした！！";
@@ -48,8 +49,14 @@ constexpr const char* kNotStartedMessage = "「はじめにおしましょう」
 constexpr const char* kNoProblemTypeMessage = "問題のタイプは何ですか？";
 constexpr const char* kPracticeChoiceMessage = "れんしゅうでは、こたえだけを入力します。";
 constexpr const char* kNoPracticeAnswerMessage = "こたえを入力しましょう。";
+constexpr const char* kNoHourMessage = "「時」も入力しましょう。";
+constexpr const char* kNoHoursMessage =
+    "「時間」も入力しましょう。1時間より みじかいときは 0 です。";
+constexpr const char* kNoMinuteMessage = "「分」も入力しましょう。ちょうどのときは 0 です。";
 constexpr const char* kRightVerdict = "せいかい！";
-constexpr const char* kWrongVerdictOpening = "おしい！ こたえは ";
+// A wrong verdict gives the answer, "おしい！" before it for a near miss, then the child's own.
+const QRegularExpression kWrongVerdict(
+    QStringLiteral("^(おしい！ )?こたえは [^\n]+。きみのこたえは [^\n]+。\n"));
 constexpr const char* kPracticeInputPrompt = "こたえを入力します。";
 
 // Practice problems are dealt from a fixed seed, so that a replayed run poses the same ones.
@@ -101,26 +108,26 @@ std::optional<EntryRefusal> EntryRefusalOf(const QString& message) {
 }
 
 // Practice as the dialog holds it, and the score as the child sees it.
-struct PracticeState {
+struct PracticeSnapshot {
     bool posed;
     bool judged;
-    PracticeProblem problem;
+    std::optional<PracticeProblem> problem;  // while one is posed
     int level;
     int judgedCount;
     int rightCount;
     std::string scoreOfMembers;  // what the score label should read once it shows
     std::string scoreText;
 
-    friend bool operator==(const PracticeState&, const PracticeState&) = default;
+    friend bool operator==(const PracticeSnapshot&, const PracticeSnapshot&) = default;
 
-    static PracticeState Of(const LessonDialogProbe& d) {
-        return {d.m_bPractising,
-                d.m_bPracticeJudged,
-                d.m_practiceProblem,
-                d.m_practiceScore.Level(),
-                d.m_practiceScore.JudgedCount(),
-                d.m_practiceScore.RightCount(),
-                ScoreText(d.m_practiceScore),
+    static PracticeSnapshot Of(const LessonDialogProbe& d) {
+        return {d.m_practice.IsPosed(),
+                d.m_practice.IsJudged(),
+                d.m_practice.IsPosed() ? std::optional(d.m_practice.Problem()) : std::nullopt,
+                d.m_practice.Score().Level(),
+                d.m_practice.Score().JudgedCount(),
+                d.m_practice.Score().RightCount(),
+                ScoreText(d.m_practice.Score()),
                 d.GetDlgItemText(IDC_PRACTICE_SCORE).GetString()};
     }
 };
@@ -138,7 +145,7 @@ struct LessonState {
     std::string solvePrompt;
     std::string inputPrompt;
     std::vector<DrawItem> canvas;
-    PracticeState practice;
+    PracticeSnapshot practice;
 
     friend bool operator==(const LessonState&, const LessonState&) = default;
 
@@ -158,7 +165,7 @@ struct LessonState {
                 d.m_strSolvePrompt.GetString(),
                 d.m_strInputPrompt.GetString(),
                 d.ClientCanvas().Items(),
-                PracticeState::Of(d)};
+                PracticeSnapshot::Of(d)};
     }
 };
 
@@ -194,8 +201,8 @@ QString Differences(const LessonState& expected, const LessonState& actual) {
     number("m_nTicks", expected.ticks, actual.ticks);
     text("m_strSolvePrompt", expected.solvePrompt, actual.solvePrompt);
     text("m_strInputPrompt", expected.inputPrompt, actual.inputPrompt);
-    const PracticeState& ep = expected.practice;
-    const PracticeState& ap = actual.practice;
+    const PracticeSnapshot& ep = expected.practice;
+    const PracticeSnapshot& ap = actual.practice;
     number("m_bPractising", ep.posed, ap.posed);
     number("m_bPracticeJudged", ep.judged, ap.judged);
     if (ep.problem != ap.problem) {
@@ -235,9 +242,6 @@ int Minutes(int hour, int minute) {
     return hour * kMinutesPerHour + minute;
 }
 
-// A time of day's texts show its dial hour.
-constexpr int kHoursPerTurn = 12;
-
 // The six texts as a posed problem shows them: its known times, its unknown empty.
 std::array<std::string, 6> PosedTexts(const PracticeProblem& problem) {
     const LessonTimes& t = problem.times;
@@ -258,7 +262,7 @@ std::unique_ptr<LessonDialogProbe> NewDialog() {
     dialog->Create();
     // Only the soak's own ticks count; the real timer would make runs unrepeatable.
     dialog->KillTimer(kTickTimerId);
-    dialog->m_practiceDeck = PracticeDeck(kPracticeSeed);
+    dialog->m_practice = PracticeState(kPracticeSeed);
     return dialog;
 }
 
@@ -344,6 +348,8 @@ void CheckStep1(EventCheck& c) {
     expected.solvePrompt = kInitialSolvePrompt;
     expected.inputPrompt = kInitialInputPrompt;
     expected.practice.posed = false;
+    expected.practice.judged = false;
+    expected.practice.problem.reset();
     c.ExpectState(expected, "step (1) resets the lesson and leaves practice");
 }
 
@@ -358,17 +364,17 @@ constexpr std::array<std::array<bool, 4>, kLastPracticeLevel> kLevelUnknowns{{
 
 void CheckPractice(EventCheck& c) {
     c.ExpectNoBox();
-    const PracticeState& p = c.after().practice;
-    const LessonTimes& t = p.problem.times;
-    const bool known = p.problem.unknown == QuantityElapsed || p.problem.unknown == QuantityEnd ||
-                       p.problem.unknown == QuantityStart;
+    const PracticeSnapshot& p = c.after().practice;
+    const LessonTimes& t = p.problem->times;
+    const bool known = p.problem->unknown == QuantityElapsed || p.problem->unknown == QuantityEnd ||
+                       p.problem->unknown == QuantityStart;
     if (!c.Expect(known, "a posed problem asks for one of the three times",
                   DescribeProblem(p.problem))) {
         return;
     }
     const int level = std::clamp(p.level, kFirstPracticeLevel, kLastPracticeLevel);
     c.Expect(kLevelUnknowns[static_cast<std::size_t>(level - kFirstPracticeLevel)]
-                           [static_cast<std::size_t>(p.problem.unknown)],
+                           [static_cast<std::size_t>(p.problem->unknown)],
              "a problem is dealt at the score's level",
              QStringLiteral("level %1: %2").arg(p.level).arg(DescribeProblem(p.problem)));
     c.Expect(Minutes(t.startHour, t.startMinute) + Minutes(t.elapsedHours, t.elapsedMinutes) ==
@@ -381,11 +387,11 @@ void CheckPractice(EventCheck& c) {
     expected.started = true;
     expected.stage = StageDials;
     expected.times.fill(0);
-    expected.texts = PosedTexts(p.problem);
-    expected.solveFor = p.problem.unknown;
-    expected.inputTarget = p.problem.unknown;
+    expected.texts = PosedTexts(*p.problem);
+    expected.solveFor = p.problem->unknown;
+    expected.inputTarget = p.problem->unknown;
     for (const Choice& choice : kChoices) {
-        if (choice.member == &LessonState::solveFor && choice.value == p.problem.unknown) {
+        if (choice.member == &LessonState::solveFor && choice.value == p.problem->unknown) {
             expected.solvePrompt = choice.text;
         }
     }
@@ -468,7 +474,7 @@ void CheckStep2Refused(EventCheck& c) {
 }
 
 // `practice` is what practice holds after it: as before, or with the answer judged.
-void CheckStep2Accepted(EventCheck& c, const PracticeState& practice) {
+void CheckStep2Accepted(EventCheck& c, const PracticeSnapshot& practice) {
     const LessonState& b = c.before();
     const LessonState& a = c.after();
     c.Expect(b.started && b.solveFor != QuantityNone, "step (2) accepted only when it may be",
@@ -484,10 +490,11 @@ void CheckStep2Accepted(EventCheck& c, const PracticeState& practice) {
     expected.texts[hourText + 1] = a.texts[hourText + 1];
     c.ExpectState(expected, "step (2) changes only the times, the answer and the stage");
 
-    const int start = Minutes(a.times[StartHour], a.times[StartMinute]);
-    const int end = Minutes(a.times[EndHour], a.times[EndMinute]);
+    // The spiral and the ruler measure the solved times with the dial's one rule.
+    const int travel = MinutesOnDial(a.times[StartHour], a.times[StartMinute], a.times[EndHour],
+                                     a.times[EndMinute]);
     const int elapsed = Minutes(a.times[ElapsedHours], a.times[ElapsedMinutes]);
-    c.Expect(end - start == elapsed && elapsed >= 0, "end - start == elapsed >= 0",
+    c.Expect(travel == elapsed && elapsed >= 0, "the dial's minutes from start to end == elapsed",
              QStringLiteral("start %1:%2, end %3:%4, elapsed %5:%6")
                  .arg(a.times[StartHour])
                  .arg(a.times[StartMinute])
@@ -524,19 +531,31 @@ void CheckStep2Accepted(EventCheck& c, const PracticeState& practice) {
 void CheckStep2Judging(EventCheck& c, SoakStats& stats) {
     const LessonState& b = c.before();
     const LessonState& a = c.after();
-    const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(b.practice.problem.unknown));
-    if (b.texts[hourText].empty() || b.texts[hourText + 1].empty()) {
-        c.ExpectBox(kNoPracticeAnswerMessage);
+    const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(b.practice.problem->unknown));
+    const bool hourEmpty = b.texts[hourText].empty();
+    const bool minuteEmpty = b.texts[hourText + 1].empty();
+    if (hourEmpty || minuteEmpty) {
+        const bool elapsed = b.practice.problem->unknown == QuantityElapsed;
+        c.ExpectBox(hourEmpty && minuteEmpty ? kNoPracticeAnswerMessage
+                    : minuteEmpty            ? kNoMinuteMessage
+                    : elapsed                ? kNoHoursMessage
+                                             : kNoHourMessage);
         c.ExpectState(b, "an unanswered practice problem changes nothing");
         return;
     }
     const bool right =
         b.texts[hourText] == a.texts[hourText] && b.texts[hourText + 1] == a.texts[hourText + 1];
-    const QString verdict = c.boxes().value(0);
-    c.Expect(c.boxes().size() == 1 &&
+    // A new level is said on the verdict's last line, and only then.
+    QString verdict = c.boxes().value(0);
+    const QString levelLine = QStringLiteral("\nレベル %1").arg(a.practice.level);
+    const qsizetype levelAt = verdict.lastIndexOf(levelLine);
+    const bool levelSaid = levelAt >= 0 && levelAt == verdict.lastIndexOf(u'\n');
+    if (levelSaid) {
+        verdict.truncate(levelAt);
+    }
+    c.Expect(c.boxes().size() == 1 && levelSaid == (a.practice.level != b.practice.level) &&
                  (right ? verdict == QString::fromUtf8(kRightVerdict)
-                        : verdict.startsWith(QString::fromUtf8(kWrongVerdictOpening)) &&
-                              verdict.contains(u'\n')),
+                        : kWrongVerdict.match(verdict).hasMatch()),
              "one verdict box, right exactly when the keyed answer is the solved one",
              QStringLiteral("keyed %1:%2, solved %3:%4, shown: %5")
                  .arg(QString::fromStdString(b.texts[hourText]),
@@ -547,7 +566,7 @@ void CheckStep2Judging(EventCheck& c, SoakStats& stats) {
     ++stats.judgedAnswers;
     stats.rightAnswers += right;
 
-    PracticeState practice = b.practice;
+    PracticeSnapshot practice = b.practice;
     practice.judged = true;
     ++practice.judgedCount;
     practice.rightCount += right;
@@ -561,10 +580,10 @@ void CheckStep2Judging(EventCheck& c, SoakStats& stats) {
 void CheckAnswer(EventCheck& c) {
     c.ExpectNoBox();
     LessonState expected = c.before();
-    const PracticeState& p = c.before().practice;
+    const PracticeSnapshot& p = c.before().practice;
     if (p.posed) {
-        const auto [hour, minute] = RightAnswer(p.problem);
-        const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(p.problem.unknown));
+        const auto [hour, minute] = RightAnswer(*p.problem);
+        const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(p.problem->unknown));
         expected.texts[hourText] = Decimal(hour);
         expected.texts[hourText + 1] = Decimal(minute);
     }
@@ -647,19 +666,19 @@ void CheckAlways(EventCheck& c, const LessonDialogProbe& dialog) {
 // fields until step (1) or the next problem; the score only grows, one answer at a time.
 void CheckPracticeAlways(EventCheck& c, bool posesAnew) {
     const LessonState& a = c.after();
-    const PracticeState& bp = c.before().practice;
-    const PracticeState& ap = a.practice;
+    const PracticeSnapshot& bp = c.before().practice;
+    const PracticeSnapshot& ap = a.practice;
     if (ap.posed) {
-        c.Expect(a.started && a.stage >= StageDials && a.solveFor == ap.problem.unknown &&
-                     a.inputTarget == ap.problem.unknown,
+        c.Expect(a.started && a.stage >= StageDials && a.solveFor == ap.problem->unknown &&
+                     a.inputTarget == ap.problem->unknown,
                  "a posed problem is chosen and keyed into",
                  QStringLiteral("stage %1, m_nSolveFor %2, m_nInputTarget %3, %4")
                      .arg(a.stage)
                      .arg(a.solveFor)
                      .arg(a.inputTarget)
                      .arg(DescribeProblem(ap.problem)));
-        const std::array<std::string, 6> posed = PosedTexts(ap.problem);
-        const std::size_t unknown = static_cast<std::size_t>(2 * PairOf(ap.problem.unknown));
+        const std::array<std::string, 6> posed = PosedTexts(*ap.problem);
+        const std::size_t unknown = static_cast<std::size_t>(2 * PairOf(ap.problem->unknown));
         for (std::size_t i = 0; i < posed.size(); ++i) {
             if (i != unknown && i != unknown + 1) {
                 c.Expect(a.texts[i] == posed[i], "a posed problem's known fields show it",
@@ -700,7 +719,7 @@ void CheckClick(EventCheck& c, int id, SoakStats& stats) {
     if (id == IDC_STEP1_BEGIN) {
         CheckStep1(c);
     } else if (id == IDC_STEP2_DRAW_HANDS) {
-        const PracticeState& p = c.before().practice;
+        const PracticeSnapshot& p = c.before().practice;
         if (p.posed && !p.judged) {
             CheckStep2Judging(c, stats);
             stats.acceptedSolves += c.after().practice.judged;
@@ -760,8 +779,8 @@ void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
             }
             break;
         case SoakEvent::Kind::Answer:
-            if (dialog.m_bPractising) {
-                const auto [hour, minute] = RightAnswer(dialog.m_practiceProblem);
+            if (dialog.m_practice.IsPosed()) {
+                const auto [hour, minute] = RightAnswer(dialog.m_practice.Problem());
                 dialog.Click(IDC_HOUR_0 + hour);
                 dialog.Click(IDC_MINUTE_0 + minute);
             }

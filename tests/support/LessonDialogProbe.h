@@ -14,9 +14,9 @@ public:
     using CPlumoraDlg::DrawStartClock;
     using CPlumoraDlg::OpenRecordPage;
     using CPlumoraDlg::PosePracticeProblem;
+    using CPlumoraDlg::TimeRulerLayout;
+    using CPlumoraDlg::TimeRulerStrip;
 
-    using CPlumoraDlg::m_bPracticeJudged;
-    using CPlumoraDlg::m_bPractising;
     using CPlumoraDlg::m_bStarted;
     using CPlumoraDlg::m_hIcon;
     using CPlumoraDlg::m_nAnimHour;
@@ -31,10 +31,8 @@ public:
     using CPlumoraDlg::m_nStartHour;
     using CPlumoraDlg::m_nStartMinute;
     using CPlumoraDlg::m_nTicks;
-    using CPlumoraDlg::m_practiceDeck;
+    using CPlumoraDlg::m_practice;
     using CPlumoraDlg::m_practicePosedAt;
-    using CPlumoraDlg::m_practiceProblem;
-    using CPlumoraDlg::m_practiceScore;
     using CPlumoraDlg::m_strElapsedHours;
     using CPlumoraDlg::m_strElapsedMinutes;
     using CPlumoraDlg::m_strEndHour;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // A practice problem as a failure message shows it.
 inline QString DescribeProblem(const PracticeProblem& problem) {
     const LessonTimes& t = problem.times;
@@ -15,4 +17,8 @@ inline QString DescribeProblem(const PracticeProblem& problem) {
         .arg(t.endMinute)
         .arg(t.elapsedHours)
         .arg(t.elapsedMinutes);
+}
+
+inline QString DescribeProblem(const std::optional<PracticeProblem>& problem) {
+    return problem ? DescribeProblem(*problem) : QStringLiteral("none");
 }

@@ -69,7 +69,7 @@ private Q_SLOTS:
         };
         for (const auto& [right, score] : answers) {
             QVERIFY(ClickControl(*dialog, IDC_PRACTICE));
-            const PracticeProblem problem = dialog->m_practiceProblem;
+            const PracticeProblem problem = dialog->m_practice.Problem();
             const auto [hour, rightMinute] = RightAnswer(problem);
             const int minute = right ? rightMinute : (rightMinute + 1) % 60;
             QVERIFY(ClickControl(*dialog, IDC_HOUR_0 + hour));
@@ -77,8 +77,8 @@ private Q_SLOTS:
             boxes.Clear();
             QVERIFY(ClickControl(*dialog, IDC_STEP2_DRAW_HANDS));
 
-            const QString verdict =
-                QString::fromStdString(VerdictText(problem, JudgeAnswer(problem, hour, minute)));
+            const QString verdict = QString::fromStdString(
+                VerdictText(problem, {hour, minute}, JudgeAnswer(problem, hour, minute)));
             QCOMPARE(boxes.Texts(), QStringList{verdict});
             QCOMPARE(verdict == QStringLiteral("せいかい！"), right);
             QCOMPARE(boxes.Boxes().front().icon, QMessageBox::Information);
@@ -92,10 +92,7 @@ private Q_SLOTS:
 
             // Under the clocks the time ruler explains it, on the screen: its line is dark
             // between its first two ticks.
-            const int total = (problem.times.endHour - problem.times.startHour) * 60 +
-                              problem.times.endMinute - problem.times.startMinute;
-            const RulerLayout ruler = LayoutTimeRuler(
-                problem.times.startHour, problem.times.startMinute, total, kTimeRulerStrip);
+            const RulerLayout ruler = dialog->TimeRulerLayout();
             QVERIFY(ruler.ticks.size() >= 2);
             const QPoint onLine((ruler.ticks[0].x + ruler.ticks[1].x) / 2, ruler.lineY);
             QTRY_VERIFY_WITH_TIMEOUT(IsDark(Shown(*window), onLine), 5000);

@@ -178,7 +178,7 @@ private Q_SLOTS:
         MessageBoxRecorder boxes;
         for (const bool right : {true, false, true}) {
             QVERIFY(ClickControl(lesson, IDC_PRACTICE));
-            const auto [hour, rightMinute] = RightAnswer(lesson.m_practiceProblem);
+            const auto [hour, rightMinute] = RightAnswer(lesson.m_practice.Problem());
             QVERIFY(ClickControl(lesson, IDC_HOUR_0 + hour));
             QVERIFY(ClickControl(lesson,
                                  IDC_MINUTE_0 + (right ? rightMinute : (rightMinute + 1) % 60)));

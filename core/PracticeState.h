@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/PracticeJudge.h"
+#include "core/PracticeProblem.h"
+#include "core/PracticeScore.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The child's practice as one object: the deck problems are dealt from, the problem on screen
+// and whether it was judged, and the score. The dialog holds one and asks it; nothing about
+// practice lives in the dialog's own members.
+class PracticeState {
+public:
+    explicit PracticeState(std::uint32_t seed);
+
+    // Deals a problem at the score's level.
+    PracticeProblem Deal();
+    // Puts `problem` on screen; one posed before leaves uncounted.
+    void Pose(const PracticeProblem& problem);
+    // Back to the free lesson; the score stays.
+    void Leave();
+
+    bool IsPosed() const { return m_problem.has_value(); }
+    // Judged once: the answer that comes after it is the lesson's own.
+    bool IsJudged() const { return m_judged; }
+    // Only while a problem is posed.
+    const PracticeProblem& Problem() const { return *m_problem; }
+    const PracticeScore& Score() const { return m_score; }
+
+    struct Judgement {
+        PracticeVerdict verdict;
+        // The whole box: the verdict, and a change of level on its last line.
+        std::string text;
+    };
+    // A fresh score dealing at `level`, for a child who goes on where its record left it.
+    void RestartScore(int level) { m_score = PracticeScore(level); }
+
+    // Judges the answer to the posed problem and scores it.
+    Judgement Judge(PracticeAnswer answer);
+
+private:
+    PracticeDeck m_deck;
+    PracticeScore m_score;
+    std::optional<PracticeProblem> m_problem;
+    bool m_judged = false;
+};
