@@ -40,6 +40,10 @@ constexpr Figure kFigures[] = {
     {"BM_SolveElapsed", "solve elapsed time", 0},
     {"BM_SolveEnd", "solve end time", 0},
     {"BM_SolveStart", "solve start time", 0},
+    {"BM_RecordOneAttempt", "practice record: one attempt kept, with its commit", 5.0},
+    {"BM_TeacherPage", "teacher's page over 100,000 attempts of 30 children", 300.0},
+    {"BM_ClassDayTallies", "class chart: right and wrong per day, 100,000 attempts", 0},
+    {"BM_ImportCsv", "CSV import of 10,000 rows", 1000.0},
 };
 
 double ToMilliseconds(double value, benchmark::TimeUnit unit) {

@@ -25,7 +25,7 @@ enum class PracticeVerdict {
     WrongWayHint,
 };
 // A verdict added after the last one moves this count with it.
-inline constexpr int kPracticeVerdictCount = static_cast<int>(PracticeVerdict::HandsHint) + 1;
+inline constexpr int kPracticeVerdictCount = static_cast<int>(PracticeVerdict::WrongWayHint) + 1;
 
 // The unknown as its fields read when it is answered: a time of day by its dial hour.
 struct PracticeAnswer {

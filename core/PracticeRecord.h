@@ -40,7 +40,8 @@ public:
 
     // Kept and committed before it returns, so that a program killed right after loses
     // nothing of it; false when it could not be kept (practice goes on; the notice says why).
-    // The attempt's machine is this record's whatever `attempt` says.
+    // The attempt's machine is this record's whatever `attempt` says. An attempt under a name
+    // that breaks a name rule is not kept.
     virtual bool Record(const PracticeAttempt& attempt) = 0;
     // Forgets the child and all its attempts; returns how many attempts went, or nothing when
     // the record could not be changed (the notice says why).

@@ -51,33 +51,31 @@ std::vector<ChildSummary> SummarizeChildren(std::span<const PracticeAttempt> att
 
 std::vector<SkillSummary> SummarizeSkills(std::span<const PracticeAttempt> attempts,
                                           std::string_view child) {
-    struct Counts {
-        int problems = 0;
-        int right = 0;
-        std::array<int, kPracticeVerdictCount> byVerdict{};
-    };
-    std::array<Counts, kPracticeSkillCount> bySkill{};
+    VerdictCounts counts{};
     for (const PracticeAttempt& attempt : attempts) {
-        if (attempt.child != child) {
-            continue;
+        if (attempt.child == child) {
+            ++counts[static_cast<std::size_t>(attempt.skill)]
+                    [static_cast<std::size_t>(attempt.verdict)];
         }
-        Counts& counts = bySkill[static_cast<std::size_t>(attempt.skill)];
-        ++counts.problems;
-        counts.right += IsRight(attempt);
-        ++counts.byVerdict[static_cast<std::size_t>(attempt.verdict)];
     }
+    return SkillSummariesFrom(counts);
+}
+
+std::vector<SkillSummary> SkillSummariesFrom(const VerdictCounts& counts) {
     std::vector<SkillSummary> summaries;
-    for (int skill = 0; skill < kPracticeSkillCount; ++skill) {
-        const Counts& counts = bySkill[static_cast<std::size_t>(skill)];
-        if (counts.problems == 0) {
-            continue;
-        }
-        SkillSummary summary{static_cast<PracticeSkill>(skill), counts.problems, counts.right, {}};
-        for (int verdict = 0; verdict < kPracticeVerdictCount; ++verdict) {
-            const int count = counts.byVerdict[static_cast<std::size_t>(verdict)];
-            if (static_cast<PracticeVerdict>(verdict) != PracticeVerdict::Right && count > 0) {
+    for (std::size_t skill = 0; skill < counts.size(); ++skill) {
+        SkillSummary summary{static_cast<PracticeSkill>(skill), 0, 0, {}};
+        for (std::size_t verdict = 0; verdict < counts[skill].size(); ++verdict) {
+            const int count = counts[skill][verdict];
+            summary.problems += count;
+            if (static_cast<PracticeVerdict>(verdict) == PracticeVerdict::Right) {
+                summary.right = count;
+            } else if (count > 0) {
                 summary.mistakes.push_back({static_cast<PracticeVerdict>(verdict), count});
             }
+        }
+        if (summary.problems == 0) {
+            continue;
         }
         // Stable: equal counts keep the verdicts' order they were gathered in.
         std::stable_sort(summary.mistakes.begin(), summary.mistakes.end(),
@@ -97,14 +95,25 @@ LocalDayOf LocalDayAtOffset(int offsetSeconds) {
 std::vector<DayTally> TallyDays(std::span<const PracticeAttempt> attempts,
                                 const std::optional<std::string>& child,
                                 const LocalDayOf& localDayOf) {
-    std::map<int, DayTally> byDay;
+    std::vector<RightWrongAt> counts;
+    counts.reserve(attempts.size());
     for (const PracticeAttempt& attempt : attempts) {
-        if (child && attempt.child != *child) {
-            continue;
+        if (!child || attempt.child == *child) {
+            const bool right = IsRight(attempt);
+            counts.push_back({attempt.whenMs, right, !right});
         }
-        const int day = localDayOf(attempt.whenMs);
+    }
+    return TallyDays(counts, localDayOf);
+}
+
+std::vector<DayTally> TallyDays(std::span<const RightWrongAt> counts,
+                                const LocalDayOf& localDayOf) {
+    std::map<int, DayTally> byDay;
+    for (const RightWrongAt& at : counts) {
+        const int day = localDayOf(at.whenMs);
         DayTally& tally = byDay.try_emplace(day, DayTally{day, 0, 0}).first->second;
-        (IsRight(attempt) ? tally.right : tally.wrong) += 1;
+        tally.right += at.right;
+        tally.wrong += at.wrong;
     }
     std::vector<DayTally> tallies;
     tallies.reserve(byDay.size());

@@ -2,6 +2,7 @@
 
 #include "core/PracticeAttempt.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,6 +56,11 @@ struct SkillSummary {
 std::vector<SkillSummary> SummarizeSkills(std::span<const PracticeAttempt> attempts,
                                           std::string_view child);
 
+// How many attempts of each skill got each verdict, indexed by their enumerators: the rows of
+// SummarizeSkills made from counts, as a database gives them.
+using VerdictCounts = std::array<std::array<int, kPracticeVerdictCount>, kPracticeSkillCount>;
+std::vector<SkillSummary> SkillSummariesFrom(const VerdictCounts& counts);
+
 // The local day of a moment as days since 1970-01-01: which day an attempt counts for is the
 // classroom's, not UTC's.
 using LocalDayOf = std::function<int(std::int64_t msSinceEpoch)>;
@@ -73,3 +79,15 @@ struct DayTally {
 std::vector<DayTally> TallyDays(std::span<const PracticeAttempt> attempts,
                                 const std::optional<std::string>& child,
                                 const LocalDayOf& localDayOf);
+
+// Every time zone's offset, and so every local midnight, falls on a quarter hour of UTC:
+// answers counted by the quarter hour they fall in are counted by day exactly.
+inline constexpr std::int64_t kQuarterHourMs = 15 * 60 * 1000;
+
+// Right and wrong answers at a moment, or within the quarter hour that starts there.
+struct RightWrongAt {
+    std::int64_t whenMs = 0;
+    int right = 0;
+    int wrong = 0;
+};
+std::vector<DayTally> TallyDays(std::span<const RightWrongAt> counts, const LocalDayOf& localDayOf);

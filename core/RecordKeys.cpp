@@ -34,6 +34,9 @@ constexpr std::array kVerdictRows = {
     VerdictRow{PracticeVerdict::HoursHint, "hours", "時（時間）のまちがい（分は正しい）"},
     VerdictRow{PracticeVerdict::MinutesHint, "minutes", "分のまちがい（時は正しい）"},
     VerdictRow{PracticeVerdict::HandsHint, "hands", "時も分もまちがい"},
+    VerdictRow{PracticeVerdict::ElapsedIsATimeHint, "elapsed-is-a-time",
+               "かかった時間を時刻で答えた"},
+    VerdictRow{PracticeVerdict::WrongWayHint, "wrong-way", "時刻を逆の向きに数えた"},
 };
 static_assert(kSkillRows.size() == kPracticeSkillCount);
 static_assert(kVerdictRows.size() == kPracticeVerdictCount);

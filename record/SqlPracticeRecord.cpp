@@ -15,7 +15,7 @@
 #include <QUuid>
 #include <QVariant>
 
-#include <map>
+#include <unordered_map>
 
 const QString SqlPracticeRecord::kFileName = QStringLiteral("practice-record.sqlite");
 
@@ -215,6 +215,12 @@ SqlPracticeRecord::Opening SqlPracticeRecord::OpenFile() {
     }
     if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next() ||
         query.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+        return failed();
+    }
+    // A commit reaches the system before Record returns, so a killed program loses nothing it
+    // recorded; only a power cut may take back the last few answers, never the file's
+    // soundness. Waiting for the disk at each answer (FULL) costs ten times as long.
+    if (!query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))) {
         return failed();
     }
     query.finish();
@@ -448,26 +454,64 @@ std::vector<PracticeAttempt> SqlPracticeRecord::Attempts(const std::optional<std
     return attempts;
 }
 
+// The page's figures are counted where the rows are: a class's term of attempts is too many to
+// carry out of the file each time the page opens.
 std::vector<ChildSummary> SqlPracticeRecord::ChildSummaries() {
     std::vector<ChildSummary> summaries;
     if (!m_open) {
         return summaries;
     }
-    std::map<std::string, ChildSummary, std::less<>> byName;
-    for (ChildSummary& summary : SummarizeChildren(Attempts(std::nullopt))) {
-        std::string name = summary.child;
-        byName.emplace(std::move(name), std::move(summary));
+    const QString right = FromUtf8(VerdictKey(PracticeVerdict::Right));
+    // One pass over the table in its own order: through the index by child, every row would be
+    // a lookup of its own, several times slower.
+    QSqlQuery totals(m_db);
+    totals.setForwardOnly(true);
+    totals.prepare(QStringLiteral(
+        "SELECT child_id, count(*), sum(verdict = :right), max(when_ms) FROM attempt NOT INDEXED "
+        "GROUP BY child_id"));
+    totals.bindValue(QStringLiteral(":right"), right);
+    if (!totals.exec()) {
+        return summaries;
     }
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT name, level FROM child ORDER BY name"));
-    while (query.next()) {
-        std::string name = ToUtf8(query.value(0));
-        const auto found = byName.find(name);
-        ChildSummary summary = found != byName.end() ? found->second : ChildSummary{};
-        summary.child = std::move(name);
-        if (IsLevel(query.value(1).toInt())) {
-            summary.level = query.value(1).toInt();
+    struct Totals {
+        int problems;
+        int right;
+        std::int64_t lastMs;
+    };
+    std::unordered_map<qint64, Totals> byChild;
+    while (totals.next()) {
+        byChild[totals.value(0).toLongLong()] = {totals.value(1).toInt(), totals.value(2).toInt(),
+                                                 totals.value(3).toLongLong()};
+    }
+    // The latest attempts by time; of two at one time, the one kept later.
+    QSqlQuery recent(m_db);
+    recent.setForwardOnly(true);
+    recent.prepare(QStringLiteral(
+        "SELECT count(*), coalesce(sum(verdict = :right), 0) FROM (SELECT verdict FROM attempt "
+        "WHERE child_id = :id ORDER BY when_ms DESC, id DESC LIMIT :recent)"));
+    QSqlQuery children(m_db);
+    children.setForwardOnly(true);
+    if (!children.exec(QStringLiteral("SELECT id, name, level FROM child ORDER BY name"))) {
+        return summaries;
+    }
+    while (children.next()) {
+        ChildSummary summary;
+        summary.child = ToUtf8(children.value(1));
+        if (IsLevel(children.value(2).toInt())) {
+            summary.level = children.value(2).toInt();
+        }
+        const auto found = byChild.find(children.value(0).toLongLong());
+        if (found != byChild.end()) {
+            summary.problems = found->second.problems;
+            summary.right = found->second.right;
+            summary.lastPractisedMs = found->second.lastMs;
+            recent.bindValue(QStringLiteral(":right"), right);
+            recent.bindValue(QStringLiteral(":id"), children.value(0));
+            recent.bindValue(QStringLiteral(":recent"), kRecentAttempts);
+            if (recent.exec() && recent.next()) {
+                summary.recentProblems = recent.value(0).toInt();
+                summary.recentRight = recent.value(1).toInt();
+            }
         }
         summaries.push_back(std::move(summary));
     }
@@ -475,12 +519,60 @@ std::vector<ChildSummary> SqlPracticeRecord::ChildSummaries() {
 }
 
 std::vector<SkillSummary> SqlPracticeRecord::SkillSummaries(std::string_view child) {
-    return SummarizeSkills(Attempts(std::string(child)), child);
+    VerdictCounts counts{};
+    if (!m_open) {
+        return {};
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT a.skill, a.verdict, count(*) FROM attempt a JOIN child c ON c.id = a.child_id "
+        "WHERE c.name = :name GROUP BY a.skill, a.verdict"));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(child));
+    if (!query.exec()) {
+        return {};
+    }
+    while (query.next()) {
+        const std::optional<PracticeSkill> skill = SkillFromKey(ToUtf8(query.value(0)));
+        const std::optional<PracticeVerdict> verdict = VerdictFromKey(ToUtf8(query.value(1)));
+        if (skill && verdict) {
+            counts[static_cast<std::size_t>(*skill)][static_cast<std::size_t>(*verdict)] +=
+                query.value(2).toInt();
+        }
+    }
+    return SkillSummariesFrom(counts);
 }
 
 std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::string>& child,
                                                     const LocalDayOf& localDayOf) {
-    return TallyDays(Attempts(child), child, localDayOf);
+    if (!m_open) {
+        return {};
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const QString select = QStringLiteral(
+        "SELECT a.when_ms / :quarter * :quarter, sum(a.verdict = :right), "
+        "sum(a.verdict <> :right) FROM attempt a");
+    const QString group = QStringLiteral(" GROUP BY a.when_ms / :quarter");
+    if (child) {
+        query.prepare(select +
+                      QStringLiteral(" JOIN child c ON c.id = a.child_id WHERE c.name = :name") +
+                      group);
+        query.bindValue(QStringLiteral(":name"), FromUtf8(*child));
+    } else {
+        query.prepare(select + group);
+    }
+    query.bindValue(QStringLiteral(":quarter"), static_cast<qint64>(kQuarterHourMs));
+    query.bindValue(QStringLiteral(":right"), FromUtf8(VerdictKey(PracticeVerdict::Right)));
+    if (!query.exec()) {
+        return {};
+    }
+    std::vector<RightWrongAt> counts;
+    while (query.next()) {
+        counts.push_back(
+            {query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt()});
+    }
+    return TallyDays(counts, localDayOf);
 }
 
 PracticeRecord::Import SqlPracticeRecord::ImportCsvFile(const std::string& path) {

@@ -104,6 +104,9 @@ void RecordRowsTest::verdictKeysStayAsWritten_data() {
     QTest::newRow("hours hint") << PracticeVerdict::HoursHint << "hours";
     QTest::newRow("minutes hint") << PracticeVerdict::MinutesHint << "minutes";
     QTest::newRow("hands hint") << PracticeVerdict::HandsHint << "hands";
+    QTest::newRow("elapsed time answered as a time of day hint")
+        << PracticeVerdict::ElapsedIsATimeHint << "elapsed-is-a-time";
+    QTest::newRow("wrong way hint") << PracticeVerdict::WrongWayHint << "wrong-way";
 }
 
 void RecordRowsTest::verdictKeysStayAsWritten() {

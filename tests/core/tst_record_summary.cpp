@@ -101,6 +101,8 @@ private Q_SLOTS:
     void skillSummaries();
     void dayTallies_data();
     void dayTallies();
+    void dayTalliesByQuarterHourAreExact_data();
+    void dayTalliesByQuarterHourAreExact();
 };
 
 void RecordSummaryTest::childSummaries_data() {
@@ -219,6 +221,39 @@ void RecordSummaryTest::dayTallies() {
     QFETCH(int, offsetSeconds);
     QFETCH(QStringList, expected);
     QCOMPARE(Described(TallyDays(attempts, child, LocalDayAtOffset(offsetSeconds))), expected);
+}
+
+void RecordSummaryTest::dayTalliesByQuarterHourAreExact_data() {
+    QTest::addColumn<int>("offsetSeconds");
+    QTest::newRow("Japan") << kJapanOffsetSeconds;
+    QTest::newRow("Nepal, a quarter past") << 5 * 3600 + 45 * 60;
+    QTest::newRow("Newfoundland, half past, west") << -(3 * 3600 + 30 * 60);
+    QTest::newRow("UTC") << 0;
+}
+
+// Answers counted by quarter hours, as the record's file counts them, give the days that
+// counting each answer gives.
+void RecordSummaryTest::dayTalliesByQuarterHourAreExact() {
+    QFETCH(int, offsetSeconds);
+    Attempts attempts;
+    std::vector<RightWrongAt> quarters;
+    // Two days from a morning, so over three local days in each zone, an answer every seven
+    // minutes, alternately right and wrong.
+    const std::int64_t first = kSchoolDayMs + 9 * kHourMs;
+    for (std::int64_t ms = first; ms < first + 48 * kHourMs; ms += 7 * kMinuteMs) {
+        const bool right = attempts.size() % 2 == 0;
+        attempts.push_back(
+            MakeAttempt("はると", ms, right ? PracticeVerdict::Right : PracticeVerdict::HandsHint));
+        const std::int64_t quarter = ms / kQuarterHourMs * kQuarterHourMs;
+        if (quarters.empty() || quarters.back().whenMs != quarter) {
+            quarters.push_back({quarter, 0, 0});
+        }
+        (right ? quarters.back().right : quarters.back().wrong) += 1;
+    }
+    const LocalDayOf local = LocalDayAtOffset(offsetSeconds);
+    const QStringList byAnswer = Described(TallyDays(attempts, std::nullopt, local));
+    QCOMPARE(Described(TallyDays(quarters, local)), byAnswer);
+    QCOMPARE(byAnswer.size(), 3);
 }
 
 QTEST_APPLESS_MAIN(RecordSummaryTest)

@@ -213,7 +213,8 @@ void PracticeRecordTest::summariesFromTheFile() {
     QTemporaryDir dir;
     SqlPracticeRecord record(dir.path());
     std::vector<PracticeAttempt> attempts;
-    for (int i = 0; i < 30; ++i) {
+    // はると past the latest twenty, ゆい short of them, over several days.
+    for (int i = 0; i < 45; ++i) {
         attempts.push_back(
             KeptBy(record, MakeAttempt(i % 3 == 0 ? "ゆい" : "はると", kSchoolDayMs + i * kHourMs,
                                        static_cast<PracticeVerdict>(i % kPracticeVerdictCount),
