@@ -37,6 +37,8 @@ constexpr Figure kFigures[] = {
     {"BM_AnimationStepFullScreen/screen:3840x2160", "animation step in full screen, 3840 x 2160",
      1.0},
     {"BM_AnimationStepWithRuler/dpr:1", "animation step with the time ruler's marker, DPR 1", 1.0},
+    {"BM_WorksheetTenPagesWithAnswers",
+     "worksheet PDF written: 10 pages of 12 problems and their 10 answer pages", 1000.0},
     {"BM_SolveElapsed", "solve elapsed time", 0},
     {"BM_SolveEnd", "solve end time", 0},
     {"BM_SolveStart", "solve start time", 0},

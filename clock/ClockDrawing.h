@@ -2,20 +2,26 @@
 
 #include "platform/AfxTypes.h"
 
+class CDC;
 class CDialogEx;
 
-// The drawing primitives. Each takes its own surface (and pen) on the dialog's client area,
-// draws, presents with FlushPaint and lets everything go before it returns.
+// The drawing primitives. Each draws on the surface it is given, with a pen of its own that it
+// lets go before it returns, in the dialog's client pixels: the window's client area or a
+// page mapped to them. The forms that take the dialog draw on its client area and present
+// the picture with FlushPaint.
 
 // The dialog's base paint processing, run after every drawing step.
 void FlushPaint(CDialogEx& dialog);
 
 // A cyan 300-pixel square at (left, 130) with sixty blue minute marks.
+void DrawClockFace(CDC& dc, int left);
 void DrawClockFace(CDialogEx& dialog, int left);
 
 // One hand from the centre (centreX, 280), `length` pixels at `angle` tenths of a degree.
+void DrawHand(CDC& dc, int centreX, COLORREF colour, int width, int length, int angle);
 void DrawHand(CDialogEx& dialog, int centreX, COLORREF colour, int width, int length, int angle);
 
 // The minute hand's travel from `from` to `to` (tenths of a degree) as a green spiral.
+void DrawElapsedTrace(CDC& dc, int centreX, int from, int to, float startScale, float growth);
 void DrawElapsedTrace(CDialogEx& dialog, int centreX, int from, int to, float startScale,
                       float growth);

@@ -1,5 +1,6 @@
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "clock/ClockStyle.h"
 
 #include "platform/CClientDC.h"
 
@@ -7,8 +8,6 @@
 
 namespace {
 
-constexpr COLORREF kFaceColour = RGB(0, 255, 255);
-constexpr COLORREF kMarkColour = RGB(0, 0, 255);
 constexpr int kMarkCount = 60;
 constexpr int kLargeMarkEvery = 5;
 constexpr int kLargeMarkSize = 12;
@@ -16,8 +15,7 @@ constexpr int kSmallMarkSize = 4;
 
 }  // namespace
 
-void DrawClockFace(CDialogEx& dialog, int left) {
-    CClientDC dc(&dialog);
+void DrawClockFace(CDC& dc, int left) {
     dc.FillSolidRect(left, kFaceTop, kFaceSize, kFaceSize, kFaceColour);
     for (int i = 0; i < kMarkCount; ++i) {
         const int size = i % kLargeMarkEvery == 0 ? kLargeMarkSize : kSmallMarkSize;
@@ -28,5 +26,10 @@ void DrawClockFace(CDialogEx& dialog, int left) {
         const int y = kCentreY + static_cast<int>(std::cos(a) * -kMarkRadius) - half;
         dc.FillSolidRect(x, y, size, size, kMarkColour);
     }
+}
+
+void DrawClockFace(CDialogEx& dialog, int left) {
+    CClientDC dc(&dialog);
+    DrawClockFace(dc, left);
     FlushPaint(dialog);
 }

@@ -1,12 +1,12 @@
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "clock/ClockStyle.h"
 
 #include "platform/CClientDC.h"
 #include "platform/CPen.h"
 
 namespace {
 
-constexpr COLORREF kTraceColour = RGB(0, 160, 0);
 constexpr int kTracePenWidth = 2;
 constexpr int kStartSquareSize = 6;
 
@@ -24,12 +24,10 @@ ClockPoint TracePoint(int cx, int angle, int travel, double startScale, double g
 
 }  // namespace
 
-void DrawElapsedTrace(CDialogEx& dialog, int centreX, int from, int to, float startScale,
-                      float growth) {
+void DrawElapsedTrace(CDC& dc, int centreX, int from, int to, float startScale, float growth) {
     const double scale = startScale;
     const double widening = growth;
-    CPen pen;  // outlives the surface that selects it
-    CClientDC dc(&dialog);
+    CPen pen;  // released below, before it goes
     if (pen.CreatePen(PS_SOLID, kTracePenWidth, kTraceColour)) {
         dc.SelectObject(&pen);
     }
@@ -51,5 +49,12 @@ void DrawElapsedTrace(CDialogEx& dialog, int centreX, int from, int to, float st
         dc.MoveTo(later.x, later.y);
         dc.LineTo(earlier.x, earlier.y);
     }
+    dc.SelectObject(static_cast<const CPen*>(nullptr));
+}
+
+void DrawElapsedTrace(CDialogEx& dialog, int centreX, int from, int to, float startScale,
+                      float growth) {
+    CClientDC dc(&dialog);
+    DrawElapsedTrace(dc, centreX, from, to, startScale, growth);
     FlushPaint(dialog);
 }

@@ -2,20 +2,13 @@
 
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "clock/ClockStyle.h"
 #include "core/DialMinutes.h"
 #include "platform/CClientDC.h"
 
 namespace {
 
 constexpr COLORREF kPanelColour = RGB(255, 255, 255);
-constexpr COLORREF kHandColour = RGB(255, 0, 0);
-constexpr COLORREF kStartHandColour = RGB(255, 192, 192);
-constexpr int kHandWidth = 5;
-constexpr int kStartHandWidth = 3;
-constexpr int kHourHandLength = 75;
-constexpr int kMinuteHandLength = 135;
-constexpr float kTraceStartScale = 0.3f;
-constexpr float kTraceGrowth = 0.07f;
 
 // Drawing levels: a panel gets every layer whose level it reaches.
 constexpr int kLevelFace = 2;
@@ -23,10 +16,6 @@ constexpr int kLevelHourHand = 3;
 constexpr int kLevelMinuteHand = 4;
 constexpr int kLevelStartHand = 5;
 constexpr int kLevelTrace = 6;
-
-int HourHandAngle(int hour, int minute) {
-    return (hour * 60 + minute) * 5;
-}
 
 }  // namespace
 

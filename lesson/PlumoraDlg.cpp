@@ -6,6 +6,7 @@
 #include "lesson/LessonConstants.h"
 #include "lesson/RecordDlg.h"
 #include "platform/AfxMessageBox.h"
+#include "lesson/WorksheetDlg.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 
@@ -24,6 +25,7 @@ constexpr const char* kFullScreenItemText = "全画面表示\tF11";
 constexpr const char* kTimeRulerItemText = "時間のものさし";
 constexpr const char* kChildNameItemText = "なまえ…";
 constexpr const char* kRecordItemText = "きろく…";
+constexpr const char* kWorksheetItemText = "プリント…";
 
 // Where the name chosen last is remembered for the next start.
 constexpr const char* kPracticeSection = "Practice";
@@ -104,10 +106,16 @@ BOOL CPlumoraDlg::OnInitDialog() {
         systemMenu->InsertMenu(0, MF_BYPOSITION | MF_STRING, SC_FULLSCREEN, kFullScreenItemText);
         systemMenu->InsertMenu(1, MF_BYPOSITION | MF_STRING, IDM_TIMERULER, kTimeRulerItemText);
         systemMenu->CheckMenuItem(IDM_TIMERULER, MF_UNCHECKED);
+        // The lesson's own commands stand together, before the About box.
+        UINT position = 2;
         if (m_pPracticeRecord) {
-            systemMenu->InsertMenu(2, MF_BYPOSITION | MF_STRING, IDM_CHILDNAME, kChildNameItemText);
-            systemMenu->InsertMenu(3, MF_BYPOSITION | MF_STRING, IDM_RECORD, kRecordItemText);
+            systemMenu->InsertMenu(position++, MF_BYPOSITION | MF_STRING, IDM_CHILDNAME,
+                                   kChildNameItemText);
+            systemMenu->InsertMenu(position++, MF_BYPOSITION | MF_STRING, IDM_RECORD,
+                                   kRecordItemText);
         }
+        systemMenu->InsertMenu(position, MF_BYPOSITION | MF_STRING, IDM_WORKSHEET,
+                               kWorksheetItemText);
         CString aboutText;
         aboutText.LoadString(IDS_ABOUTBOX);
         if (!aboutText.IsEmpty()) {
@@ -134,6 +142,10 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
         OpenChildNameBox();
     } else if ((id & kSysCommandIdMask) == IDM_RECORD && m_pPracticeRecord) {
         OpenRecordPage();
+    } else if ((id & kSysCommandIdMask) == IDM_WORKSHEET) {
+        // The sheet starts at the level the child practises at.
+        CWorksheetDlg worksheet(m_practice.Score().Level(), this);
+        worksheet.DoModal();
     } else {
         CDialogEx::OnSysCommand(id, lParam);
     }

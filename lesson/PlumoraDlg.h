@@ -9,6 +9,8 @@
 // rebuilds the panels from the state when the canvas had to be erased. Practice deals,
 // judges and scores in plain functions (lesson/Practice*); its handlers only pose a problem
 // in the fields and judge the keyed answer before step (2) solves as it always does.
+// Worksheets (lesson/Worksheet*) deal the same problems onto paper: the same clock routines
+// draw through a CPaperDC, which maps the dialog's pixels onto each cell of a page.
 
 #include "core/LessonTypes.h"
 #include "core/PracticeState.h"

@@ -2,6 +2,7 @@
 
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "clock/RulerDrawing.h"
 #include "core/DialMinutes.h"
 #include "core/TimeRuler.h"
 #include "platform/CClientDC.h"
@@ -13,26 +14,8 @@
 
 namespace {
 
-constexpr COLORREF kRulerColour = RGB(0, 0, 0);
-constexpr COLORREF kPieceColour = RGB(0, 160, 0);   // the spiral's green: the minutes gone by
-constexpr COLORREF kMarkerColour = RGB(255, 0, 0);  // the hands' red
-constexpr int kRulerPenWidth = 2;
 constexpr int kMarkerPenWidth = 3;
 constexpr int kMarkerOverhang = 3;
-
-RECT RectOf(const RulerBox& box) {
-    return {box.left, box.top, box.left + box.width, box.top + box.height};
-}
-
-void DrawLabel(CClientDC& dc, const RulerLabel& label, COLORREF colour) {
-    dc.SetTextColor(colour);
-    dc.DrawText(label.text.c_str(), RectOf(label.box), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-}
-
-void DrawLine(CClientDC& dc, int x1, int y1, int x2, int y2) {
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
 
 void FillStrip(CClientDC& dc, const RulerBox& strip) {
     dc.FillSolidRect(strip.left, strip.top, strip.width, strip.height, GetSysColor(COLOR_3DFACE));
@@ -77,28 +60,16 @@ void CPlumoraDlg::ShowEmptyClocks() {
 
 void CPlumoraDlg::DrawTimeRuler() {
     const RulerLayout ruler = TimeRulerLayout();
-    // Pens and the font outlive the surface that selects them.
-    CPen pen(PS_SOLID, kRulerPenWidth, kRulerColour);
-    CPen marker(PS_SOLID, kMarkerPenWidth, kMarkerColour);
-    CFont font;
-    font.CreatePixelFont(kRulerFontPixels);
+    // The marker's pen outlives the surface that selects it.
+    CPen marker(PS_SOLID, kMarkerPenWidth, kRulerMarkerColour);
     CClientDC dc(this);
     FillStrip(dc, TimeRulerStrip());
-    dc.SelectObject(&pen);
-    dc.SelectObject(&font);
-    DrawLine(dc, ruler.lineX1, ruler.lineY, ruler.lineX2, ruler.lineY);
-    for (const RulerTick& tick : ruler.ticks) {
-        DrawLine(dc, tick.x, ruler.tickTop, tick.x, ruler.tickBottom);
-        DrawLabel(dc, tick.label, kRulerColour);
-    }
-    for (const RulerPiece& piece : ruler.pieces) {
-        DrawLabel(dc, piece.label, kPieceColour);
-    }
-    DrawLabel(dc, ruler.total, kRulerColour);
+    DrawRulerLayout(dc, ruler);
     if (m_nTimeRulerMarker) {
         dc.SelectObject(&marker);
         const int x = RulerMarkerX(ruler, *m_nTimeRulerMarker);
-        DrawLine(dc, x, ruler.tickTop - kMarkerOverhang, x, ruler.tickBottom + kMarkerOverhang);
+        dc.MoveTo(x, ruler.tickTop - kMarkerOverhang);
+        dc.LineTo(x, ruler.tickBottom + kMarkerOverhang);
     }
     FlushPaint(*this);
     m_bTimeRulerDrawn = true;

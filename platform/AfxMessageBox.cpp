@@ -3,11 +3,21 @@
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
+#include "platform/DialogUnits.h"
+#include "platform/DialogWindow.h"
 #include "platform/MessageBoxHook.h"
+#include "platform/ZoomedStyle.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -34,6 +44,35 @@ QString ApplicationName() {
                                                : QCoreApplication::applicationName();
 }
 
+// Draws `box` as large as the window it stands over: its type, its icon and the room around
+// them grown by `zoom` (the box's own layout follows from those).
+void DrawAtZoom(QMessageBox& box, QStyle& zoomed, double zoom) {
+    QFont font = box.font();
+    font.setPixelSize(ZoomFontPixels(QFontInfo(font).pixelSize(), zoom));
+    box.setFont(font);
+    // A widget's style reaches none of its children: each control takes the zoomed one itself.
+    box.setStyle(&zoomed);
+    for (QWidget* child : box.findChildren<QWidget*>()) {
+        child->setStyle(&zoomed);
+    }
+    // The toolkit wraps a box's text beyond a width fixed in pixels, which the zoomed text
+    // would pass where the windowed one did not. Its lines are kept whole as long as they
+    // fit in half the screen, the toolkit's other limit.
+    const QRect screen = box.screen()->availableGeometry();
+    const QFontMetrics metrics(font);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.text()) {
+            label->setMinimumWidth(
+                std::min(metrics.boundingRect(screen, Qt::AlignLeft, box.text()).width(),
+                         screen.width() / 2));
+        } else if (const QPixmap picture = label->pixmap(); !picture.isNull()) {
+            // The style's icons come no larger than their windowed size.
+            label->setPixmap(picture.scaled(picture.size() * zoom, Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation));
+        }
+    }
+}
+
 }  // namespace
 
 int AfxMessageBox(const char* text, UINT type, UINT) {
@@ -43,11 +82,17 @@ int AfxMessageBox(const char* text, UINT type, UINT) {
         owner = mainWnd->GetSafeHwnd();
     }
     const bool yesNo = (type & kButtonsMask) == MB_YESNO;
+    const double zoom = DialogWindow::ZoomOf(owner);
+    std::unique_ptr<QStyle> zoomed;  // outlives the box that draws with it
     QMessageBox box(IconFor(type), ApplicationName(), QString::fromUtf8(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     if (yesNo) {
         // A question that changes something is answered on purpose: Enter alone says no.
         box.setDefaultButton(QMessageBox::No);
+    }
+    if (zoom != 1.0) {
+        zoomed = std::make_unique<ZoomedStyle>(zoom);
+        DrawAtZoom(box, *zoomed, zoom);
     }
     if (const MessageBoxHook& hook = CurrentMessageBoxHook()) {
         QTimer::singleShot(0, &box, [&box, hook] { hook(box); });

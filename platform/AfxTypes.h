@@ -118,6 +118,9 @@ inline constexpr UINT DT_SINGLELINE = 0x0020;
 
 inline constexpr int COLOR_3DFACE = 15;
 
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
+
 constexpr WPARAM MAKEWPARAM(UINT low, UINT high) {
     return (WPARAM{high} << 16) | (low & 0xFFFF);
 }

@@ -4,7 +4,10 @@
 #include "platform/CWnd.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <utility>
@@ -27,6 +30,15 @@ QStringList NameFilters(const CString& filter) {
         }
     }
     return filters;
+}
+
+// A bare name is offered in the documents folder, where a saved file is easy to find again.
+QString StartingFile(const CString& fileName) {
+    const QString name = QString::fromUtf8(fileName.GetString());
+    if (QFileInfo(name).path() != QStringLiteral(".")) {
+        return name;
+    }
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
 }
 
 }  // namespace
@@ -61,7 +73,9 @@ int CFileDialog::DoModal() {
         dialog.setNameFilters(filters);
     }
     if (!m_fileName.IsEmpty()) {
-        dialog.selectFile(QString::fromUtf8(m_fileName.GetString()));
+        const QFileInfo start(StartingFile(m_fileName));
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
     }
     if (const FileDialogHook& hook = Hook()) {
         QTimer::singleShot(0, &dialog, [&dialog, hook] { hook(dialog); });

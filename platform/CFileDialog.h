@@ -9,7 +9,8 @@ class CWnd;
 class QFileDialog;
 
 // The common dialog that asks for a file to open or to save as. The filter is the class
-// library's "description|patterns|...|" form, as "CSV (*.csv)|*.csv||".
+// library's "description|patterns|...|" form, as "CSV (*.csv)|*.csv||". A file name without a
+// folder starts in the user's documents folder.
 class CFileDialog {
 public:
     CFileDialog(BOOL openFileDialog, const char* defaultExtension = nullptr,
@@ -18,6 +19,7 @@ public:
 
     // IDOK once a file was chosen, IDCANCEL otherwise.
     int DoModal();
+    // The chosen file's whole path, UTF-8.
     CString GetPathName() const { return m_pathName; }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/ControlText.h"
 
+#include "platform/AccessibleLabel.h"
 #include "platform/AfxTypes.h"
 
 #include <QAbstractButton>
@@ -66,16 +67,20 @@ void SetControlText(QWidget* control, const char* utf8) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        // A label named for what it counts says its changing text as the description.
+        // A named label's text is its description too, for the readers that show one.
         if (!label->accessibleName().isEmpty()) {
             label->setAccessibleDescription(text);
         }
+        const bool changed = QString::fromStdString(ControlText(label)) != text;
         if (label->wordWrap()) {
             label->setProperty(kWrappedTextProperty, text);
             label->setText(
                 BreakAtSpaces(text, label->fontMetrics(), label->contentsRect().width()));
         } else {
             label->setText(text);
+        }
+        if (changed) {
+            AccessibleLabel::TextChanged(label);
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);

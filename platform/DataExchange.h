@@ -12,5 +12,9 @@ struct CDataExchange {
 };
 
 void DDX_Text(CDataExchange* pDX, int id, CString& value);
+// A check box: BST_CHECKED or BST_UNCHECKED.
+void DDX_Check(CDataExchange* pDX, int id, int& value);
+// A drop-down list's selected index, -1 for none.
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 // Attaches `control` to the dialog's control `id` on the first exchange only.
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);

@@ -32,8 +32,13 @@ inline QSize DialogSizeToPixels(const DialogTemplate& tmpl, double zoom = 1.0) {
     return QSize(DialogUnitsToPixelsX(tmpl.cx, zoom), DialogUnitsToPixelsY(tmpl.cy, zoom));
 }
 
+// A type size of `pixels` at a zoom. Rounded down: a text grown by rounding up outgrows the
+// control rounded to hold it.
+inline int ZoomFontPixels(double pixels, double zoom) {
+    return static_cast<int>(std::floor(pixels * zoom + 1e-9));
+}
+
 // The template's font size at 96 dots per inch, in pixels, since the layout is in pixels.
-// Rounded down at a zoom: a text grown by rounding up outgrows the control rounded to hold it.
 inline int PointsToPixels(int points, double zoom = 1.0) {
-    return static_cast<int>(std::floor(points * 96.0 / 72.0 * zoom + 1e-9));
+    return ZoomFontPixels(points * 96.0 / 72.0, zoom);
 }

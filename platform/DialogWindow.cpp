@@ -1,16 +1,20 @@
 #include "platform/DialogWindow.h"
 
+#include "platform/AccessibleLabel.h"
 #include "platform/CDialogEx.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ControlText.h"
 #include "platform/DialogUnits.h"
 #include "platform/IconResource.h"
+#include "platform/JapaneseFont.h"
 #include "platform/Resources.h"
 #include "platform/WindowZoom.h"
 
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,16 +32,12 @@
 
 namespace {
 
-// The family asked for first, then the Japanese gothic that Debian ships in its place.
-constexpr const char* kSubstituteFontFamily = "IPAPGothic";
-
 // A window manager's frame, as far as it can be known before the window is first shown.
 constexpr QMargins kFrameAllowance(8, 36, 8, 8);
 
 QFont DialogFont(const DialogTemplate& tmpl, double zoom) {
     QFont font;
-    font.setFamilies(
-        {QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kSubstituteFontFamily)});
+    font.setFamilies({QString::fromUtf8(tmpl.fontFace), QString::fromLatin1(kJapaneseFontFamily)});
     font.setPixelSize(PointsToPixels(tmpl.fontPoints, zoom));
     return font;
 }
@@ -118,6 +118,9 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
         QWidget* widget = CreateControl(control);
         SetControlId(widget, control.id);
         if (const char* name = FindAccessibleName(control.id)) {
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                AccessibleLabel::Attach(label, AnnouncesTextChanges(control.id));
+            }
             widget->setAccessibleName(QString::fromUtf8(name));
             SetControlText(widget, ControlText(widget).c_str());  // its text, as a description
         }
@@ -146,6 +149,11 @@ void DialogWindow::LayOut(double zoom, QPoint origin) {
     }
 }
 
+double DialogWindow::ZoomOf(const QWidget* widget) {
+    const auto* window = widget ? dynamic_cast<const DialogWindow*>(widget->window()) : nullptr;
+    return window ? window->Zoom() : 1.0;
+}
+
 void DialogWindow::SetWindowedZoom(double zoom) {
     LayOut(zoom, QPoint());
     setFixedSize(DialogSizeToPixels(m_template, zoom));
@@ -163,7 +171,7 @@ void DialogWindow::FitToScreen() {
                                           frameGeometry().bottom() - geometry().bottom())
                                : kFrameAllowance;
     const QSize available = shownOn->availableGeometry().size();
-    double zoom = ChooseWindowedZoom(m_template, available, frame);
+    double zoom = ChooseWindowedZoom(m_template, available, frame, ZoomOf(parentWidget()));
     if (zoom < kMinimumZoom) {
         WarnScreenTooSmall(available);
         zoom = kMinimumZoom;
@@ -239,6 +247,17 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             auto* edit = new QLineEdit(text, this);
             edit->setFocusPolicy(Qt::StrongFocus);
             return edit;
+        }
+        case ControlKind::CheckBox: {
+            auto* check = new QCheckBox(text, this);
+            check->setFocusPolicy(Qt::StrongFocus);
+            return check;
+        }
+        case ControlKind::DropDownList: {
+            auto* list = new QComboBox(this);
+            list->setEditable(false);
+            list->setFocusPolicy(Qt::StrongFocus);
+            return list;
         }
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);

@@ -41,10 +41,13 @@ public:
 
     // The zoom the window is drawn at, and the windowed zoom it returns to from full screen.
     double Zoom() const { return m_zoom; }
+    // The zoom of the dialog window that `widget` is in; 1 for any other window, or none.
+    static double ZoomOf(const QWidget* widget);
     // A fixed-size window at `zoom`.
     void SetWindowedZoom(double zoom);
-    // The windowed zoom for the screen the window is on: 1 where the window fits it, else as
-    // large as fits, never below the smallest at which every text shows whole.
+    // The windowed zoom for the screen the window is on: its owner's zoom (1 without an owner)
+    // where the window fits it, else as large as fits, never below the smallest at which every
+    // text shows whole.
     void FitToScreen();
     // Full screen draws the dialog at the largest zoom the screen allows, centred; leaving it
     // restores the windowed zoom, size and position.

@@ -16,10 +16,12 @@ enum class ControlKind {
     RightAlignedLabel,
     WrappingLabel,  // lines broken between words to fit its width, as a static text does
     Icon,
-    Edit,        // a field the user types into
-    ListBox,     // one column of texts to pick from
-    ReportList,  // rows of columns; the text holds the column headings, separated by tabs
-    BarChart,    // bars of counts per category; the text is the chart's title
+    Edit,          // a field the user types into
+    CheckBox,      // checked or not, with its text beside it
+    DropDownList,  // one of a list, chosen; the list is filled by the dialog
+    ListBox,       // one column of texts to pick from
+    ReportList,    // rows of columns; the text holds the column headings, separated by tabs
+    BarChart,      // bars of counts per category; the text is the chart's title
 };
 
 struct ControlTemplate {
@@ -52,3 +54,6 @@ const IconTemplate* FindIconTemplate(UINT id);
 // The name a screen reader says for control `controlId` where the control's own text would
 // not tell which one it is; nullptr where that text is its name.
 const char* FindAccessibleName(int controlId);
+// Whether a screen reader is told of each change of the text of label `controlId` unasked;
+// every named label's spoken name carries its text either way.
+bool AnnouncesTextChanges(int controlId);

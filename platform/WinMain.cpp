@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QStyleFactory>
 
@@ -91,4 +92,24 @@ int AfxWinMain(int argc, char** argv) {
     app->m_strAppName = name.toUtf8().constData();
     app->InitInstance();
     return EXIT_SUCCESS;
+}
+
+int AfxRunWithoutWindow(int argc, char** argv, int (*work)()) {
+    // A school server has no display, and a desktop's would only be opened for nothing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A script that runs it reads one line on failure and nothing else: the toolkit's remarks
+    // about a missing display's environment are not for it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s: %s\n", g_programName.constData(),
+                         message.toLocal8Bit().constData());
+        }
+    });
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QGuiApplication application(toolkitArgc, toolkitArgv);
+    const QString name = ProgramName(argc > 0 ? argv[0] : nullptr);
+    g_programName = name.toLocal8Bit();
+    QGuiApplication::setApplicationName(name);
+    return work();
 }

@@ -25,7 +25,8 @@ double LargestZoomFitting(const DialogTemplate& tmpl, QSize area) {
     return std::max(zoom, kZoomStep);
 }
 
-double ChooseWindowedZoom(const DialogTemplate& tmpl, QSize available, QMargins frame) {
+double ChooseWindowedZoom(const DialogTemplate& tmpl, QSize available, QMargins frame,
+                          double wanted) {
     const QSize room = available.shrunkBy(frame);
-    return Fits(DialogSizeToPixels(tmpl), room) ? 1.0 : LargestZoomFitting(tmpl, room);
+    return Fits(DialogSizeToPixels(tmpl, wanted), room) ? wanted : LargestZoomFitting(tmpl, room);
 }

@@ -15,6 +15,8 @@ inline constexpr double kMinimumZoom = 0.52;
 // The largest zoom at which the dialog's client area fits `area`.
 double LargestZoomFitting(const DialogTemplate& tmpl, QSize area);
 
-// Zoom 1 when the window with its `frame` fits `available` (a screen without its panels);
-// otherwise the largest zoom that fits, which may lie below kMinimumZoom.
-double ChooseWindowedZoom(const DialogTemplate& tmpl, QSize available, QMargins frame);
+// The `wanted` zoom (a box's is its owner's) when the window with its `frame` fits `available`
+// (a screen without its panels) at it; otherwise the largest zoom that fits, which may lie below
+// kMinimumZoom.
+double ChooseWindowedZoom(const DialogTemplate& tmpl, QSize available, QMargins frame,
+                          double wanted = 1.0);

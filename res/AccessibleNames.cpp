@@ -9,6 +9,9 @@ namespace {
 struct AccessibleName {
     int id;
     const char* name;
+    // A label whose every change a listener should hear without asking. Not the tick counter:
+    // it changes with every tick, several times a second, and would drown everything else.
+    bool announcesChanges = false;
 };
 
 // Controls whose own text does not tell a listener which one they are: the empty time fields,
@@ -31,7 +34,7 @@ constexpr AccessibleName kNames[] = {
     {IDC_SOLVE_PROMPT, "もとめるもの"},
     {IDC_INPUT_PROMPT, "入力するもの"},
     {IDC_TICK_COUNTER, "かぞえたかず"},
-    {IDC_PRACTICE_SCORE, "てんすう"},
+    {IDC_PRACTICE_SCORE, "てんすう", true},
     {IDC_CHILDNAME_LIST, "なまえの いちらん"},
     {IDC_CHILDNAME_EDIT, "あたらしい なまえ"},
     {IDC_RECORD_CHILDREN, "子どもごとの記録"},
@@ -39,6 +42,10 @@ constexpr AccessibleName kNames[] = {
     {IDC_RECORD_CHART, "日ごとの正解と不正解のグラフ"},
     {IDC_RECORD_LEVEL, "新しいレベル"},
     {IDC_GATE_ANSWER, "計算の答え"},
+    {IDC_WORKSHEET_LEVEL, "レベル"},
+    {IDC_WORKSHEET_PROBLEMS, "1ページの問題の数"},
+    {IDC_WORKSHEET_PAGES, "ページ数"},
+    {IDC_WORKSHEET_NUMBER, "プリントの番号"},
 };
 
 // Both keypads show the same numbers: key n of a pad is named n and the pad's unit.
@@ -63,15 +70,27 @@ std::map<int, std::string> KeyNames() {
     return names;
 }
 
+const AccessibleName* FindEntry(int controlId) {
+    for (const AccessibleName& entry : kNames) {
+        if (entry.id == controlId) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const char* FindAccessibleName(int controlId) {
-    for (const AccessibleName& entry : kNames) {
-        if (entry.id == controlId) {
-            return entry.name;
-        }
+    if (const AccessibleName* entry = FindEntry(controlId)) {
+        return entry->name;
     }
     static const std::map<int, std::string> keyNames = KeyNames();
     const auto key = keyNames.find(controlId);
     return key != keyNames.end() ? key->second.c_str() : nullptr;
+}
+
+bool AnnouncesTextChanges(int controlId) {
+    const AccessibleName* entry = FindEntry(controlId);
+    return entry && entry->announcesChanges;
 }

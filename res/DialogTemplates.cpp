@@ -144,6 +144,24 @@ constexpr ControlTemplate kGrownUpGateControls[] = {
     {PushButton, IDCANCEL, "キャンセル", 125, 61, 52, 14},
 };
 
+// For the adult who prints: plain, polite Japanese, but for the texts the sheet itself uses.
+constexpr ControlTemplate kWorksheetControls[] = {
+    {Label, IDC_STATIC, "レベル", 10, 11, 80, 10},
+    {DropDownList, IDC_WORKSHEET_LEVEL, "", 95, 8, 60, 14},
+    {Label, IDC_STATIC, "1ページの問題の数", 10, 29, 80, 10},
+    {DropDownList, IDC_WORKSHEET_PROBLEMS, "", 95, 26, 60, 14},
+    {Label, IDC_STATIC, "ページ数", 10, 47, 80, 10},
+    {DropDownList, IDC_WORKSHEET_PAGES, "", 95, 44, 60, 14},
+    {CheckBox, IDC_WORKSHEET_ANSWERS, "こたえのページも", 10, 63, 150, 12},
+    {CheckBox, IDC_WORKSHEET_NAME_LINE, "名前を書く欄を付ける", 10, 78, 150, 12},
+    {Label, IDC_STATIC, "プリントの番号", 10, 97, 80, 10},
+    {Edit, IDC_WORKSHEET_NUMBER, "", 95, 94, 60, 14},
+    {WrappingLabel, IDC_STATIC, "同じ番号で、同じ問題をもう一度印刷できます。", 10, 112, 180, 18},
+    {PushButton, IDC_WORKSHEET_SAVE_PDF, "PDFにほぞん…", 10, 136, 60, 16},
+    {PushButton, IDC_WORKSHEET_PRINT, "いんさつ…", 75, 136, 60, 16},
+    {PushButton, IDCANCEL, "閉じる", 140, 136, 50, 16},
+};
+
 }  // namespace
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
@@ -158,6 +176,7 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
          kRecordControls},
         {IDD_GROWNUP_GATE, "大人の方の確認", 184, 82, kDialogFont, kDialogFontPoints,
          kGrownUpGateControls},
+        {IDD_WORKSHEET, "プリント", 200, 160, kDialogFont, kDialogFontPoints, kWorksheetControls},
     };
     for (const DialogTemplate& tmpl : templates) {
         if (tmpl.id == id) {

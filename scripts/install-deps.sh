@@ -15,8 +15,12 @@ packages=(
     # (git lists the files)
     xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev libxtst-dev
     clang-format git
+    # tests: the platform's side of accessibility, switched on where a screen reader would
+    qt6-base-private-dev
     # tests: the Japanese locale definitions that the locale test compiles
     locales
+    # tests: a worksheet's PDF read back as text and as pixels (pdftotext, pdfinfo, pdftoppm)
+    poppler-utils
     # benchmarks
     libbenchmark-dev
     # packaging and its checks; CPack's Debian generator runs `file` on every binary

@@ -1,15 +1,20 @@
 #include "LessonTestSupport.h"
+#include "platform/CWinApp.h"
 #include "platform/CanvasWidget.h"
 #include "platform/DialogUnits.h"
 #include "platform/DialogWindow.h"
+#include "platform/WinMain.h"
 #include "platform/WindowZoom.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/WindowMenu.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -82,6 +87,59 @@ void VerifyFillsTheScreen(const LessonDialogProbe& dialog) {
              DialogRectToPixels(10, 332, 90, 25, window.Zoom()).translated(client.topLeft()));
 }
 
+// A message box keeps a few pixels the toolkit fixes (its text's indent) and its type is
+// rounded down, so at a zoom it comes within this fraction of its windowed size grown by the
+// zoom; one left at its windowed size is 40 % short on the tests' screen.
+constexpr double kBoxSizeTolerance = 0.05;
+
+// The boxes a lesson shows: a refusal, a practice verdict, the About box.
+enum class Box { Refusal, Verdict, About };
+
+// How large a box is drawn: its type and its client area.
+struct BoxLook {
+    int fontPixels = 0;
+    QSize size;
+
+    static BoxLook Of(const QWidget& box) {
+        return {QFontInfo(box.font()).pixelSize(), box.size()};
+    }
+};
+
+// Opens `box` over the lesson as a child would, and returns how it was drawn and how it is
+// drawn where no window owns it: the About box by its template, a message box by the toolkit.
+std::pair<BoxLook, BoxLook> OpenBox(LessonDialogProbe& dialog, Box box) {
+    std::pair<BoxLook, BoxLook> looks;
+    if (box == Box::About) {
+        QTimer::singleShot(0, [&looks] {
+            QWidget* about = QApplication::activeModalWidget();
+            looks.first = BoxLook::Of(*about);
+            const DialogTemplate& tmpl = *FindDialogTemplate(IDD_ABOUTBOX);
+            looks.second = {PointsToPixels(tmpl.fontPoints), DialogSizeToPixels(tmpl)};
+            about->findChild<QPushButton*>()->click();
+        });
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        return looks;
+    }
+    MessageBoxRecorder boxes;
+    boxes.SetBeforeClose([&looks](QMessageBox& shown) {
+        looks.first = BoxLook::Of(shown);
+        QMessageBox unowned(shown.icon(), shown.windowTitle(), shown.text(),
+                            shown.standardButtons());
+        unowned.show();
+        looks.second = BoxLook::Of(unowned);
+    });
+    if (box == Box::Verdict) {
+        dialog.Click(IDC_PRACTICE);
+        dialog.Click(IDC_HOUR_0 + 1);
+        dialog.Click(IDC_MINUTE_0);
+    }
+    dialog.Click(IDC_STEP2_DRAW_HANDS);  // before (1) in the free lesson: refused
+    if (boxes.Boxes().size() != 1) {
+        QTest::qFail("no box, or more than one", __FILE__, __LINE__);
+    }
+    return looks;
+}
+
 }  // namespace
 
 // Full screen for a projector or a whiteboard: on and off from the window menu or F11, the
@@ -90,7 +148,10 @@ class FullScreenTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        AfxSetUpApplication("/usr/bin/plumora");
+    }
 
     void onAndOffRestoresTheWindow_data() {
         QTest::addColumn<int>("how");
@@ -164,6 +225,46 @@ private Q_SLOTS:
         QVERIFY(dialog->GetSafeHwnd()->isVisible());
         QCOMPARE(before.ChangesTo(LessonState::Of(*dialog)), QStringList());
         QCOMPARE(boxes.Texts(), QStringList());
+    }
+
+    // Every box the lesson shows is drawn at the lesson's zoom, its type and its size grown
+    // with the window; windowed at zoom 1, exactly as the toolkit draws a box of its own.
+    void boxesAreDrawnAtTheWindowsZoom_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("fullScreen");
+        const std::pair<const char*, Box> boxes[] = {
+            {"refusal", Box::Refusal}, {"practice verdict", Box::Verdict}, {"About", Box::About}};
+        for (const auto& [name, box] : boxes) {
+            QTest::addRow("%s, windowed", name) << int(box) << false;
+            QTest::addRow("%s, full screen", name) << int(box) << true;
+        }
+    }
+
+    void boxesAreDrawnAtTheWindowsZoom() {
+        QFETCH(int, box);
+        QFETCH(bool, fullScreen);
+        auto dialog = CreateQuietLesson();
+        CWinApp app;  // the lesson is the program's main window, which owns its boxes
+        app.m_pMainWnd = dialog.get();
+        QVERIFY(QTest::qWaitForWindowActive(dialog->GetSafeHwnd()));
+        if (fullScreen) {
+            ToggleFullScreen(*dialog, Toggle::F11);
+            VerifyFillsTheScreen(*dialog);
+        }
+        const double zoom = WindowOf(*dialog).Zoom();
+        QCOMPARE(zoom > 1.5, fullScreen);
+
+        const auto [drawn, unowned] = OpenBox(*dialog, Box(box));
+        QCOMPARE(drawn.fontPixels, ZoomFontPixels(unowned.fontPixels, zoom));
+        const QSize grown = unowned.size * zoom;
+        const double tolerance = fullScreen ? kBoxSizeTolerance : 0.0;
+        QVERIFY2(std::abs(drawn.size.width() - grown.width()) <= tolerance * grown.width() &&
+                     std::abs(drawn.size.height() - grown.height()) <= tolerance * grown.height(),
+                 qPrintable(QStringLiteral("%1x%2 drawn, %3x%4 wanted")
+                                .arg(drawn.size.width())
+                                .arg(drawn.size.height())
+                                .arg(grown.width())
+                                .arg(grown.height())));
     }
 
     // The window menu offers the item first, with its key.

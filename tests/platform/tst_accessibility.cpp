@@ -1,20 +1,78 @@
 #include "platform/CDialogEx.h"
 #include "platform/ControlText.h"
 #include "res/resource.h"
+#include "support/DialogFixture.h"
+#include "support/MessageBoxRecorder.h"
 
 #include <QAccessible>
 #include <QLocale>
 #include <QMap>
 #include <QTest>
 #include <QWidget>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
-// What a screen reader gets for `control` as its name.
-QString AccessibleName(QWidget* control) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+QString Text(const CString& text) {
+    return QString::fromUtf8(text.GetString());
+}
+
+// What a screen reader gets for `object` as its name.
+QString AccessibleName(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<not accessible>");
 }
+
+// Stands for a screen reader while it lives: the toolkit's accessibility is switched on, as a
+// reader's presence switches it on, and every name change the reader is told of is kept with
+// the name it reads at that moment.
+class NameChangeListener {
+public:
+    NameChangeListener() : m_previous(QAccessible::installUpdateHandler(&Record)) {
+        Heard().clear();
+        Bridge()->setActive(true);
+    }
+    ~NameChangeListener() {
+        Bridge()->setActive(false);
+        QAccessible::installUpdateHandler(m_previous);
+    }
+    NameChangeListener(const NameChangeListener&) = delete;
+    NameChangeListener& operator=(const NameChangeListener&) = delete;
+
+    // The names heard, oldest first; those of `of` alone where given.
+    QStringList Names(const QObject* of = nullptr) const {
+        QStringList names;
+        for (const auto& [object, name] : Heard()) {
+            if (!of || object == of) {
+                names << name;
+            }
+        }
+        return names;
+    }
+    void Clear() { Heard().clear(); }
+
+private:
+    // The platform's side of accessibility: only there can it be switched on.
+    static QPlatformAccessibility* Bridge() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static std::vector<std::pair<const QObject*, QString>>& Heard() {
+        static std::vector<std::pair<const QObject*, QString>> heard;
+        return heard;
+    }
+    static void Record(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged) {
+            Heard().emplace_back(event->object(), AccessibleName(event->object()));
+        }
+    }
+
+    QAccessible::UpdateHandler m_previous;
+};
 
 }  // namespace
 
@@ -57,7 +115,8 @@ private Q_SLOTS:
         QTest::newRow("clear the minute") << lesson << IDC_CLEAR_MINUTE << "分をけす";
         QTest::newRow("what is solved for") << lesson << IDC_SOLVE_PROMPT << "もとめるもの";
         QTest::newRow("what is input") << lesson << IDC_INPUT_PROMPT << "入力するもの";
-        QTest::newRow("tick counter") << lesson << IDC_TICK_COUNTER << "かぞえたかず";
+        QTest::newRow("tick counter, with what it shows")
+            << lesson << IDC_TICK_COUNTER << "かぞえたかず: 0";
         QTest::newRow("step 1 by its text")
             << lesson << IDC_STEP1_BEGIN << "(1)はじめにおしましょう。";
         QTest::newRow("step 2 by its text")
@@ -81,20 +140,110 @@ private Q_SLOTS:
         QCOMPARE(AccessibleName(control), name);
     }
 
-    // The counter and the score keep their names; what they show is their description.
+    // The counter and the score say their names and then what they show, the score's two lines
+    // as one sentence; what they show is their description as well.
+    void namedLabelsSayWhatTheyShow_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("shown");  // null: as the dialog opens
+        QTest::addColumn<QString>("name");
+        QTest::newRow("counter as it opens") << IDC_TICK_COUNTER << QString() << "かぞえたかず: 0";
+        QTest::newRow("counter at 12") << IDC_TICK_COUNTER << "12"
+                                       << "かぞえたかず: 12";
+        QTest::newRow("score as it opens, empty") << IDC_PRACTICE_SCORE << QString() << "てんすう";
+        QTest::newRow("score at level 1")
+            << IDC_PRACTICE_SCORE << "レベル 1\n1もんちゅう 1もんせいかい"
+            << "てんすう: レベル 1、1もんちゅう 1もんせいかい";
+        QTest::newRow("score at level 2")
+            << IDC_PRACTICE_SCORE << "レベル 2\n5もんちゅう 4もんせいかい"
+            << "てんすう: レベル 2、5もんちゅう 4もんせいかい";
+        QTest::newRow("score emptied again") << IDC_PRACTICE_SCORE << ""
+                                             << "てんすう";
+    }
+
     void namedLabelsSayWhatTheyShow() {
+        QFETCH(int, id);
+        QFETCH(QString, shown);
+        QFETCH(QString, name);
         CDialogEx dialog(IDD_PLUMORA_DIALOG);
         QVERIFY(dialog.Create());
-        QWidget* counter = dialog.GetDlgItem(IDC_TICK_COUNTER);
-        QCOMPARE(counter->accessibleDescription(), QStringLiteral("0"));
-        dialog.SetDlgItemInt(IDC_TICK_COUNTER, 12);
-        QCOMPARE(AccessibleName(counter), QStringLiteral("かぞえたかず"));
-        QCOMPARE(counter->accessibleDescription(), QStringLiteral("12"));
-        dialog.SetDlgItemText(IDC_PRACTICE_SCORE, "レベル 1\n1もんちゅう 1もんせいかい");
-        QWidget* score = dialog.GetDlgItem(IDC_PRACTICE_SCORE);
-        QCOMPARE(AccessibleName(score), QStringLiteral("てんすう"));
-        QCOMPARE(score->accessibleDescription(),
-                 QStringLiteral("レベル 1\n1もんちゅう 1もんせいかい"));
+        QWidget* label = dialog.GetDlgItem(id);
+        if (!shown.isNull()) {
+            dialog.SetDlgItemText(IDC_PRACTICE_SCORE, "レベル 1\n0もんちゅう 0もんせいかい");
+            dialog.SetDlgItemText(id, shown.toUtf8().constData());
+        }
+        QCOMPARE(AccessibleName(label), name);
+        QCOMPARE(label->accessibleDescription(), Text(dialog.GetDlgItemText(id)));
+    }
+
+    // A change of the score is announced with the name that says it; the counter, which
+    // changes every tick, and a score set to what it already shows stay quiet. With a listener
+    // there from the start, the toolkit has made the labels' interfaces as they were built.
+    void onlyTheScoreAnnouncesItsChanges_data() {
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("heard");
+        for (const bool listening : {false, true}) {
+            const char* when = listening ? "listener from the start" : "listener once open";
+            QTest::addRow("%s: counter ticks", when)
+                << listening << IDC_TICK_COUNTER << "1" << QStringList();
+            QTest::addRow("%s: score shown", when)
+                << listening << IDC_PRACTICE_SCORE << "レベル 1\n0もんちゅう 0もんせいかい"
+                << QStringList{"てんすう: レベル 1、0もんちゅう 0もんせいかい"};
+            QTest::addRow("%s: score set to what it shows", when)
+                << listening << IDC_PRACTICE_SCORE << "" << QStringList();
+        }
+    }
+
+    void onlyTheScoreAnnouncesItsChanges() {
+        QFETCH(bool, listening);
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(QStringList, heard);
+        std::unique_ptr<NameChangeListener> listener;
+        if (listening) {
+            listener = std::make_unique<NameChangeListener>();
+        }
+        CDialogEx dialog(IDD_PLUMORA_DIALOG);
+        QVERIFY(dialog.Create());
+        if (!listener) {
+            listener = std::make_unique<NameChangeListener>();
+        }
+        listener->Clear();
+        dialog.SetDlgItemText(id, text.toUtf8().constData());
+        QCOMPARE(listener->Names(), heard);
+    }
+
+    // Through the lesson: its ticks change what the counter says without a word, each judged
+    // practice problem is announced with its score.
+    void lessonAnnouncesTheScoreNotTheTicks() {
+        MessageBoxRecorder boxes;
+        auto dialog = CreateLessonDialog();
+        dialog->KillTimer(1);
+        NameChangeListener listener;
+        QWidget* counter = dialog->GetDlgItem(IDC_TICK_COUNTER);
+        QWidget* score = dialog->GetDlgItem(IDC_PRACTICE_SCORE);
+        for (int tick = 0; tick < 3; ++tick) {
+            dialog->Tick();
+        }
+        QCOMPARE(AccessibleName(counter), QStringLiteral("かぞえたかず: %1").arg(dialog->m_nTicks));
+        QCOMPARE(listener.Names(counter), QStringList());
+
+        dialog->Click(IDC_PRACTICE);
+        QCOMPARE(listener.Names(score),
+                 QStringList{"てんすう: レベル 1、0もんちゅう 0もんせいかい"});
+        dialog->Click(IDC_HOUR_0 + 1);
+        dialog->Click(IDC_MINUTE_0);
+        dialog->Click(IDC_STEP2_DRAW_HANDS);
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        const QString judged = Text(dialog->GetDlgItemText(IDC_PRACTICE_SCORE));
+        QVERIFY2(judged.contains(QStringLiteral("1もんちゅう")), qPrintable(judged));
+        QCOMPARE(listener.Names(score),
+                 (QStringList{"てんすう: レベル 1、0もんちゅう 0もんせいかい",
+                              "てんすう: " + judged.split(u'\n').join(u"、")}));
+        QCOMPARE(AccessibleName(score), listener.Names(score).last());
+        dialog->Tick();
+        QCOMPARE(listener.Names(counter), QStringList());
     }
 
     // A listener tells the controls apart by name alone: every control with an id has one of

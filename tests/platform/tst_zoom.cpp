@@ -101,6 +101,36 @@ private Q_SLOTS:
         QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(u'\n')));
     }
 
+    // A box opens at the zoom of the window that owns it where the box fits the screen at it,
+    // else as large as fits.
+    void boxTakesItsOwnersZoom_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("ownerZoom");
+        QTest::addColumn<bool>("owners");
+        QTest::newRow("over the lesson in full screen, Full HD")
+            << QSize(1920, 1080) << 1.7 << true;
+        QTest::newRow("over the lesson shrunk for a netbook") << QSize(1024, 600) << 0.6 << true;
+        QTest::newRow("over a zoom the screen has no room for") << QSize(1024, 600) << 3.4 << false;
+    }
+
+    void boxTakesItsOwnersZoom() {
+        QFETCH(QSize, screen);
+        QFETCH(double, ownerZoom);
+        QFETCH(bool, owners);
+        const DialogTemplate& about = *FindDialogTemplate(IDD_ABOUTBOX);
+        const QSize available(screen.width(), screen.height() - kPanelHeight);
+        const QSize room = available.shrunkBy(kFrame);
+        const double zoom = ChooseWindowedZoom(about, available, kFrame, ownerZoom);
+
+        QCOMPARE(zoom == ownerZoom, owners);
+        const QSize client = DialogSizeToPixels(about, zoom);
+        QVERIFY(room.width() >= client.width() && room.height() >= client.height());
+        if (!owners) {
+            const QSize larger = DialogSizeToPixels(about, zoom + 0.005);
+            QVERIFY(larger.width() > room.width() || larger.height() > room.height());
+        }
+    }
+
     // Down to the smallest zoom the program opens at, the lesson and the About box show every
     // text whole; a little below it they no longer would.
     void textsWholeDownToTheSmallestZoom_data() {

@@ -1,0 +1,26 @@
+#include "clock/ClockStyle.h"
+
+namespace {
+
+constexpr COLORREF kPaperWhite = RGB(255, 255, 255);
+constexpr COLORREF kPaperBlack = RGB(0, 0, 0);
+constexpr COLORREF kPaperGrey = RGB(150, 150, 150);
+
+bool IsGrey(COLORREF colour) {
+    return GetRValue(colour) == GetGValue(colour) && GetGValue(colour) == GetBValue(colour);
+}
+
+}  // namespace
+
+COLORREF PaperColour(COLORREF screenColour) {
+    switch (screenColour) {
+        case kFaceColour:
+            return kPaperWhite;
+        case kStartHandColour:
+            return kPaperGrey;
+        case kTraceColour:
+            return kTraceColour;
+        default:
+            return IsGrey(screenColour) ? screenColour : kPaperBlack;
+    }
+}

@@ -1,0 +1,128 @@
+#include "lesson/WorksheetDlg.h"
+
+#include "clock/ClockStyle.h"
+#include "core/WorksheetCommandLine.h"
+#include "lesson/WorksheetPages.h"
+#include "platform/AfxMessageBox.h"
+#include "platform/CFileDialog.h"
+#include "platform/CPaperDC.h"
+#include "platform/CPrintDialog.h"
+#include "res/resource.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* kPdfExtension = "pdf";
+constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
+constexpr const char* kBadNumberText =
+    "プリントの番号は、0 から 4294967295 までの数字で入力してください。";
+constexpr const char* kNotWrittenText = "PDFファイルを保存できませんでした。";
+constexpr const char* kNotWrittenAdvice = "保存できる場所を選んで、もう一度お試しください。";
+constexpr const char* kNotPrintedText = "印刷できませんでした。プリンターの設定をご確認ください。";
+
+using R = Route<CWorksheetDlg>;
+
+}  // namespace
+
+const MessageMapOf<CWorksheetDlg> CWorksheetDlg::messageMap{
+    &CDialogEx::messageMap,
+    {
+        R::Clicked(IDC_WORKSHEET_SAVE_PDF, &CWorksheetDlg::OnBnClickedSavePdf),
+        R::Clicked(IDC_WORKSHEET_PRINT, &CWorksheetDlg::OnBnClickedPrint),
+    }};
+
+CWorksheetDlg::CWorksheetDlg(int level, CWnd* parent)
+    : CDialogEx(IDD_WORKSHEET, parent),
+      m_nLevelIndex(std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel) -
+                    kFirstPracticeLevel),
+      m_nAnswerPages(BST_CHECKED),
+      m_nNameLine(BST_CHECKED),
+      m_strNumber(std::to_string(NewSheetNumber()).c_str()) {}
+
+CWorksheetDlg::~CWorksheetDlg() {
+    DestroyWindow();
+}
+
+BOOL CWorksheetDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    for (int level = kFirstPracticeLevel; level <= kLastPracticeLevel; ++level) {
+        m_levelList.AddString(std::to_string(level).c_str());
+    }
+    for (const int count : kWorksheetProblemCounts) {
+        m_problemsList.AddString(std::to_string(count).c_str());
+    }
+    for (int pages = kFewestWorksheetPages; pages <= kMostWorksheetPages; ++pages) {
+        m_pagesList.AddString(std::to_string(pages).c_str());
+    }
+    // Selected again now that the lists have their items.
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CWorksheetDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialogEx::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_WORKSHEET_LEVEL, m_levelList);
+    DDX_Control(pDX, IDC_WORKSHEET_PROBLEMS, m_problemsList);
+    DDX_Control(pDX, IDC_WORKSHEET_PAGES, m_pagesList);
+    DDX_CBIndex(pDX, IDC_WORKSHEET_LEVEL, m_nLevelIndex);
+    DDX_CBIndex(pDX, IDC_WORKSHEET_PROBLEMS, m_nProblemsIndex);
+    DDX_CBIndex(pDX, IDC_WORKSHEET_PAGES, m_nPagesIndex);
+    DDX_Check(pDX, IDC_WORKSHEET_ANSWERS, m_nAnswerPages);
+    DDX_Check(pDX, IDC_WORKSHEET_NAME_LINE, m_nNameLine);
+    DDX_Text(pDX, IDC_WORKSHEET_NUMBER, m_strNumber);
+}
+
+std::optional<WorksheetRequest> CWorksheetDlg::ReadRequest() {
+    UpdateData(TRUE);
+    // The command line's own rule, so both take the same numbers.
+    const std::optional<std::uint32_t> number = ParseSheetNumber(m_strNumber.GetString());
+    if (!number) {
+        AfxMessageBox(kBadNumberText, MB_ICONEXCLAMATION);
+        return std::nullopt;
+    }
+    WorksheetRequest request;
+    request.seed = *number;
+    request.level = kFirstPracticeLevel + std::max(m_nLevelIndex, 0);
+    request.problemsPerPage = kWorksheetProblemCounts[static_cast<std::size_t>(
+        std::clamp(m_nProblemsIndex, 0, static_cast<int>(kWorksheetProblemCounts.size()) - 1))];
+    request.pages = kFewestWorksheetPages + std::max(m_nPagesIndex, 0);
+    request.answerPages = m_nAnswerPages == BST_CHECKED;
+    request.nameLine = m_nNameLine == BST_CHECKED;
+    return request;
+}
+
+void CWorksheetDlg::OnBnClickedSavePdf() {
+    const std::optional<WorksheetRequest> request = ReadRequest();
+    if (!request) {
+        return;
+    }
+    CFileDialog fileDialog(FALSE, kPdfExtension, WorksheetFileName(*request).c_str(), kPdfFilter,
+                           this);
+    if (fileDialog.DoModal() != IDOK) {
+        return;
+    }
+    const std::string path = fileDialog.GetPathName().GetString();
+    if (!WriteWorksheetPdf(*request, path)) {
+        const std::string message =
+            std::string(kNotWrittenText) + "\n" + path + "\n" + kNotWrittenAdvice;
+        AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
+    }
+}
+
+void CWorksheetDlg::OnBnClickedPrint() {
+    const std::optional<WorksheetRequest> request = ReadRequest();
+    if (!request) {
+        return;
+    }
+    CPrintDialog printDialog(this);
+    if (printDialog.DoModal() != IDOK) {
+        return;
+    }
+    CPaperDC dc(&PaperColour);
+    if (!dc.CreatePrinterDC(printDialog, WorksheetTitle(*request).c_str()) ||
+        !PrintWorksheet(dc, *request)) {
+        AfxMessageBox(kNotPrintedText, MB_ICONEXCLAMATION);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Worksheet.h"
+#include "platform/CComboBox.h"
+#include "platform/CDialogEx.h"
+#include "platform/CString.h"
+
+#include <optional>
+
+// The box that prints worksheets: the level, the problems on a page, the pages, answer pages,
+// the name line and the sheet's number, then a PDF file or the printer. It stays open after
+// either, so the same sheet can go both ways.
+class CWorksheetDlg : public CDialogEx {
+public:
+    // Opens at `level`, with a new sheet's number.
+    explicit CWorksheetDlg(int level, CWnd* parent = nullptr);
+    ~CWorksheetDlg() override;
+
+    // What the box's controls ask for; none, once the user has been told what is wrong.
+    std::optional<WorksheetRequest> ReadRequest();
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+    static const MessageMapOf<CWorksheetDlg> messageMap;
+
+    void OnBnClickedSavePdf();
+    void OnBnClickedPrint();
+
+private:
+    CComboBox m_levelList;
+    CComboBox m_problemsList;
+    CComboBox m_pagesList;
+    int m_nLevelIndex;
+    int m_nProblemsIndex = 0;
+    int m_nPagesIndex = 0;
+    int m_nAnswerPages;
+    int m_nNameLine;
+    CString m_strNumber;
+};

@@ -1,0 +1,147 @@
+#include "lesson/WorksheetPages.h"
+
+#include "clock/ClockDrawing.h"
+#include "clock/ClockGeometry.h"
+#include "clock/ClockStyle.h"
+#include "clock/RulerDrawing.h"
+#include "core/WorksheetLayout.h"
+#include "platform/CFont.h"
+#include "platform/CPaperDC.h"
+#include "platform/CPen.h"
+
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kTextColour = RGB(0, 0, 0);
+constexpr COLORREF kCellFrameColour = RGB(160, 160, 160);
+constexpr COLORREF kWriteBoxColour = RGB(0, 0, 0);
+constexpr int kCellFramePen = 3;
+constexpr int kWriteBoxPen = 4;
+constexpr int kNameLinePen = 4;
+// The longest spiral, 11 hours 59 minutes, reaches past the face; paper keeps it whole and
+// leaves out the rest of the window's panel. Two pixels more for its pen and its offset.
+constexpr int kLongestTravel = (kMinutesPerTurn - 1) * kTenthsPerMinute;
+constexpr int kClockReach =
+    static_cast<int>((kLongestTravel * kTraceGrowth / kTenthsPerTurn + kTraceStartScale) *
+                     kMarkRadius) +
+    2;
+
+RECT RectOf(const SheetBox& box) {
+    return {box.left, box.top, box.Right(), box.Bottom()};
+}
+
+void DrawSheetText(CDC& dc, const SheetText& text) {
+    CFont font;
+    font.CreatePixelFont(text.height);
+    const CFont* previous = dc.SelectObject(&font);
+    dc.SetTextColor(kTextColour);
+    dc.DrawText(text.text.c_str(), RectOf(text.box), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.SelectObject(previous);
+}
+
+void DrawFrame(CDC& dc, const SheetBox& box, COLORREF colour, int width) {
+    CPen pen(PS_SOLID, width, colour);
+    const CPen* previous = dc.SelectObject(&pen);
+    dc.MoveTo(box.left, box.top);
+    dc.LineTo(box.Right(), box.top);
+    dc.LineTo(box.Right(), box.Bottom());
+    dc.LineTo(box.left, box.Bottom());
+    dc.LineTo(box.left, box.top);
+    dc.SelectObject(previous);
+}
+
+// The clock as the window's panel at x = 0 draws it, as far as a clock reaches mapped onto the
+// clock's box.
+void DrawSheetClock(CPaperDC& dc, const SheetClock& clock) {
+    const int cx = CentreXOfFace(kFaceInset);
+    dc.SetMapping({cx - kClockReach, kCentreY - kClockReach, cx + kClockReach + 1,
+                   kCentreY + kClockReach + 1},
+                  RectOf(clock.box));
+    DrawClockFace(dc, kFaceInset);
+    if (clock.hands) {
+        DrawHand(dc, cx, kHandColour, kHandWidth, kHourHandLength,
+                 HourHandAngle(clock.hour, clock.minute));
+        DrawHand(dc, cx, kHandColour, kHandWidth, kMinuteHandLength,
+                 clock.minute * kTenthsPerMinute);
+    }
+    if (clock.trace) {
+        DrawHand(dc, cx, kStartHandColour, kStartHandWidth, kMinuteHandLength,
+                 clock.startMinute * kTenthsPerMinute);
+        DrawElapsedTrace(dc, cx, clock.startMinute * kTenthsPerMinute,
+                         (clock.startMinute + clock.elapsedMinutes) * kTenthsPerMinute,
+                         kTraceStartScale, kTraceGrowth);
+    }
+    dc.ResetMapping();
+}
+
+void DrawSheetRuler(CPaperDC& dc, const SheetRuler& ruler) {
+    const RulerBox& strip = ruler.strip;
+    dc.SetMapping({strip.left, strip.top, strip.left + strip.width, strip.top + strip.height},
+                  RectOf(ruler.box));
+    // Labels measured in the paper font they are drawn in.
+    const auto textWidth = [](std::string_view text) {
+        return CPaperDC::TextWidth(text, kRulerFontPixels);
+    };
+    DrawRulerLayout(dc, LayoutTimeRuler(ruler.startHour, ruler.startMinute, ruler.totalMinutes,
+                                        ruler.strip, textWidth));
+    dc.ResetMapping();
+}
+
+void DrawSheetPage(CPaperDC& dc, const SheetPage& page) {
+    dc.StartPage();
+    for (const SheetText& text : page.texts) {
+        DrawSheetText(dc, text);
+    }
+    for (const SheetLine& line : page.lines) {
+        CPen pen(PS_SOLID, kNameLinePen, kTextColour);
+        const CPen* previous = dc.SelectObject(&pen);
+        dc.MoveTo(line.x1, line.y1);
+        dc.LineTo(line.x2, line.y2);
+        dc.SelectObject(previous);
+    }
+    for (const SheetCell& cell : page.cells) {
+        DrawFrame(dc, cell.box, kCellFrameColour, kCellFramePen);
+        for (const SheetText& text : cell.texts) {
+            DrawSheetText(dc, text);
+        }
+        for (const SheetBox& box : cell.writeBoxes) {
+            DrawFrame(dc, box, kWriteBoxColour, kWriteBoxPen);
+        }
+        for (const SheetText& answer : cell.answers) {
+            DrawSheetText(dc, answer);
+        }
+        for (const SheetClock& clock : cell.clocks) {
+            DrawSheetClock(dc, clock);
+        }
+        if (cell.ruler) {
+            DrawSheetRuler(dc, *cell.ruler);
+        }
+    }
+    dc.EndPage();
+}
+
+}  // namespace
+
+bool PrintWorksheet(CPaperDC& dc, const WorksheetRequest& request) {
+    const std::vector<std::vector<PracticeProblem>> pages = DealWorksheet(request);
+    const SheetTextWidth width = &CPaperDC::TextWidth;
+    for (bool answers : {false, true}) {
+        if (answers && !request.answerPages) {
+            break;
+        }
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            DrawSheetPage(dc,
+                          LayOutSheetPage(request, pages[i], static_cast<int>(i), answers, width));
+        }
+    }
+    return dc.EndDoc() != FALSE;
+}
+
+bool WriteWorksheetPdf(const WorksheetRequest& request, const std::string& utf8Path) {
+    CPaperDC dc(&PaperColour);
+    if (!dc.CreatePdf(utf8Path.c_str(), WorksheetTitle(request).c_str())) {
+        return false;
+    }
+    return PrintWorksheet(dc, request);
+}

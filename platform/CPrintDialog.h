@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/AfxTypes.h"
+
+#include <memory>
+
+class CWnd;
+class QPrinter;
+
+// The system's print dialog. Its printer stays with this object for the document that
+// CPaperDC::CreatePrinterDC prints on it.
+class CPrintDialog {
+public:
+    explicit CPrintDialog(CWnd* parent = nullptr);
+    ~CPrintDialog();
+    CPrintDialog(const CPrintDialog&) = delete;
+    CPrintDialog& operator=(const CPrintDialog&) = delete;
+
+    // IDOK once a printer is chosen, IDCANCEL otherwise.
+    int DoModal();
+    QPrinter& Printer() { return *m_printer; }
+
+private:
+    CWnd* m_pParent;
+    std::unique_ptr<QPrinter> m_printer;
+};

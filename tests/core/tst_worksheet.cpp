@@ -1,0 +1,357 @@
+#include "core/PracticeJudge.h"
+#include "core/TimeRuler.h"
+#include "core/TimeSolver.h"
+#include "core/Worksheet.h"
+#include "core/WorksheetLayout.h"
+
+#include <QObject>
+#include <QString>
+#include <QTest>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A generous stand-in for the paper font: digits, spaces and brackets 0.6 of the size, every
+// other character the whole size.
+int EmWidth(std::string_view utf8, int height) {
+    int tenths = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            tenths += 6;
+        } else if ((byte & 0xC0) != 0x80) {
+            tenths += 10;
+        }
+    }
+    return (tenths * height + 9) / 10;
+}
+
+// Seeds enough to meet every kind of problem a level poses.
+constexpr int kSeedsPerLevel = 12;
+
+WorksheetRequest Request(int level, int count, std::uint32_t seed, bool nameLine = true) {
+    WorksheetRequest request;
+    request.level = level;
+    request.problemsPerPage = count;
+    request.seed = seed;
+    request.nameLine = nameLine;
+    return request;
+}
+
+QByteArray Describe(const SheetBox& box) {
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(box.left)
+        .arg(box.top)
+        .arg(box.width)
+        .arg(box.height)
+        .toUtf8();
+}
+
+// The first way the cell is unreadable: something outside it, two things on top of each other,
+// a text wider than its box, an answer outside its box, a ruler label outside the ruler.
+QString CellFault(const SheetCell& cell) {
+    std::vector<SheetBox> boxes;
+    for (const SheetText& text : cell.texts) {
+        if (EmWidth(text.text, text.height) > text.box.width || text.height > text.box.height) {
+            return QStringLiteral("text %1 does not fit %2")
+                .arg(QString::fromStdString(text.text), Describe(text.box));
+        }
+        boxes.push_back(text.box);
+    }
+    boxes.insert(boxes.end(), cell.writeBoxes.begin(), cell.writeBoxes.end());
+    for (const SheetClock& clock : cell.clocks) {
+        if (clock.box.width != clock.box.height || clock.box.width <= 0) {
+            return QStringLiteral("clock %1 is not a square").arg(Describe(clock.box));
+        }
+        boxes.push_back(clock.box);
+    }
+    if (cell.ruler) {
+        boxes.push_back(cell.ruler->box);
+        const RulerBox& strip = cell.ruler->strip;
+        const auto textWidth = [](std::string_view text) {
+            return EmWidth(text, kRulerFontPixels);
+        };
+        const RulerLayout ruler = LayoutTimeRuler(cell.ruler->startHour, cell.ruler->startMinute,
+                                                  cell.ruler->totalMinutes, strip, textWidth);
+        std::vector<RulerLabel> labels{ruler.total};
+        for (const RulerTick& tick : ruler.ticks) {
+            labels.push_back(tick.label);
+        }
+        for (const RulerPiece& piece : ruler.pieces) {
+            labels.push_back(piece.label);
+        }
+        for (const RulerLabel& label : labels) {
+            const RulerBox& b = label.box;
+            if (b.left < strip.left || b.top < strip.top ||
+                b.left + b.width > strip.left + strip.width ||
+                b.top + b.height > strip.top + strip.height) {
+                return QStringLiteral("ruler label %1 outside its strip")
+                    .arg(QString::fromStdString(label.text));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!cell.box.Contains(boxes[i])) {
+            return QStringLiteral("%1 outside the cell %2")
+                .arg(QString::fromUtf8(Describe(boxes[i])), QString::fromUtf8(Describe(cell.box)));
+        }
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (boxes[i].Overlaps(boxes[j])) {
+                return QStringLiteral("%1 overlaps %2")
+                    .arg(QString::fromUtf8(Describe(boxes[i])),
+                         QString::fromUtf8(Describe(boxes[j])));
+            }
+        }
+    }
+    for (const SheetText& answer : cell.answers) {
+        const bool inABox = std::find(cell.writeBoxes.begin(), cell.writeBoxes.end(), answer.box) !=
+                            cell.writeBoxes.end();
+        if (!inABox || EmWidth(answer.text, answer.height) > answer.box.width) {
+            return QStringLiteral("answer %1 not in a box")
+                .arg(QString::fromStdString(answer.text));
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> TextsOf(const SheetCell& cell) {
+    std::vector<std::string> texts;
+    for (const SheetText& text : cell.texts) {
+        texts.push_back(text.text);
+    }
+    return texts;
+}
+
+std::vector<std::string> AnswersOf(const SheetCell& cell) {
+    std::vector<std::string> answers;
+    for (const SheetText& answer : cell.answers) {
+        answers.push_back(answer.text);
+    }
+    return answers;
+}
+
+PracticeProblem Problem(TimeQuantity unknown, LessonTimes times) {
+    return {unknown, times};
+}
+
+}  // namespace
+
+using Texts = std::vector<std::string>;
+Q_DECLARE_METATYPE(SheetBox)
+Q_DECLARE_METATYPE(PracticeProblem)
+Q_DECLARE_METATYPE(Texts)
+
+class WorksheetTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gridCellsShareThePageWithoutOverlap_data();
+    void gridCellsShareThePageWithoutOverlap();
+    void everyTextStaysInsideItsCell_data();
+    void everyTextStaysInsideItsCell();
+    void problemIsWrittenAsTheWindowWritesIt_data();
+    void problemIsWrittenAsTheWindowWritesIt();
+    void knownTimesHaveHandsAndAnswersHaveTheSpiral_data();
+    void knownTimesHaveHandsAndAnswersHaveTheSpiral();
+    void sameNumberDealsTheSameSheet_data();
+    void sameNumberDealsTheSameSheet();
+    void fileNameSaysLevelAndNumber();
+};
+
+void WorksheetTest::gridCellsShareThePageWithoutOverlap_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("nameLine");
+    for (const int count : kWorksheetProblemCounts) {
+        for (const bool nameLine : {true, false}) {
+            QTest::addRow("%d problems, %s", count, nameLine ? "name line" : "no name line")
+                << count << nameLine;
+        }
+    }
+}
+
+void WorksheetTest::gridCellsShareThePageWithoutOverlap() {
+    QFETCH(int, count);
+    QFETCH(bool, nameLine);
+    const SheetBox printable{kSheetMargin, kSheetMargin, kSheetWidth - 2 * kSheetMargin,
+                             kSheetHeight - 2 * kSheetMargin};
+    const WorksheetRequest request = Request(1, count, 1, nameLine);
+    const SheetPage page =
+        LayOutSheetPage(request, DealWorksheet(request).front(), 0, false, EmWidth);
+    QCOMPARE(static_cast<int>(page.cells.size()), count);
+    for (int i = 0; i < count; ++i) {
+        const SheetBox cell = SheetGridCell(count, i, nameLine);
+        QCOMPARE(page.cells[i].box, cell);
+        QVERIFY2(printable.Contains(cell), Describe(cell));
+        QCOMPARE(cell.width, SheetGridCell(count, 0, nameLine).width);
+        QCOMPARE(cell.height, SheetGridCell(count, 0, nameLine).height);
+        for (const SheetText& text : page.texts) {
+            QVERIFY2(printable.Contains(text.box), text.text.c_str());
+            QVERIFY2(!text.box.Overlaps(cell), text.text.c_str());
+        }
+        for (int j = i + 1; j < count; ++j) {
+            QVERIFY2(!cell.Overlaps(SheetGridCell(count, j, nameLine)), Describe(cell));
+        }
+    }
+    // Row by row: the next cell is to the right, or on a row below.
+    for (int i = 1; i < count; ++i) {
+        const SheetBox before = SheetGridCell(count, i - 1, nameLine);
+        const SheetBox cell = SheetGridCell(count, i, nameLine);
+        QVERIFY(cell.left > before.left || cell.top > before.top);
+    }
+}
+
+void WorksheetTest::everyTextStaysInsideItsCell_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("answers");
+    for (int level = kFirstPracticeLevel; level <= kLastPracticeLevel; ++level) {
+        for (const int count : kWorksheetProblemCounts) {
+            for (const bool answers : {false, true}) {
+                QTest::addRow("level %d, %d problems, %s", level, count,
+                              answers ? "answers" : "problems")
+                    << level << count << answers;
+            }
+        }
+    }
+}
+
+void WorksheetTest::everyTextStaysInsideItsCell() {
+    QFETCH(int, level);
+    QFETCH(int, count);
+    QFETCH(bool, answers);
+    for (std::uint32_t seed = 0; seed < kSeedsPerLevel; ++seed) {
+        const WorksheetRequest request = Request(level, count, seed);
+        const SheetPage page =
+            LayOutSheetPage(request, DealWorksheet(request).front(), 0, answers, EmWidth);
+        for (const SheetCell& cell : page.cells) {
+            const QString fault = CellFault(cell);
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
+        }
+    }
+}
+
+void WorksheetTest::problemIsWrittenAsTheWindowWritesIt_data() {
+    QTest::addColumn<PracticeProblem>("problem");
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<Texts>("answers");
+    LessonTimes findEnd{9, 50, 0, 0, 0, 25};
+    SolveEnd(findEnd);
+    QTest::newRow("the end from 9:50 and 25 minutes")
+        << Problem(QuantityEnd, findEnd)
+        << Texts{"(1)", "はじまり 9時50分", "かかった時間 25分", "おわり ", "時", "分"}
+        << Texts{"10", "15"};
+    LessonTimes findElapsed{11, 40, 1, 5, 0, 0};
+    SolveElapsed(findElapsed);
+    QTest::newRow("the time taken from 11:40 to 1:05")
+        << Problem(QuantityElapsed, findElapsed)
+        << Texts{"(1)", "はじまり 11時40分", "かかった時間 ", "時間", "分", "おわり 1時5分"}
+        << Texts{"1", "25"};
+    LessonTimes findStart{0, 0, 3, 0, 2, 30};
+    SolveStart(findStart);
+    QTest::newRow("the start from 3 o'clock and 2 hours 30 minutes")
+        << Problem(QuantityStart, findStart)
+        << Texts{"(1)", "はじまり ", "時", "分", "かかった時間 2時間30分", "おわり 3時"}
+        << Texts{"0", "30"};
+}
+
+void WorksheetTest::problemIsWrittenAsTheWindowWritesIt() {
+    QFETCH(PracticeProblem, problem);
+    QFETCH(Texts, texts);
+    QFETCH(Texts, answers);
+    const WorksheetRequest request = Request(1, 6, 1);
+    const SheetPage page = LayOutSheetPage(request, {problem}, 0, false, EmWidth);
+    QCOMPARE(TextsOf(page.cells.front()), texts);
+    QCOMPARE(page.cells.front().writeBoxes.size(), std::size_t{2});
+    QVERIFY(page.cells.front().answers.empty());
+    const SheetPage answerPage = LayOutSheetPage(request, {problem}, 0, true, EmWidth);
+    QCOMPARE(TextsOf(answerPage.cells.front()), texts);
+    QCOMPARE(AnswersOf(answerPage.cells.front()), answers);
+    const PracticeAnswer right = RightAnswer(problem);
+    QCOMPARE(answers, (Texts{std::to_string(right.hour), std::to_string(right.minute)}));
+}
+
+void WorksheetTest::knownTimesHaveHandsAndAnswersHaveTheSpiral_data() {
+    QTest::addColumn<int>("unknown");
+    QTest::addColumn<bool>("startHands");
+    QTest::addColumn<bool>("endHands");
+    QTest::newRow("the end asked: the start's clock") << int{QuantityEnd} << true << false;
+    QTest::newRow("the time taken asked: both clocks") << int{QuantityElapsed} << true << true;
+    QTest::newRow("the start asked: the end's clock") << int{QuantityStart} << false << true;
+}
+
+void WorksheetTest::knownTimesHaveHandsAndAnswersHaveTheSpiral() {
+    QFETCH(int, unknown);
+    QFETCH(bool, startHands);
+    QFETCH(bool, endHands);
+    LessonTimes times{10, 45, 0, 0, 2, 20};
+    SolveEnd(times);
+    const PracticeProblem problem = Problem(static_cast<TimeQuantity>(unknown), times);
+    const WorksheetRequest request = Request(1, 8, 1);
+
+    const SheetCell asked = LayOutSheetPage(request, {problem}, 0, false, EmWidth).cells.front();
+    QCOMPARE(asked.clocks.size(), std::size_t{2});
+    QCOMPARE(asked.clocks[0].hands, startHands);
+    QCOMPARE(asked.clocks[1].hands, endHands);
+    QVERIFY(!asked.clocks[0].trace && !asked.clocks[1].trace);
+    QVERIFY(!asked.ruler);
+
+    const SheetCell answered = LayOutSheetPage(request, {problem}, 0, true, EmWidth).cells.front();
+    QVERIFY(answered.clocks[0].hands && answered.clocks[1].hands);
+    QVERIFY(!answered.clocks[0].trace);
+    QVERIFY(answered.clocks[1].trace);
+    QCOMPARE(answered.clocks[1].elapsedMinutes, 2 * 60 + 20);
+    QCOMPARE((std::pair{answered.clocks[1].hour % 12, answered.clocks[1].minute}),
+             (std::pair{1, 5}));
+    QVERIFY(answered.ruler);
+    QCOMPARE(answered.ruler->totalMinutes, 2 * 60 + 20);
+    QCOMPARE((std::pair{answered.ruler->startHour, answered.ruler->startMinute}),
+             (std::pair{10, 45}));
+    // Both pages put every clock in the same place, so the answers lie over the problems.
+    for (std::size_t i = 0; i < asked.clocks.size(); ++i) {
+        QCOMPARE(answered.clocks[i].box, asked.clocks[i].box);
+    }
+    QCOMPARE(answered.writeBoxes, asked.writeBoxes);
+}
+
+void WorksheetTest::sameNumberDealsTheSameSheet_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::newRow("level 1, number 41") << 1 << std::uint32_t{41};
+    QTest::newRow("level 3, number 41") << 3 << std::uint32_t{41};
+    QTest::newRow("level 5, number 0") << 5 << std::uint32_t{0};
+    QTest::newRow("level 5, the largest number") << 5 << std::uint32_t{4294967295u};
+}
+
+void WorksheetTest::sameNumberDealsTheSameSheet() {
+    QFETCH(int, level);
+    QFETCH(std::uint32_t, seed);
+    WorksheetRequest request = Request(level, 12, seed);
+    request.pages = 3;
+    const auto sheet = DealWorksheet(request);
+    QCOMPARE(sheet.size(), std::size_t{3});
+    QVERIFY(sheet == DealWorksheet(request));
+    // The pages continue one deck, so a shorter sheet is the start of a longer one.
+    request.pages = 1;
+    QVERIFY(DealWorksheet(request).front() == sheet.front());
+    // The deck is practice's own.
+    PracticeDeck deck(seed);
+    for (const auto& page : sheet) {
+        for (const PracticeProblem& problem : page) {
+            QVERIFY(problem == deck.Next(level));
+        }
+    }
+    request.seed = seed + 1;
+    QVERIFY(DealWorksheet(request).front() != sheet.front());
+}
+
+void WorksheetTest::fileNameSaysLevelAndNumber() {
+    QCOMPARE(QString::fromStdString(WorksheetFileName(Request(3, 8, 41))),
+             QStringLiteral("とけいプリント-3-41.pdf"));
+}
+
+QTEST_APPLESS_MAIN(WorksheetTest)
+#include "tst_worksheet.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// What a PDF holds, read by poppler's own tools as a reader of the file would see it.
+
+inline QString RunTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of page `page` (from 1), laid out as on the page; each cell's pieces stay together
+// on their line, left to right.
+inline QString PdfPageText(const QString& pdf, int page) {
+    return RunTool(QStringLiteral(PLUMORA_PDFTOTEXT),
+                   {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+}
+
+inline int PdfPageCount(const QString& pdf) {
+    const QString info = RunTool(QStringLiteral(PLUMORA_PDFINFO), {pdf});
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// Page `page` rendered at `dpi` dots per inch.
+inline QImage PdfPageImage(const QString& pdf, int page, int dpi) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    RunTool(QStringLiteral(PLUMORA_PDFTOPPM),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+             QString::number(page), QStringLiteral("-l"), QString::number(page),
+             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// Without spaces and line breaks, so that pieces written apart on one line read as one.
+inline QString Squeezed(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}

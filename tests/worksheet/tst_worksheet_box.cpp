@@ -1,0 +1,294 @@
+#include "PdfTools.h"
+
+#include "core/PracticeProblem.h"
+#include "lesson/WorksheetDlg.h"
+#include "res/resource.h"
+#include "support/DialogFixture.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/WindowMenu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+constexpr const char* kBadNumberText =
+    "プリントの番号は、0 から 4294967295 までの数字で入力してください。";
+
+template <class Widget>
+Widget* Control(CDialogEx& box, int id) {
+    return qobject_cast<Widget*>(box.GetDlgItem(id));
+}
+
+QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->itemText(i);
+    }
+    return items;
+}
+
+QStringList Numbers(int from, int to) {
+    QStringList numbers;
+    for (int n = from; n <= to; ++n) {
+        numbers << QString::number(n);
+    }
+    return numbers;
+}
+
+// What the file dialog offered when it opened, and the path then given to it.
+struct FileChoice {
+    bool shown = false;
+    QString offeredFolder;
+    QString offeredName;
+};
+
+// Clicks `button` and answers the file dialog it opens with `path`, as a user types a name.
+FileChoice ClickAndChooseFile(QPushButton* button, const QString& path) {
+    FileChoice choice;
+    QTimer::singleShot(0, button, [&choice, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        choice.shown = true;
+        choice.offeredFolder = dialog->directory().absolutePath();
+        const QStringList selected = dialog->selectedFiles();
+        choice.offeredName =
+            selected.isEmpty() ? QString() : QFileInfo(selected.front()).fileName();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return choice;
+}
+
+void TypeNumber(CDialogEx& box, const QString& number) {
+    QLineEdit* edit = Control<QLineEdit>(box, IDC_WORKSHEET_NUMBER);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // As typed, or as an input method hands over what it composed.
+    edit->insert(number);
+}
+
+}  // namespace
+
+class WorksheetBoxTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void offersEverySheetAtTheChildsLevel_data();
+    void offersEverySheetAtTheChildsLevel();
+    void savesTheSheetItsWidgetsAskFor_data();
+    void savesTheSheetItsWidgetsAskFor();
+    void refusesANumberItCannotPrintAgain_data();
+    void refusesANumberItCannotPrintAgain();
+    void fileThatCannotBeWrittenIsToldAndTheBoxStays();
+    void windowMenuOpensTheBoxAfterTheRuler();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void WorksheetBoxTest::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    // A home of the test's own, with the documents folder a desktop has.
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Documents")));
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+}
+
+void WorksheetBoxTest::offersEverySheetAtTheChildsLevel_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the first level") << 1 << "1";
+    QTest::newRow("a middle level") << 3 << "3";
+    QTest::newRow("the last level") << kLastPracticeLevel << QString::number(kLastPracticeLevel);
+    QTest::newRow("past the last: the last")
+        << kLastPracticeLevel + 4 << QString::number(kLastPracticeLevel);
+}
+
+void WorksheetBoxTest::offersEverySheetAtTheChildsLevel() {
+    QFETCH(int, level);
+    QFETCH(QString, shown);
+    CWorksheetDlg box(level);
+    QVERIFY(box.Create());
+    const QComboBox* levels = Control<QComboBox>(box, IDC_WORKSHEET_LEVEL);
+    QCOMPARE(Items(levels), Numbers(kFirstPracticeLevel, kLastPracticeLevel));
+    QCOMPARE(levels->currentText(), shown);
+    const QComboBox* problems = Control<QComboBox>(box, IDC_WORKSHEET_PROBLEMS);
+    QCOMPARE(Items(problems), (QStringList{"6", "8", "12"}));
+    QCOMPARE(problems->currentText(), QStringLiteral("6"));
+    const QComboBox* pages = Control<QComboBox>(box, IDC_WORKSHEET_PAGES);
+    QCOMPARE(Items(pages), Numbers(1, 10));
+    QCOMPARE(pages->currentText(), QStringLiteral("1"));
+    QCOMPARE(Control<QCheckBox>(box, IDC_WORKSHEET_ANSWERS)->text(),
+             QStringLiteral("こたえのページも"));
+    QVERIFY(Control<QCheckBox>(box, IDC_WORKSHEET_ANSWERS)->isChecked());
+    QVERIFY(Control<QCheckBox>(box, IDC_WORKSHEET_NAME_LINE)->isChecked());
+    const QString number = Control<QLineEdit>(box, IDC_WORKSHEET_NUMBER)->text();
+    QVERIFY2(
+        !number.isEmpty() && number.toUInt() < 100000 && number == QString::number(number.toUInt()),
+        qPrintable(number));
+    QCOMPARE(Control<QPushButton>(box, IDC_WORKSHEET_SAVE_PDF)->text(),
+             QStringLiteral("PDFにほぞん…"));
+    QCOMPARE(Control<QPushButton>(box, IDC_WORKSHEET_PRINT)->text(), QStringLiteral("いんさつ…"));
+}
+
+void WorksheetBoxTest::savesTheSheetItsWidgetsAskFor_data() {
+    QTest::addColumn<int>("levelIndex");
+    QTest::addColumn<int>("problemsIndex");
+    QTest::addColumn<int>("pagesIndex");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("nameLine");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("pdfPages");
+    QTest::newRow("level 3, 8 problems, 2 pages with answers, number 41")
+        << 2 << 1 << 1 << true << true << "41" << 4;
+    QTest::newRow("level 1, 12 problems, 1 page without answers or name")
+        << 0 << 2 << 0 << false << false << "0" << 1;
+    QTest::newRow("the last level, 6 problems, 3 pages, the largest number")
+        << kLastPracticeLevel - 1 << 0 << 2 << true << false << "4294967295" << 6;
+}
+
+void WorksheetBoxTest::savesTheSheetItsWidgetsAskFor() {
+    QFETCH(int, levelIndex);
+    QFETCH(int, problemsIndex);
+    QFETCH(int, pagesIndex);
+    QFETCH(bool, answers);
+    QFETCH(bool, nameLine);
+    QFETCH(QString, number);
+    QFETCH(int, pdfPages);
+    CWorksheetDlg box(1);
+    QVERIFY(box.Create());
+    Control<QComboBox>(box, IDC_WORKSHEET_LEVEL)->setCurrentIndex(levelIndex);
+    Control<QComboBox>(box, IDC_WORKSHEET_PROBLEMS)->setCurrentIndex(problemsIndex);
+    Control<QComboBox>(box, IDC_WORKSHEET_PAGES)->setCurrentIndex(pagesIndex);
+    for (const auto& [id, checked] : {std::pair{IDC_WORKSHEET_ANSWERS, answers},
+                                      std::pair{IDC_WORKSHEET_NAME_LINE, nameLine}}) {
+        QCheckBox* check = Control<QCheckBox>(box, id);
+        if (check->isChecked() != checked) {
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+        }
+        QCOMPARE(check->isChecked(), checked);
+    }
+    TypeNumber(box, number);
+
+    const QString path = m_dir.filePath(QStringLiteral("box-%1.pdf").arg(QTest::currentDataTag()));
+    const FileChoice choice =
+        ClickAndChooseFile(Control<QPushButton>(box, IDC_WORKSHEET_SAVE_PDF), path);
+    QVERIFY(choice.shown);
+    const int level = kFirstPracticeLevel + levelIndex;
+    QCOMPARE(choice.offeredName, QStringLiteral("とけいプリント-%1-%2.pdf").arg(level).arg(number));
+    QCOMPARE(
+        QDir(choice.offeredFolder).canonicalPath(),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).canonicalPath());
+    QCOMPARE(PdfPageCount(path), pdfPages);
+    const QString first = Squeezed(PdfPageText(path, 1));
+    QVERIFY(first.contains(QStringLiteral("とけいのれんしゅうレベル%1").arg(level)));
+    QVERIFY(first.contains(QStringLiteral("ばんごう") + number));
+    QCOMPARE(first.contains(QStringLiteral("なまえ")), nameLine);
+    const int problems = QStringList{"6", "8", "12"}[problemsIndex].toInt();
+    QVERIFY(first.contains(QStringLiteral("(%1)").arg(problems)));
+    QVERIFY(!first.contains(QStringLiteral("(%1)").arg(problems + 1)));
+    QVERIFY(box.GetSafeHwnd()->isVisible());
+}
+
+void WorksheetBoxTest::refusesANumberItCannotPrintAgain_data() {
+    QTest::addColumn<QString>("number");
+    QTest::newRow("empty") << "";
+    QTest::newRow("letters after digits") << "12a";
+    QTest::newRow("negative") << "-1";
+    QTest::newRow("past 32 bits") << "4294967296";
+    QTest::newRow("full-width digits") << "４１";
+}
+
+void WorksheetBoxTest::refusesANumberItCannotPrintAgain() {
+    QFETCH(QString, number);
+    CWorksheetDlg box(2);
+    QVERIFY(box.Create());
+    TypeNumber(box, number);
+    MessageBoxRecorder boxes;
+    for (const int id : {IDC_WORKSHEET_SAVE_PDF, IDC_WORKSHEET_PRINT}) {
+        const FileChoice choice = ClickAndChooseFile(Control<QPushButton>(box, id), QString());
+        QVERIFY(!choice.shown);
+    }
+    QCOMPARE(boxes.Texts(), (QStringList{kBadNumberText, kBadNumberText}));
+    QCOMPARE(boxes.Boxes().front().icon, QMessageBox::Warning);
+    QCOMPARE(Control<QLineEdit>(box, IDC_WORKSHEET_NUMBER)->text(), number);
+}
+
+void WorksheetBoxTest::fileThatCannotBeWrittenIsToldAndTheBoxStays() {
+    CWorksheetDlg box(1);
+    QVERIFY(box.Create());
+    const QString path = m_dir.filePath(QStringLiteral("no such folder/sheet.pdf"));
+    MessageBoxRecorder boxes;
+    const FileChoice choice =
+        ClickAndChooseFile(Control<QPushButton>(box, IDC_WORKSHEET_SAVE_PDF), path);
+    QVERIFY(choice.shown);
+    QCOMPARE(boxes.Texts().size(), 1);
+    QVERIFY(
+        boxes.Texts().front().startsWith(QStringLiteral("PDFファイルを保存できませんでした。")));
+    QVERIFY2(boxes.Texts().front().contains(path), qPrintable(boxes.Texts().front()));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("no such folder"))));
+    QVERIFY(box.GetSafeHwnd()->isVisible());
+}
+
+void WorksheetBoxTest::windowMenuOpensTheBoxAfterTheRuler() {
+    auto lesson = CreateLessonDialog();
+    QString caption;
+    QString level;
+    // The box opens inside the menu's handling; it is answered once it shows.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, lesson->GetSafeHwnd(), [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == lesson->GetSafeHwnd() || !box->isVisible()) {
+            return;
+        }
+        poll.stop();
+        caption = box->windowTitle();
+        for (auto* list : box->findChildren<QComboBox*>()) {
+            if (list->accessibleName() == QStringLiteral("レベル")) {
+                level = list->currentText();
+            }
+        }
+        for (auto* button : box->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("閉じる")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    });
+    poll.start(20);
+    const QStringList offered =
+        ChooseFromWindowMenu(*lesson->GetSafeHwnd(), QStringLiteral("プリント…"));
+    QCOMPARE(caption, QStringLiteral("プリント"));
+    QCOMPARE(level, QString::number(kFirstPracticeLevel));
+    const qsizetype at = offered.indexOf(QStringLiteral("プリント…"));
+    QVERIFY2(at > offered.indexOf(QStringLiteral("時間のものさし")),
+             qPrintable(offered.join(u'|')));
+    QVERIFY(at < offered.indexOf(QString()));  // before the separator and the About box
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+QTEST_MAIN(WorksheetBoxTest)
+#include "tst_worksheet_box.moc"

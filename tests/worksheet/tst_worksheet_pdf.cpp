@@ -1,0 +1,333 @@
+#include "PdfTools.h"
+
+#include "core/TimeSolver.h"
+#include "core/TimeText.h"
+#include "core/Worksheet.h"
+#include "core/WorksheetLayout.h"
+#include "lesson/WorksheetPages.h"
+#include "clock/ClockStyle.h"
+#include "platform/CPaperDC.h"
+#include "platform/CPrintDialog.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QObject>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kDpi = 100;
+constexpr double kTenthsOfMmPerInch = 254.0;
+constexpr int kDark = 110;  // a channel below this is ink
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// The known times as the sheet writes them, and the unknown as the solver finds it from them,
+// written as the answer page writes it into its boxes.
+struct Expected {
+    QStringList known;
+    QString answer;
+};
+
+Expected ExpectedOf(const PracticeProblem& problem) {
+    const LessonTimes& given = problem.times;
+    const QString start =
+        QStringLiteral("はじまり") + Text(TimeOfDayText(given.startHour, given.startMinute));
+    const QString elapsed = QStringLiteral("かかった時間") +
+                            Text(DurationText(given.elapsedHours, given.elapsedMinutes));
+    const QString end =
+        QStringLiteral("おわり") + Text(TimeOfDayText(given.endHour, given.endMinute));
+    LessonTimes solved;
+    switch (problem.unknown) {
+        case QuantityEnd:
+            solved = {given.startHour,    given.startMinute,   0, 0,
+                      given.elapsedHours, given.elapsedMinutes};
+            SolveEnd(solved);
+            return {{start, elapsed},
+                    QStringLiteral("おわり%1時%2分")
+                        .arg(DialHour(solved.endHour))
+                        .arg(solved.endMinute)};
+        case QuantityElapsed:
+            solved = {
+                given.startHour, given.startMinute, DialHour(given.endHour), given.endMinute, 0, 0};
+            SolveElapsed(solved);
+            return {{start, end},
+                    QStringLiteral("かかった時間%1時間%2分")
+                        .arg(solved.elapsedHours)
+                        .arg(solved.elapsedMinutes)};
+        default:
+            solved = {0,
+                      0,
+                      DialHour(given.endHour),
+                      given.endMinute,
+                      given.elapsedHours,
+                      given.elapsedMinutes};
+            SolveStart(solved);
+            return {{elapsed, end},
+                    QStringLiteral("はじまり%1時%2分")
+                        .arg(DialHour(solved.startHour))
+                        .arg(solved.startMinute)};
+    }
+}
+
+QString WritePdf(const QTemporaryDir& dir, const WorksheetRequest& request, const char* name) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    return WriteWorksheetPdf(request, path.toStdString()) ? path : QString();
+}
+
+QPoint Pixel(double tenthsX, double tenthsY) {
+    return QPoint(static_cast<int>(tenthsX * kDpi / kTenthsOfMmPerInch),
+                  static_cast<int>(tenthsY * kDpi / kTenthsOfMmPerInch));
+}
+
+bool IsInk(QRgb pixel) {
+    return qRed(pixel) < kDark && qGreen(pixel) < kDark && qBlue(pixel) < kDark;
+}
+
+bool IsGreen(QRgb pixel) {
+    return qGreen(pixel) > 100 && qRed(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+// The point at `fraction` of the way from a clock's centre to its box's edge, at `minutes`
+// on the dial (0 to 60, clockwise from twelve).
+QPoint OnClock(const SheetClock& clock, double minutes, double fraction) {
+    const double half = clock.box.width / 2.0;
+    const double angle = minutes / 60.0 * 2 * M_PI;
+    return Pixel(clock.box.left + half + std::sin(angle) * half * fraction,
+                 clock.box.top + half - std::cos(angle) * half * fraction);
+}
+
+// Any ink within a pixel of `point`: a thin stroke may fall between two samples.
+bool InkNear(const QImage& image, QPoint point) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (IsInk(image.pixel(point + QPoint(dx, dy)))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+double DialDistance(double a, double b) {
+    const double d = std::fmod(std::abs(a - b), 60.0);
+    return std::min(d, 60.0 - d);
+}
+
+int GreenPixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += IsGreen(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+QRect PixelRect(const SheetBox& box) {
+    return QRect(Pixel(box.left, box.top), Pixel(box.Right(), box.Bottom()) - QPoint(1, 1));
+}
+
+WorksheetRequest Request(int level, int count, int pages, std::uint32_t seed) {
+    WorksheetRequest request;
+    request.level = level;
+    request.problemsPerPage = count;
+    request.pages = pages;
+    request.seed = seed;
+    return request;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(WorksheetRequest)
+
+class WorksheetPdfTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textHoldsTheProblemsAndTheSolversAnswers_data();
+    void textHoldsTheProblemsAndTheSolversAnswers();
+    void clockIsDrawnWhereTheLayoutPutsIt_data();
+    void clockIsDrawnWhereTheLayoutPutsIt();
+    void sameNumberPrintsTheSameSheet();
+    void printerGetsTheSamePagesAsTheFile();
+    void fileThatCannotBeWrittenLeavesNothing_data();
+    void fileThatCannotBeWrittenLeavesNothing();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void WorksheetPdfTest::textHoldsTheProblemsAndTheSolversAnswers_data() {
+    QTest::addColumn<WorksheetRequest>("request");
+    QTest::newRow("level 1, 6 problems, 1 page") << Request(1, 6, 1, 41);
+    QTest::newRow("level 3, 8 problems, 2 pages") << Request(3, 8, 2, 41);
+    QTest::newRow("level 4, 12 problems, 1 page, the start asked") << Request(4, 12, 1, 7);
+    QTest::newRow("level 5, 12 problems, 3 pages, any of the three") << Request(5, 12, 3, 2026);
+    WorksheetRequest withoutAnswers = Request(2, 6, 2, 5);
+    withoutAnswers.answerPages = false;
+    QTest::newRow("level 2, no answer pages") << withoutAnswers;
+}
+
+void WorksheetPdfTest::textHoldsTheProblemsAndTheSolversAnswers() {
+    QFETCH(WorksheetRequest, request);
+    const QString pdf = WritePdf(m_dir, request, "text.pdf");
+    QVERIFY(!pdf.isEmpty());
+    const int answerPages = request.answerPages ? request.pages : 0;
+    QCOMPARE(PdfPageCount(pdf), request.pages + answerPages);
+    const auto sheet = DealWorksheet(request);
+    int number = 1;
+    for (int page = 0; page < request.pages; ++page) {
+        const QString problems = Squeezed(PdfPageText(pdf, page + 1));
+        QVERIFY(problems.contains(QStringLiteral("とけいのれんしゅうレベル%1").arg(request.level)));
+        QVERIFY(problems.contains(QStringLiteral("なまえ")));
+        QVERIFY(!problems.contains(QStringLiteral("こたえ")));
+        const QString answers =
+            request.answerPages ? Squeezed(PdfPageText(pdf, request.pages + page + 1)) : QString();
+        for (const PracticeProblem& problem : sheet[page]) {
+            const Expected expected = ExpectedOf(problem);
+            const QString tag = QStringLiteral("(%1)").arg(number++);
+            // Every problem's lines start with its start time, known or not.
+            QVERIFY2(problems.contains(tag + QStringLiteral("はじまり")), qPrintable(tag));
+            for (const QString& known : expected.known) {
+                QVERIFY2(problems.contains(known), qPrintable(tag + known));
+            }
+            if (request.answerPages) {
+                QVERIFY2(answers.contains(expected.answer), qPrintable(tag + expected.answer));
+                for (const QString& known : expected.known) {
+                    QVERIFY2(answers.contains(known), qPrintable(tag + known));
+                }
+            }
+        }
+    }
+}
+
+void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("answers");
+    for (const int count : kWorksheetProblemCounts) {
+        QTest::addRow("%d problems, the problems' page", count) << count << false;
+        QTest::addRow("%d problems, the answers' page", count) << count << true;
+    }
+}
+
+void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt() {
+    QFETCH(int, count);
+    QFETCH(bool, answers);
+    const WorksheetRequest request = Request(3, count, 1, 41);
+    const QString pdf = WritePdf(m_dir, request, "pixels.pdf");
+    QVERIFY(!pdf.isEmpty());
+    const QImage image = PdfPageImage(pdf, answers ? 2 : 1, kDpi);
+    QVERIFY(!image.isNull());
+    const SheetPage page =
+        LayOutSheetPage(request, DealWorksheet(request).front(), 0, answers, &CPaperDC::TextWidth);
+    for (const SheetCell& cell : page.cells) {
+        for (const SheetClock& clock : cell.clocks) {
+            // The face: a mark at every hour, just inside the box's edge, the middle empty
+            // wherever no hand points.
+            for (int hour = 0; hour < 12; ++hour) {
+                bool mark = false;
+                for (double reach = 0.8; reach <= 0.95 && !mark; reach += 0.01) {
+                    mark = InkNear(image, OnClock(clock, hour * 5, reach));
+                }
+                QVERIFY2(mark, qPrintable(QStringLiteral("no mark at %1 o'clock").arg(hour)));
+            }
+            const double minuteAt = clock.minute;
+            const double hourAt = (clock.hour % 12) * 5 + clock.minute / 12.0;
+            if (!clock.hands) {
+                for (double minutes = 0; minutes < 60; minutes += 7.5) {
+                    QVERIFY(!InkNear(image, OnClock(clock, minutes, 0.5)));
+                }
+                continue;
+            }
+            // The hands: the minute hand reaches nearly to the marks, the hour hand about half.
+            for (const double along : {0.3, 0.5, 0.7}) {
+                QVERIFY2(InkNear(image, OnClock(clock, minuteAt, along)),
+                         qPrintable(QStringLiteral("minute hand at %1").arg(minuteAt)));
+            }
+            QVERIFY2(InkNear(image, OnClock(clock, hourAt, 0.3)),
+                     qPrintable(QStringLiteral("hour hand at %1").arg(hourAt)));
+            if (clock.trace) {
+                continue;  // the spiral fills the dial
+            }
+            // Away from both hands, the face is empty.
+            for (double minutes = 0; minutes < 60; minutes += 2.5) {
+                if (DialDistance(minutes, minuteAt) > 6 && DialDistance(minutes, hourAt) > 6) {
+                    QVERIFY2(!InkNear(image, OnClock(clock, minutes, 0.6)),
+                             qPrintable(QStringLiteral("ink at %1").arg(minutes)));
+                }
+            }
+        }
+        // The spiral, in the screen's green, only on the answers' end clock.
+        QCOMPARE(GreenPixels(image, PixelRect(cell.clocks[0].box)), 0);
+        const int green = GreenPixels(image, PixelRect(cell.clocks[1].box));
+        QVERIFY2(answers ? green > 0 : green == 0, qPrintable(QString::number(green)));
+    }
+}
+
+void WorksheetPdfTest::sameNumberPrintsTheSameSheet() {
+    const WorksheetRequest request = Request(5, 12, 2, 41);
+    const QString first = WritePdf(m_dir, request, "first.pdf");
+    const QString again = WritePdf(m_dir, request, "again.pdf");
+    WorksheetRequest next = request;
+    next.seed = 42;
+    const QString other = WritePdf(m_dir, next, "other.pdf");
+    for (int page = 1; page <= 4; ++page) {
+        const QString text = PdfPageText(first, page);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(PdfPageText(again, page), text);
+    }
+    QVERIFY(PdfPageText(other, 1) != PdfPageText(first, 1));
+}
+
+// The print dialog's printer, here one that prints into a file, gets what the PDF holds.
+void WorksheetPdfTest::printerGetsTheSamePagesAsTheFile() {
+    const WorksheetRequest request = Request(4, 8, 2, 12);
+    const QString file = WritePdf(m_dir, request, "file.pdf");
+    const QString printed = m_dir.filePath(QStringLiteral("printed.pdf"));
+    CPrintDialog printDialog;
+    printDialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+    printDialog.Printer().setOutputFileName(printed);
+    CPaperDC dc(&PaperColour);
+    QVERIFY(dc.CreatePrinterDC(printDialog, WorksheetTitle(request).c_str()));
+    QVERIFY(PrintWorksheet(dc, request));
+    QCOMPARE(PdfPageCount(printed), 4);
+    for (int page = 1; page <= 4; ++page) {
+        QCOMPARE(Squeezed(PdfPageText(printed, page)), Squeezed(PdfPageText(file, page)));
+    }
+}
+
+void WorksheetPdfTest::fileThatCannotBeWrittenLeavesNothing_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a folder that does not exist") << QStringLiteral("no such folder/sheet.pdf");
+    QTest::newRow("a folder that is a file") << QStringLiteral("plain file/sheet.pdf");
+    QTest::newRow("a name that is a folder") << QStringLiteral("a folder");
+}
+
+void WorksheetPdfTest::fileThatCannotBeWrittenLeavesNothing() {
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain file")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("kept");
+    plain.close();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a folder")));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QVERIFY(!WriteWorksheetPdf(Request(1, 6, 1, 1), dir.filePath(path).toStdString()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    QCOMPARE(plain.readAll(), QByteArray("kept"));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("a folder"))).isEmpty());
+}
+
+QTEST_MAIN(WorksheetPdfTest)
+#include "tst_worksheet_pdf.moc"
