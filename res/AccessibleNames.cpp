@@ -35,6 +35,7 @@ constexpr AccessibleName kNames[] = {
     {IDC_INPUT_PROMPT, "入力するもの"},
     {IDC_TICK_COUNTER, "かぞえたかず"},
     {IDC_PRACTICE_SCORE, "てんすう", true},
+    {IDC_CHILD_NAME, "なまえ"},
     {IDC_CHILDNAME_LIST, "なまえの いちらん"},
     {IDC_CHILDNAME_EDIT, "あたらしい なまえ"},
     {IDC_RECORD_CHILDREN, "子どもごとの記録"},

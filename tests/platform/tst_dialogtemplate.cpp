@@ -81,7 +81,8 @@ std::vector<Expected> LessonLayout() {
                           {Label, -1, "分", 221, 32, 8, 11},
                           {RightAlignedLabel, 500, "0", 560, 346, 27, 8},
                           {PushButton, 666, "れんしゅうもんだい", 410, 332, 100, 25},
-                          {WrappingLabel, 667, "", 448, 46, 71, 25},
+                          {NoPrefixLabel, 700, "", 448, 46, 71, 10},
+                          {WrappingLabel, 667, "", 448, 58, 71, 25},
                       });
     return c;
 }
@@ -279,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(dialog.Create());
         const QRect panels[] = {QRect(30, 80, 400, 400), QRect(450, 80, 400, 400)};
         const std::vector<QWidget*> controls = Controls(dialog);
-        QCOMPARE(controls.size(), std::size_t{107});
+        QCOMPARE(controls.size(), std::size_t{108});
         for (QWidget* control : controls) {
             for (const QRect& panel : panels) {
                 QVERIFY2(!control->geometry().intersects(panel),

@@ -299,7 +299,7 @@ private Q_SLOTS:
             ++clicked;
         }
 
-        QCOMPARE(clicked, 107 - 86 + 1);  // the controls, and the canvas under them
+        QCOMPARE(clicked, 108 - 86 + 1);  // the controls, and the canvas under them
         const QStringList unexpected = before.Differences(LessonSnapshot::Take(*dialog));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
         QCOMPARE(boxes.Texts(), QStringList());
