@@ -317,16 +317,17 @@ private Q_SLOTS:
         QCOMPARE(ShownName(*nextStart), shownNextTime);
     }
 
-    // The name box and the teacher's page stand after the time ruler, in that order; without
-    // a record the window menu is as it always was.
+    // The name box and the teacher's page stand after the time ruler and before the worksheet,
+    // in that order; without a record the window menu has neither.
     void windowMenuOffersTheRecordWhereThereIsOne_data() {
         QTest::addColumn<bool>("recorded");
         QTest::addColumn<std::vector<UINT_PTR>>("firstItems");
         QTest::newRow("with a record")
-            << true
-            << std::vector<UINT_PTR>{SC_FULLSCREEN, IDM_TIMERULER, IDM_CHILDNAME, IDM_RECORD};
+            << true << std::vector<UINT_PTR>{SC_FULLSCREEN, IDM_TIMERULER, IDM_CHILDNAME,
+                                             IDM_RECORD,    IDM_WORKSHEET, SC_CLOSE};
         QTest::newRow("without one")
-            << false << std::vector<UINT_PTR>{SC_FULLSCREEN, IDM_TIMERULER, SC_CLOSE};
+            << false
+            << std::vector<UINT_PTR>{SC_FULLSCREEN, IDM_TIMERULER, IDM_WORKSHEET, SC_CLOSE};
     }
 
     void windowMenuOffersTheRecordWhereThereIsOne() {
