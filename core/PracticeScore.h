@@ -9,9 +9,10 @@
 // in a row a level down, within the levels there are.
 class PracticeScore {
 public:
-    // A child who has shown where to begin, as a record kept from an earlier run can say, starts
-    // there; `level` outside the levels there are is taken as the nearest.
-    explicit PracticeScore(int level = kFirstPracticeLevel);
+    PracticeScore() = default;
+    // A fresh score that deals at `level` (taken as the nearest level there is): a child
+    // goes on where its record left it.
+    explicit PracticeScore(int level);
 
     enum class LevelChange {
         None,
@@ -28,7 +29,7 @@ public:
 private:
     LevelChange ChangeLevel(int step);
 
-    int m_level;
+    int m_level = kFirstPracticeLevel;
     int m_judged = 0;
     int m_right = 0;
     int m_rightRun = 0;

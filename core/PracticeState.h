@@ -35,6 +35,9 @@ public:
         // The whole box: the verdict, and a change of level on its last line.
         std::string text;
     };
+    // A fresh score dealing at `level`, for a child who goes on where its record left it.
+    void RestartScore(int level) { m_score = PracticeScore(level); }
+
     // Judges the answer to the posed problem and scores it.
     Judgement Judge(PracticeAnswer answer);
 

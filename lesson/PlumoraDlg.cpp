@@ -1,13 +1,19 @@
 #include "lesson/PlumoraDlg.h"
 
+#include "core/PracticeRecord.h"
 #include "lesson/AboutDlg.h"
+#include "lesson/ChildNameDlg.h"
 #include "lesson/LessonConstants.h"
+#include "lesson/RecordDlg.h"
+#include "platform/AfxMessageBox.h"
 #include "lesson/WorksheetDlg.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -18,7 +24,13 @@ constexpr UINT kSysCommandIdMask = 0xFFF0;
 constexpr const char* kFullScreenItemText = "全画面表示\tF11";
 constexpr const char* kTimeRulerItemText = "時間のものさし";
 constexpr const char* kNumeralsItemText = "すうじ";
+constexpr const char* kChildNameItemText = "なまえ…";
+constexpr const char* kRecordItemText = "きろく…";
 constexpr const char* kWorksheetItemText = "プリント…";
+
+// Where the name chosen last is remembered for the next start.
+constexpr const char* kPracticeSection = "Practice";
+constexpr const char* kChildNameEntry = "ChildName";
 
 using R = Route<CPlumoraDlg>;
 
@@ -101,10 +113,19 @@ BOOL CPlumoraDlg::OnInitDialog() {
         systemMenu->InsertMenu(0, MF_BYPOSITION | MF_STRING, SC_FULLSCREEN, kFullScreenItemText);
         systemMenu->InsertMenu(1, MF_BYPOSITION | MF_STRING, IDM_TIMERULER, kTimeRulerItemText);
         systemMenu->CheckMenuItem(IDM_TIMERULER, MF_UNCHECKED);
-        // With the lesson's own commands, before the About box.
-        systemMenu->InsertMenu(2, MF_BYPOSITION | MF_STRING, IDM_WORKSHEET, kWorksheetItemText);
+        // The lesson's own commands stand together, before the About box.
+        UINT position = 2;
+        if (m_pPracticeRecord) {
+            systemMenu->InsertMenu(position++, MF_BYPOSITION | MF_STRING, IDM_CHILDNAME,
+                                   kChildNameItemText);
+            systemMenu->InsertMenu(position++, MF_BYPOSITION | MF_STRING, IDM_RECORD,
+                                   kRecordItemText);
+        }
+        systemMenu->InsertMenu(position, MF_BYPOSITION | MF_STRING, IDM_WORKSHEET,
+                               kWorksheetItemText);
         // Last of the lesson's own items, before About.
-        systemMenu->AppendMenu(MF_STRING, IDM_NUMERALS, kNumeralsItemText);
+        systemMenu->InsertMenu(position + 1, MF_BYPOSITION | MF_STRING, IDM_NUMERALS,
+                               kNumeralsItemText);
         systemMenu->CheckMenuItem(IDM_NUMERALS, MF_UNCHECKED);
         CString aboutText;
         aboutText.LoadString(IDS_ABOUTBOX);
@@ -118,6 +139,7 @@ BOOL CPlumoraDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
     SetTimer(kTickTimerId, kTickPeriodMs, nullptr);
+    ChooseChildName(m_strChildName);
     return TRUE;
 }
 
@@ -129,6 +151,10 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
         ToggleTimeRuler();
     } else if ((id & kSysCommandIdMask) == IDM_NUMERALS) {
         ToggleNumerals();
+    } else if ((id & kSysCommandIdMask) == IDM_CHILDNAME && m_pPracticeRecord) {
+        OpenChildNameBox();
+    } else if ((id & kSysCommandIdMask) == IDM_RECORD && m_pPracticeRecord) {
+        OpenRecordPage();
     } else if ((id & kSysCommandIdMask) == IDM_WORKSHEET) {
         // The sheet starts at the level the child practises at.
         CWorksheetDlg worksheet(m_practice.Score().Level(), this);
@@ -136,6 +162,63 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
     } else {
         CDialogEx::OnSysCommand(id, lParam);
     }
+}
+
+void CPlumoraDlg::AttachPracticeRecord(PracticeRecord* record) {
+    m_pPracticeRecord = record;
+    m_strChildName.clear();
+    const CWinApp* app = AfxGetApp();
+    if (!record || !app) {
+        return;
+    }
+    const std::string remembered =
+        app->GetProfileString(kPracticeSection, kChildNameEntry, "").GetString();
+    for (const std::string& known : record->Children()) {
+        if (!remembered.empty() && known == remembered && known != kNamelessChild) {
+            m_strChildName = remembered;
+        }
+    }
+}
+
+void CPlumoraDlg::OpenChildNameBox() {
+    CChildNameDlg box(*m_pPracticeRecord, m_strChildName);
+    if (box.DoModal() == IDOK) {
+        ChooseChildName(box.ChosenName());
+        if (CWinApp* app = AfxGetApp()) {
+            app->WriteProfileString(kPracticeSection, kChildNameEntry, m_strChildName.c_str());
+        }
+    }
+    // Adding a name may have met a fault of the record's file.
+    if (const std::optional<std::string> fault = m_pPracticeRecord->TakeNotice()) {
+        AfxMessageBox(fault->c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CPlumoraDlg::OpenRecordPage() {
+    CRecordDlg page(*m_pPracticeRecord, SeedFromClock());
+    page.DoModal();
+    // The teacher may have changed the chosen child's level, or deleted its record.
+    const std::vector<std::string> known = m_pPracticeRecord->Children();
+    const bool forgotten = m_pPracticeRecord->IsRecording() &&
+                           std::find(known.begin(), known.end(), m_strChildName) == known.end();
+    ChooseChildName(forgotten ? std::string() : m_strChildName);
+}
+
+void CPlumoraDlg::ChooseChildName(const std::string& name) {
+    const bool otherChild = name != m_strChildName;
+    m_strChildName = name;
+    const int recordedLevel =
+        m_pPracticeRecord && !name.empty() ? m_pPracticeRecord->Level(name) : kFirstPracticeLevel;
+    // Each child goes on at its own level with a score of its own; the same child keeps its
+    // score unless the teacher has changed its level.
+    if (otherChild || (!name.empty() && recordedLevel != m_practice.Score().Level())) {
+        m_practice.RestartScore(recordedLevel);
+        if (!GetDlgItemText(IDC_PRACTICE_SCORE).IsEmpty()) {
+            ShowPracticeScore();
+        }
+    }
+    const std::string shown = name.empty() ? std::string() : "なまえ: " + name;
+    SetDlgItemText(IDC_CHILD_NAME, shown.c_str());
 }
 
 HICON CPlumoraDlg::OnQueryDragIcon() {

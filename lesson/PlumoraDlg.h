@@ -22,8 +22,11 @@
 #include "platform/CStatic.h"
 #include "platform/CString.h"
 
+#include <chrono>
 #include <optional>
+#include <string>
 
+class PracticeRecord;
 struct RulerBox;
 struct RulerLayout;
 struct TimePair;
@@ -33,6 +36,12 @@ class CPlumoraDlg : public CDialogEx {
 public:
     CPlumoraDlg();
     ~CPlumoraDlg() override;
+
+    // Before the window is created: practice is recorded in `record` from then on, under the
+    // name chosen last time when the record still knows it, else under no name. Without a
+    // record practice runs as it always has, unrecorded, and the window menu offers neither
+    // the name box nor the teacher's page.
+    void AttachPracticeRecord(PracticeRecord* record);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -108,6 +117,12 @@ protected:
     void ClearTimeRuler();
     void ToggleTimeRuler();
 
+    // The window menu's "なまえ…" and "きろく…".
+    void OpenChildNameBox();
+    void OpenRecordPage();
+    // Practice goes on under `name` (empty: no name) at the level its record holds.
+    void ChooseChildName(const std::string& name);
+
     HICON m_hIcon;
     CStatic m_wndTickCounter;
     int m_nTicks = 0;
@@ -134,6 +149,12 @@ protected:
 
     // Practice: dealt from a seed taken at start-up, scored for the rest of the run.
     PracticeState m_practice;
+    // Posing to judging, on a clock that no change of the system time moves.
+    std::chrono::steady_clock::time_point m_practicePosedAt;
+
+    // Where practice is recorded; none while the program runs without a record.
+    PracticeRecord* m_pPracticeRecord = nullptr;
+    std::string m_strChildName;  // empty while no name is chosen
 
     // The hands of the movable clock, minutes from 0:00; an end on the dial's next turn keeps
     // its turn. The minutes a hand moves by, the posed level's.
@@ -176,4 +197,7 @@ private:
     // After a clock read or set is judged: the right time in the start's fields and on the
     // clock.
     void ShowClockAnswer();
+    // Keeps the answer judged at level `dealtAt` in the record, with the child's level after
+    // it, and says a fault of the record's file once.
+    void RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict, int dealtAt);
 };

@@ -1,14 +1,17 @@
 #include "lesson/PlumoraDlg.h"
 
-#include "core/TimeSolver.h"
-#include "lesson/FormatNumber.h"
-#include "lesson/LessonConstants.h"
+#include "core/PracticeAttempt.h"
 #include "core/PracticeJudge.h"
+#include "core/PracticeRecord.h"
+#include "core/TimeSolver.h"
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
+#include "lesson/FormatNumber.h"
+#include "lesson/LessonConstants.h"
 #include "platform/AfxMessageBox.h"
 #include "res/resource.h"
 
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -31,6 +34,7 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     m_practice.Pose(problem);
     m_bPracticeNumerals = m_practice.Score().Level() <= kLastLevelWithNumerals;
     m_nHandStep = PracticeDeck::HandStep(m_practice.Score().Level());
+    m_practicePosedAt = std::chrono::steady_clock::now();
 
     const LessonTimes& t = problem.times;
     if (problem.kind != PracticeKind::Find) {
@@ -111,7 +115,9 @@ bool CPlumoraDlg::JudgePracticeAnswer() {
                                       ? PracticeAnswer{DialHour(m_nHandsMinutes / kMinutesPerHour),
                                                        m_nHandsMinutes % kMinutesPerHour}
                                       : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText)};
+    const int dealtAt = m_practice.Score().Level();
     const PracticeState::Judgement judgement = m_practice.Judge(answer);
+    RecordPracticeAnswer(answer, judgement.verdict, dealtAt);
     EnableDlgItem(IDC_START_DIAL, FALSE);
     EnableDlgItem(IDC_END_DIAL, FALSE);
     ShowPracticeScore();
@@ -128,6 +134,34 @@ void CPlumoraDlg::ShowClockAnswer() {
     UpdateData(FALSE);
     m_nHandsMinutes = t.startHour * kMinutesPerHour + t.startMinute;
     DrawPosedClocks();
+}
+
+void CPlumoraDlg::RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict,
+                                       int dealtAt) {
+    if (!m_pPracticeRecord) {
+        return;
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - m_practicePosedAt);
+    PracticeAttempt attempt;
+    attempt.child = m_strChildName.empty() ? std::string(kNamelessChild) : m_strChildName;
+    attempt.whenMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    attempt.level = dealtAt;
+    attempt.skill = SkillOf(m_practice.Problem());
+    attempt.times = m_practice.Problem().times;
+    attempt.answer = answer;
+    attempt.verdict = verdict;
+    attempt.seconds = static_cast<int>(seconds.count());
+    m_pPracticeRecord->Record(attempt);
+    // A named child goes on at its new level next time; the nameless start afresh, as ever.
+    if (!m_strChildName.empty() && m_practice.Score().Level() != dealtAt) {
+        m_pPracticeRecord->SetLevel(m_strChildName, m_practice.Score().Level());
+    }
+    if (const std::optional<std::string> fault = m_pPracticeRecord->TakeNotice()) {
+        AfxMessageBox(fault->c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 void CPlumoraDlg::ShowPracticeScore() {

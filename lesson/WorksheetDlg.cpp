@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kPdfExtension = "pdf";
-constexpr const char* kPdfFilter = "PDF (*.pdf)";
+constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
 constexpr const char* kBadNumberText =
     "プリントの番号は、0 から 4294967295 までの数字で入力してください。";
 constexpr const char* kNotWrittenText = "PDFファイルを保存できませんでした。";
@@ -98,7 +98,8 @@ void CWorksheetDlg::OnBnClickedSavePdf() {
     if (!request) {
         return;
     }
-    CFileDialog fileDialog(kPdfExtension, WorksheetFileName(*request).c_str(), kPdfFilter, this);
+    CFileDialog fileDialog(FALSE, kPdfExtension, WorksheetFileName(*request).c_str(), kPdfFilter,
+                           this);
     if (fileDialog.DoModal() != IDOK) {
         return;
     }

@@ -32,9 +32,13 @@ QString AccessibleLabel::text(QAccessible::Text t) const {
     }
     const QStringList lines =
         QString::fromStdString(ControlText(widget())).split(u'\n', Qt::SkipEmptyParts);
-    return lines.isEmpty()
-               ? name
-               : QString(name).append(kNameSeparator).append(lines.join(kLineSeparator));
+    if (lines.isEmpty()) {
+        return name;
+    }
+    const QString shown = lines.join(kLineSeparator);
+    // A label that already begins with its name ("なまえ: はると") is heard once, as shown.
+    const QString named = QString(name).append(kNameSeparator);
+    return shown.startsWith(named) ? shown : named + shown;
 }
 
 void AccessibleLabel::Attach(QLabel* label, bool announced) {

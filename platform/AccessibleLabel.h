@@ -6,7 +6,7 @@ class QLabel;
 
 // A label with a name of its own (the tick counter, the score) says that name and then what it
 // shows, its lines joined as one sentence: a screen reader reads a label's name, not its
-// description.
+// description. A label whose text starts with its name says its text alone.
 class AccessibleLabel final : public QAccessibleWidget {
 public:
     explicit AccessibleLabel(QLabel* label);

@@ -23,7 +23,7 @@ namespace {
 
 constexpr UINT kIconMask = 0x00F0;
 constexpr UINT MB_ICONHAND = 0x0010;
-constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT kButtonsMask = 0x000F;
 
 QMessageBox::Icon IconFor(UINT type) {
     switch (type & kIconMask) {
@@ -81,10 +81,15 @@ int AfxMessageBox(const char* text, UINT type, UINT) {
     if (!owner && mainWnd) {
         owner = mainWnd->GetSafeHwnd();
     }
+    const bool yesNo = (type & kButtonsMask) == MB_YESNO;
     const double zoom = DialogWindow::ZoomOf(owner);
     std::unique_ptr<QStyle> zoomed;  // outlives the box that draws with it
-    QMessageBox box(IconFor(type), ApplicationName(), QString::fromUtf8(text), QMessageBox::Ok,
-                    owner);
+    QMessageBox box(IconFor(type), ApplicationName(), QString::fromUtf8(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    if (yesNo) {
+        // A question that changes something is answered on purpose: Enter alone says no.
+        box.setDefaultButton(QMessageBox::No);
+    }
     if (zoom != 1.0) {
         zoomed = std::make_unique<ZoomedStyle>(zoom);
         DrawAtZoom(box, *zoomed, zoom);
@@ -93,7 +98,10 @@ int AfxMessageBox(const char* text, UINT type, UINT) {
         QTimer::singleShot(0, &box, [&box, hook] { hook(box); });
     }
     box.exec();
-    return IDOK;
+    if (!yesNo) {
+        return IDOK;
+    }
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? IDYES : IDNO;
 }
 
 int AfxMessageBox(UINT promptId, UINT type, UINT helpContext) {

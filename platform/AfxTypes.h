@@ -84,6 +84,9 @@ inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT MK_LBUTTON = 0x0001;
 
 inline constexpr UINT BN_CLICKED = 0;
+// A list's selection moved, or an item was double-clicked; list boxes and list controls alike.
+inline constexpr UINT LBN_SELCHANGE = 1;
+inline constexpr UINT LBN_DBLCLK = 2;
 
 inline constexpr WPARAM ICON_SMALL = 0;
 inline constexpr WPARAM ICON_BIG = 1;
@@ -114,9 +117,14 @@ inline constexpr WPARAM VK_F11 = 0x7A;
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 inline constexpr int IDC_STATIC = -1;
+inline constexpr int LB_ERR = -1;
 
 inline constexpr UINT MB_OK = 0x0000;
+inline constexpr UINT MB_YESNO = 0x0004;
+inline constexpr UINT MB_ICONQUESTION = 0x0020;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 inline constexpr UINT MB_ICONASTERISK = 0x0040;  // the information icon
 

@@ -1,5 +1,7 @@
 #include "platform/CWinApp.h"
 
+#include <QSettings>
+
 namespace {
 CWinApp* g_app = nullptr;
 }
@@ -16,6 +18,35 @@ CWinApp::~CWinApp() {
 
 HICON CWinApp::LoadIcon(UINT id) const {
     return AfxLoadIcon(id);
+}
+
+void CWinApp::SetRegistryKey(const char* company) {
+    m_strRegistryKey = company;
+}
+
+CString CWinApp::GetProfileString(const char* section, const char* entry,
+                                  const char* defaultValue) const {
+    if (m_strRegistryKey.IsEmpty()) {
+        return defaultValue;
+    }
+    const QSettings settings(QString::fromUtf8(m_strRegistryKey.GetString()),
+                             QString::fromUtf8(m_strAppName.GetString()));
+    const QVariant value = settings.value(
+        QStringLiteral("%1/%2").arg(QString::fromUtf8(section), QString::fromUtf8(entry)));
+    return value.isValid() ? CString(value.toString().toUtf8().constData()) : CString(defaultValue);
+}
+
+BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
+    if (m_strRegistryKey.IsEmpty()) {
+        return FALSE;
+    }
+    QSettings settings(QString::fromUtf8(m_strRegistryKey.GetString()),
+                       QString::fromUtf8(m_strAppName.GetString()));
+    settings.setValue(
+        QStringLiteral("%1/%2").arg(QString::fromUtf8(section), QString::fromUtf8(entry)),
+        QString::fromUtf8(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError ? TRUE : FALSE;
 }
 
 CWinApp* AfxGetApp() {

@@ -17,9 +17,19 @@ public:
 
     HICON LoadIcon(UINT id) const;
 
+    // Preferences live in the desktop's configuration place, under `company` and the
+    // application name; nothing is kept before a key is set.
+    void SetRegistryKey(const char* company);
+    CString GetProfileString(const char* section, const char* entry,
+                             const char* defaultValue = nullptr) const;
+    BOOL WriteProfileString(const char* section, const char* entry, const char* value);
+
     CWnd* m_pMainWnd = nullptr;
     // The executable's file name without its extension; captions every message box.
     CString m_strAppName;
+
+private:
+    CString m_strRegistryKey;
 };
 
 CWinApp* AfxGetApp();

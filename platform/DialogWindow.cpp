@@ -12,19 +12,23 @@
 #include "platform/WindowZoom.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimerEvent>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <cstdio>
@@ -260,6 +264,32 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             list->setFocusPolicy(Qt::StrongFocus);
             return list;
         }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(this);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            ConnectListNotifications(list, control.id);
+            return list;
+        }
+        case ControlKind::ReportList: {
+            auto* list = new QTreeWidget(this);
+            list->setRootIsDecorated(false);
+            list->setUniformRowHeights(true);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setSelectionBehavior(QAbstractItemView::SelectRows);
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list->setHeaderLabels(text.split(u'\t'));
+            list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            ConnectListNotifications(list, control.id);
+            return list;
+        }
+        case ControlKind::BarChart: {
+            auto* chart = new QChart;
+            chart->setTitle(text);
+            chart->legend()->setAlignment(Qt::AlignBottom);
+            auto* view = new QChartView(chart, this);
+            view->setRenderHint(QPainter::Antialiasing);
+            return view;
+        }
         case ControlKind::Icon: {
             auto* label = new QLabel(this);
             label->setPixmap(IconOf(AfxLoadIcon(control.iconId)).pixmap(32, 32));
@@ -279,6 +309,15 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         }
     }
     return new QWidget(this);
+}
+
+void DialogWindow::ConnectListNotifications(QAbstractItemView* list, int id) {
+    // Once the selection has moved, so that the handler reads the new one; the current row
+    // moves before it. A list keeps its own model, and with it this selection model.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, id] { m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE)); });
+    connect(list, &QAbstractItemView::doubleClicked, this,
+            [this, id] { m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_DBLCLK)); });
 }
 
 QWidget* DialogWindow::FirstTabStop() const {

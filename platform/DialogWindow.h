@@ -12,6 +12,7 @@
 #include <vector>
 
 class CanvasWidget;
+class QAbstractItemView;
 class DisplayList;
 class CDialogEx;
 struct ControlTemplate;
@@ -70,6 +71,8 @@ private:
     // Turns the left button and the pointer's moves over the canvas into the dialog's mouse
     // messages; true where the event became one.
     bool CanvasMouseEvent(const QEvent& event);
+    // A list's selection and double clicks reach the dialog as notifications from control `id`.
+    void ConnectListNotifications(QAbstractItemView* list, int id);
     // Places the font, the canvas and every control at `zoom`, the client area at `origin`.
     void LayOut(double zoom, QPoint origin);
     // Lays the dialog out centred in the whole window at the largest zoom that fits.

@@ -110,6 +110,14 @@ struct Route {
     static Entry ClickedRange(int firstId, int lastId, typename Entry::Indexed h) {
         return {WM_COMMAND, BN_CLICKED, firstId, lastId, h};
     }
+    // The selection of list `id` moved to another row.
+    static Entry SelChange(int id, typename Entry::Plain h) {
+        return {WM_COMMAND, LBN_SELCHANGE, id, id, h};
+    }
+    // A row of list `id` was double-clicked.
+    static Entry DblClk(int id, typename Entry::Plain h) {
+        return {WM_COMMAND, LBN_DBLCLK, id, id, h};
+    }
     static Entry Paint(typename Entry::Plain h) { return {WM_PAINT, 0, 0, 0, h}; }
     static Entry Destroy(typename Entry::Plain h) { return {WM_DESTROY, 0, 0, 0, h}; }
     static Entry Timer(typename Entry::Timer h) { return {WM_TIMER, 0, 0, 0, h}; }

@@ -17,9 +17,12 @@ enum class ControlKind {
     WrappingLabel,  // lines broken between words to fit its width, as a static text does
     Icon,
     Dial,          // a clock face drawn on the canvas that the user can set
-    Edit,          // the user types into it
+    Edit,          // a field the user types into
     CheckBox,      // checked or not, with its text beside it
     DropDownList,  // one of a list, chosen; the list is filled by the dialog
+    ListBox,       // one column of texts to pick from
+    ReportList,    // rows of columns; the text holds the column headings, separated by tabs
+    BarChart,      // bars of counts per category; the text is the chart's title
 };
 
 struct ControlTemplate {

@@ -85,8 +85,10 @@ std::vector<ControlTemplate> LessonControls() {
             {Label, IDC_STATIC, "分", 221, 32, 8, 11},
             {RightAlignedLabel, IDC_TICK_COUNTER, "0", 560, 346, 27, 8},
             {PushButton, IDC_PRACTICE, "れんしゅうもんだい", 410, 332, 100, 25},
+            // Empty while no child's name is chosen.
+            {NoPrefixLabel, IDC_CHILD_NAME, "", 448, 46, 71, 10},
             // Empty until the first problem; room for the score's second line to wrap.
-            {WrappingLabel, IDC_PRACTICE_SCORE, "", 448, 46, 71, 25},
+            {WrappingLabel, IDC_PRACTICE_SCORE, "", 448, 58, 71, 25},
             // Over the two clock faces the canvas draws (x 80 and 500, y 130, 300 pixels).
             {Dial, IDC_START_DIAL, "", 42, 76, 158, 177},
             {Dial, IDC_END_DIAL, "", 263, 76, 158, 177},
@@ -99,6 +101,50 @@ constexpr ControlTemplate kAboutControls[] = {
     {NoPrefixLabel, IDC_STATIC, "Plumora, Version 1.0", 42, 14, 114, 8},
     {Label, IDC_STATIC, "Copyright (C) 2026 Plumora", 42, 26, 114, 8},
     {DefaultPushButton, IDOK, "OK", 113, 41, 50, 14},
+};
+
+// The child picks its own name or adds it; the texts are the child's.
+constexpr ControlTemplate kChildNameControls[] = {
+    {Label, IDC_STATIC, "じぶんの なまえを えらんでね。", 7, 7, 150, 10},
+    {ListBox, IDC_CHILDNAME_LIST, "", 7, 19, 150, 90},
+    {Label, IDC_STATIC, "なまえが なければ、入力して「ついか」。", 7, 114, 150, 10},
+    {Edit, IDC_CHILDNAME_EDIT, "", 7, 126, 110, 14},
+    {PushButton, IDC_CHILDNAME_ADD, "ついか", 121, 126, 36, 14},
+    {WrappingLabel, IDC_CHILDNAME_MESSAGE, "", 7, 144, 150, 18},
+    {DefaultPushButton, IDOK, "これにする", 50, 166, 52, 14},
+    {PushButton, IDCANCEL, "やめる", 105, 166, 52, 14},
+};
+
+// The teacher's page: every child, then the selected child's skills and days.
+constexpr ControlTemplate kRecordControls[] = {
+    {Label, IDC_STATIC, "子どもごとの記録（行を選ぶと、下にその子の内訳が出ます）", 7, 5, 300, 10},
+    {ReportList, IDC_RECORD_CHILDREN,
+     "名前\t問題数\t正解数\t最近20問の正答率\t今のレベル\t最後に練習した日", 7, 16, 330, 100},
+    {Label, IDC_STATIC, "選んだ子の、問題の種類ごとの記録", 7, 121, 300, 10},
+    {ReportList, IDC_RECORD_SKILLS, "問題の種類\t問題数\t正解数\t間違いの内訳（多い順）", 7, 132,
+     330, 80},
+    {BarChart, IDC_RECORD_CHART, "日ごとの正解と不正解", 343, 5, 230, 207},
+    {PushButton, IDC_RECORD_CSV_CHILD, "この子を CSV に書き出す…", 7, 218, 110, 14},
+    {PushButton, IDC_RECORD_CSV_ALL, "全員を CSV に書き出す…", 121, 218, 110, 14},
+    {PushButton, IDC_RECORD_IMPORT, "CSV を読み込む…", 235, 218, 102, 14},
+    {PushButton, IDC_RECORD_PDF_CHILD, "この子のまとめを PDF に…", 7, 236, 110, 14},
+    {PushButton, IDC_RECORD_PDF_ALL, "全員のまとめを PDF に…", 121, 236, 110, 14},
+    {Label, IDC_STATIC, "レベル（1〜5）:", 343, 220, 60, 10},
+    {Edit, IDC_RECORD_LEVEL, "", 405, 218, 20, 14},
+    {PushButton, IDC_RECORD_SET_LEVEL, "レベルを変える…", 429, 218, 70, 14},
+    {PushButton, IDC_RECORD_DELETE, "この子の記録を消す…", 343, 236, 110, 14},
+    {DefaultPushButton, IDOK, "閉じる", 523, 236, 50, 14},
+};
+
+// Before a change to the record: a question for the adult, in the adult's words.
+constexpr ControlTemplate kGrownUpGateControls[] = {
+    {WrappingLabel, IDC_STATIC, "大人の方が操作してください。次の計算の答えを入力してください。", 7,
+     7, 170, 20},
+    {Label, IDC_GATE_QUESTION, "", 7, 31, 90, 12},
+    {Edit, IDC_GATE_ANSWER, "", 100, 29, 77, 14},
+    {WrappingLabel, IDC_GATE_MESSAGE, "", 7, 47, 170, 10},
+    {DefaultPushButton, IDOK, "OK", 70, 61, 52, 14},
+    {PushButton, IDCANCEL, "キャンセル", 125, 61, 52, 14},
 };
 
 // For the adult who prints: plain, polite Japanese, but for the texts the sheet itself uses.
@@ -128,6 +174,11 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
          kAboutControls},
         {IDD_PLUMORA_DIALOG, "Kelvora！！", 594, 364, kDialogFont, kDialogFontPoints,
          lessonControls},
+        {IDD_CHILDNAME, "なまえ", 164, 187, kDialogFont, kDialogFontPoints, kChildNameControls},
+        {IDD_RECORD, "きろく（先生・保護者の方へ）", 580, 257, kDialogFont, kDialogFontPoints,
+         kRecordControls},
+        {IDD_GROWNUP_GATE, "大人の方の確認", 184, 82, kDialogFont, kDialogFontPoints,
+         kGrownUpGateControls},
         {IDD_WORKSHEET, "プリント", 200, 160, kDialogFont, kDialogFontPoints, kWorksheetControls},
     };
     for (const DialogTemplate& tmpl : templates) {

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -35,13 +35,16 @@ bool HasSanitizerReport(const QString& err) {
            err.contains(QLatin1String("runtime error:"));
 }
 
-// The test's own environment minus what picks a display or a locale.
+// The test's own environment minus what picks a display or a locale, with the practice record
+// in a folder of the test's own, never the user's data folder.
 QProcessEnvironment CleanEnvironment() {
+    static const QTemporaryDir dataFolder;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LANG",
                              "LANGUAGE", "LC_CTYPE", "LC_MESSAGES", "QT_LOGGING_RULES"}) {
         env.remove(QString::fromLatin1(name));
     }
+    env.insert(QStringLiteral("PLUMORA_DATA_DIR"), dataFolder.path());
     return env;
 }
 

@@ -679,8 +679,8 @@ private Q_SLOTS:
         dialog->m_practice = PracticeState(kNumeralsSeed, level);
         if (menuOn) {
             const QStringList offered = ChooseFromWindowMenu(WindowOf(*dialog), "すうじ");
-            // The lesson's last item, just before the separator and About.
-            QCOMPARE(offered.indexOf("すうじ"), offered.size() - 3);
+            // The lesson's last item, just after the worksheet.
+            QCOMPARE(offered.indexOf("すうじ"), offered.indexOf("プリント…") + 1);
             QVERIFY(IsNumeralsChecked(*dialog));
         }
         if (practise) {

@@ -141,7 +141,8 @@ private Q_SLOTS:
     }
 
     // The counter and the score say their names and then what they show, the score's two lines
-    // as one sentence; what they show is their description as well.
+    // as one sentence; the child's name, shown after its own name, says it once. What they show
+    // is their description as well.
     void namedLabelsSayWhatTheyShow_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("shown");  // null: as the dialog opens
@@ -158,6 +159,11 @@ private Q_SLOTS:
             << "てんすう: レベル 2、5もんちゅう 4もんせいかい";
         QTest::newRow("score emptied again") << IDC_PRACTICE_SCORE << ""
                                              << "てんすう";
+        QTest::newRow("no child's name chosen") << IDC_CHILD_NAME << QString() << "なまえ";
+        QTest::newRow("child's name, said once") << IDC_CHILD_NAME << "なまえ: はると"
+                                                 << "なまえ: はると";
+        QTest::newRow("child's name emptied again") << IDC_CHILD_NAME << ""
+                                                    << "なまえ";
     }
 
     void namedLabelsSayWhatTheyShow() {

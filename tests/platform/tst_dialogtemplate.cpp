@@ -82,7 +82,8 @@ std::vector<Expected> LessonLayout() {
                           {Label, -1, "分", 221, 32, 8, 11},
                           {RightAlignedLabel, 500, "0", 560, 346, 27, 8},
                           {PushButton, 666, "れんしゅうもんだい", 410, 332, 100, 25},
-                          {WrappingLabel, 667, "", 448, 46, 71, 25},
+                          {NoPrefixLabel, 700, "", 448, 46, 71, 10},
+                          {WrappingLabel, 667, "", 448, 58, 71, 25},
                           {Dial, 670, "", 42, 76, 158, 177},
                           {Dial, 671, "", 263, 76, 158, 177},
                       });
@@ -132,8 +133,10 @@ bool WidgetIsKind(QWidget* w, ControlKind kind, const DialogWindow& window) {
             return label && !label->pixmap().isNull();
         case Dial:
             return dynamic_cast<DialControl*>(w) != nullptr;
+        default:
+            // Kinds the templates compared here do not hold.
+            return false;
     }
-    return false;
 }
 
 void CompareLayout(UINT templateId, CDialogEx& dialog, const std::vector<Expected>& expected) {
@@ -288,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(dialog.Create());
         const QRect panels[] = {QRect(30, 80, 400, 400), QRect(450, 80, 400, 400)};
         const std::vector<QWidget*> controls = Controls(dialog);
-        QCOMPARE(controls.size(), std::size_t{109});
+        QCOMPARE(controls.size(), std::size_t{110});
         for (QWidget* control : controls) {
             if (dynamic_cast<DialControl*>(control)) {
                 QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));

@@ -302,7 +302,7 @@ private Q_SLOTS:
         }
 
         // The controls with the two clock dials, and the canvas under them.
-        QCOMPARE(clicked, 109 - 86 + 1);
+        QCOMPARE(clicked, 110 - 86 + 1);
         const QStringList unexpected = before.Differences(LessonSnapshot::Take(*dialog));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
         QCOMPARE(boxes.Texts(), QStringList());

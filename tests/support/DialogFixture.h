@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/PracticeJudge.h"
 #include "core/PracticeProblem.h"
+#include "core/TimeUnits.h"
 #include "res/resource.h"
 #include "support/LessonDialogProbe.h"
+
+#include <QTest>
 
 #include <memory>
 
@@ -21,4 +25,27 @@ inline void KeyAnAnswer(LessonDialogProbe& dialog) {
     }
     dialog.Click(IDC_HOUR_0 + 1);
     dialog.Click(IDC_MINUTE_0);
+}
+
+// Gives `answer` to the posed problem as a child would, without pressing (2): on the hour and
+// minute keys, or for a clock to set with the keyboard on its dial: Home, then an hour for each
+// up arrow and a step of the level's for each right arrow. `answer.minute` must lie on a step.
+inline void GiveAnswer(LessonDialogProbe& dialog, PracticeAnswer answer) {
+    if (dialog.m_practice.Problem().kind != PracticeKind::Set) {
+        dialog.Click(IDC_HOUR_0 + answer.hour);
+        dialog.Click(IDC_MINUTE_0 + answer.minute);
+        return;
+    }
+    QWidget* dial = dialog.GetDlgItem(dialog.MovableDial());
+    // The dial takes keys only with the focus, in the active window.
+    dial->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dial->window()));
+    dial->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dial, Qt::Key_Home);
+    for (int hour = 0; hour < answer.hour; ++hour) {
+        QTest::keyClick(dial, Qt::Key_Up);
+    }
+    for (int minute = 0; minute < answer.minute; minute += dialog.m_nHandStep) {
+        QTest::keyClick(dial, Qt::Key_Right);
+    }
 }

@@ -7,11 +7,13 @@
 // dialog's own routing table, as the toolkit would send them.
 class LessonDialogProbe : public CPlumoraDlg {
 public:
+    using CPlumoraDlg::ChooseChildName;
     using CPlumoraDlg::ClearPanel;
     using CPlumoraDlg::DrawClockPanel;
     using CPlumoraDlg::DrawEmptyClocks;
     using CPlumoraDlg::DrawStartClock;
     using CPlumoraDlg::MovableDial;
+    using CPlumoraDlg::OpenRecordPage;
     using CPlumoraDlg::PosePracticeProblem;
     using CPlumoraDlg::TimeRulerLayout;
     using CPlumoraDlg::TimeRulerStrip;
@@ -33,6 +35,7 @@ public:
     using CPlumoraDlg::m_nStartMinute;
     using CPlumoraDlg::m_nTicks;
     using CPlumoraDlg::m_practice;
+    using CPlumoraDlg::m_practicePosedAt;
     using CPlumoraDlg::m_strElapsedHours;
     using CPlumoraDlg::m_strElapsedMinutes;
     using CPlumoraDlg::m_strEndHour;

@@ -24,6 +24,8 @@ Run RunProgram(const QStringList& arguments, const QString& folder) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         env.remove(QString::fromLatin1(variable));
     }
+    // Whatever the program keeps stays in the test's folder, out of the user's data folder.
+    env.insert(QStringLiteral("PLUMORA_DATA_DIR"), QDir(folder).filePath(QStringLiteral("data")));
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);

@@ -38,6 +38,8 @@ done
 tmp=$(mktemp -d)
 export XDG_RUNTIME_DIR=$tmp/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The program keeps its practice record in a folder of its own for the test, never the user's.
+export PLUMORA_DATA_DIR=$tmp/data
 pid=''
 log=$tmp/log
 failures=0

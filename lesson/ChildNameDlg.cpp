@@ -1,0 +1,103 @@
+#include "lesson/ChildNameDlg.h"
+
+#include "core/ChildName.h"
+#include "core/PracticeRecord.h"
+#include "res/resource.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// Said to the child, who reads kana.
+const char* RefusalText(NameRule rule) {
+    switch (rule) {
+        case NameRule::Empty:
+        case NameRule::OnlySpaces:
+            return "なまえを 入力してから「ついか」を おしてね。";
+        case NameRule::TooLong:
+            return "なまえが ながすぎるよ。40もじまでに してね。";
+        case NameRule::ControlCharacter:
+        case NameRule::NotUtf8:
+            return "なまえに つかえない もじが はいっているよ。";
+    }
+    return "";
+}
+
+using R = Route<CChildNameDlg>;
+
+}  // namespace
+
+const MessageMapOf<CChildNameDlg> CChildNameDlg::messageMap{
+    &CDialogEx::messageMap,
+    {
+        R::Clicked(IDC_CHILDNAME_ADD, &CChildNameDlg::OnBnClickedAdd),
+        R::DblClk(IDC_CHILDNAME_LIST, &CChildNameDlg::OnDblClkList),
+    }};
+
+CChildNameDlg::CChildNameDlg(PracticeRecord& log, std::string current)
+    : CDialogEx(IDD_CHILDNAME), m_record(log), m_strChosen(std::move(current)) {}
+
+void CChildNameDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialogEx::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CHILDNAME_LIST, m_wndNames);
+    DDX_Text(pDX, IDC_CHILDNAME_EDIT, m_strNewName);
+}
+
+BOOL CChildNameDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    FillNames(m_strChosen);
+    return TRUE;
+}
+
+void CChildNameDlg::FillNames(const std::string& selected) {
+    m_wndNames.ResetContent();
+    m_wndNames.AddString(std::string(kNamelessChild).c_str());
+    int selectedRow = 0;
+    for (const std::string& name : m_record.Children()) {
+        if (name == kNamelessChild) {
+            continue;  // the first row already
+        }
+        const int row = m_wndNames.AddString(name.c_str());
+        if (name == selected) {
+            selectedRow = row;
+        }
+    }
+    // A record that keeps nothing knows no names; the child's own still counts for this run.
+    if (!selected.empty() && selectedRow == 0) {
+        selectedRow = m_wndNames.AddString(selected.c_str());
+    }
+    m_wndNames.SetCurSel(selectedRow);
+}
+
+void CChildNameDlg::OnBnClickedAdd() {
+    AddTypedName();
+}
+
+bool CChildNameDlg::AddTypedName() {
+    UpdateData(TRUE);
+    if (const std::optional<NameRule> broken = m_record.AddChild(m_strNewName.GetString())) {
+        SetDlgItemText(IDC_CHILDNAME_MESSAGE, RefusalText(*broken));
+        return false;
+    }
+    SetDlgItemText(IDC_CHILDNAME_MESSAGE, "");
+    FillNames(TrimmedName(m_strNewName.GetString()));
+    m_strNewName.Empty();
+    UpdateData(FALSE);
+    return true;
+}
+
+void CChildNameDlg::OnDblClkList() {
+    OnOK();
+}
+
+void CChildNameDlg::OnOK() {
+    // A name typed and not yet added is the one the child means; Enter in the field comes here.
+    UpdateData(TRUE);
+    if (!m_strNewName.IsEmpty() && !AddTypedName()) {
+        return;
+    }
+    const int row = m_wndNames.GetCurSel();
+    m_strChosen = row > 0 ? std::string(m_wndNames.GetText(row).GetString()) : std::string();
+    EndDialog(IDOK);
+}

@@ -1,0 +1,335 @@
+#include "lesson/RecordDlg.h"
+
+#include "core/PracticeProblem.h"
+#include "core/PracticeRecord.h"
+#include "core/RecordKeys.h"
+#include "core/UtcTime.h"
+#include "lesson/GrownUpGateDlg.h"
+#include "platform/AfxMessageBox.h"
+#include "platform/CFileDialog.h"
+#include "platform/CPdfReport.h"
+#include "res/resource.h"
+
+#include <charconv>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCsvFilter = "CSV (*.csv)|*.csv||";
+constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
+// The file names offered; a child's name never becomes part of a path.
+constexpr const char* kCsvFileName = "plumora-record.csv";
+constexpr const char* kPdfFileName = "plumora-summary.pdf";
+
+constexpr const char* kChooseChild = "先に、上の一覧から子どもを選んでください。";
+constexpr const char* kPdfFailed =
+    "PDF ファイルを書き込めませんでした。保存先と空き容量を確かめてください。";
+constexpr const char* kNoRecords = "まだ記録がありません。";
+
+constexpr COLORREF kRightColour = RGB(0x4C, 0xAF, 0x50);
+constexpr COLORREF kWrongColour = RGB(0xE5, 0x39, 0x35);
+
+// The children's columns the page reads back.
+enum ChildColumn { ColName = 0, ColProblems = 1 };
+
+using R = Route<CRecordDlg>;
+
+// The day an attempt counts for is the classroom's local day, not UTC's.
+int LocalDay(std::int64_t msSinceEpoch) {
+    const std::time_t seconds = static_cast<std::time_t>(msSinceEpoch / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    constexpr std::int64_t kSecondsPerDay = 86400;
+    const std::int64_t localSeconds = seconds + local.tm_gmtoff;
+    return static_cast<int>(localSeconds >= 0
+                                ? localSeconds / kSecondsPerDay
+                                : (localSeconds - kSecondsPerDay + 1) / kSecondsPerDay);
+}
+
+// "85%（17/20問）"
+std::string ShareText(int right, int problems) {
+    if (problems == 0) {
+        return "-";
+    }
+    return std::to_string((right * 100 + problems / 2) / problems) + "%（" + std::to_string(right) +
+           "/" + std::to_string(problems) + "問）";
+}
+
+// "60分でくり上げわすれ: 7回、…" with the most frequent first, as the summary orders them.
+std::string MistakesText(const SkillSummary& skill) {
+    std::string text;
+    for (const HintCount& mistake : skill.mistakes) {
+        if (!text.empty()) {
+            text += "、";
+        }
+        text += std::string(VerdictTeacherText(mistake.hint)) + ": " +
+                std::to_string(mistake.count) + "回";
+    }
+    return text.empty() ? "なし" : text;
+}
+
+std::vector<std::string> ChildRow(const ChildSummary& child) {
+    return {child.child,
+            std::to_string(child.problems),
+            std::to_string(child.right),
+            ShareText(child.recentRight, child.recentProblems),
+            std::to_string(child.level),
+            child.lastPractisedMs ? IsoDateText(LocalDay(*child.lastPractisedMs)) : "-"};
+}
+
+std::vector<std::string> SkillRow(const SkillSummary& skill) {
+    return {std::string(SkillTeacherText(skill.skill)), std::to_string(skill.problems),
+            std::to_string(skill.right), MistakesText(skill)};
+}
+
+// A list control's headings, as the first row of the same table in a report.
+std::vector<std::string> Headings(const CListCtrl& list) {
+    std::vector<std::string> headings;
+    for (int column = 0; column < list.GetColumnCount(); ++column) {
+        headings.emplace_back(list.GetColumnHeading(column).GetString());
+    }
+    return headings;
+}
+
+std::optional<int> LevelFromText(std::string_view text) {
+    int level = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (error != std::errc() || end != text.data() + text.size() || level < kFirstPracticeLevel ||
+        level > kLastPracticeLevel) {
+        return std::nullopt;
+    }
+    return level;
+}
+
+// The levels there are, from the same table practice deals from.
+std::string LevelRangeText() {
+    return "レベルは " + std::to_string(kFirstPracticeLevel) + " から " +
+           std::to_string(kLastPracticeLevel) + " までの数字で入力してください。";
+}
+
+}  // namespace
+
+const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
+    &CDialogEx::messageMap,
+    {
+        R::SelChange(IDC_RECORD_CHILDREN, &CRecordDlg::OnSelChangeChildren),
+        R::Clicked(IDC_RECORD_CSV_CHILD, &CRecordDlg::OnBnClickedCsvChild),
+        R::Clicked(IDC_RECORD_CSV_ALL, &CRecordDlg::OnBnClickedCsvAll),
+        R::Clicked(IDC_RECORD_PDF_CHILD, &CRecordDlg::OnBnClickedPdfChild),
+        R::Clicked(IDC_RECORD_PDF_ALL, &CRecordDlg::OnBnClickedPdfAll),
+        R::Clicked(IDC_RECORD_IMPORT, &CRecordDlg::OnBnClickedImport),
+        R::Clicked(IDC_RECORD_SET_LEVEL, &CRecordDlg::OnBnClickedSetLevel),
+        R::Clicked(IDC_RECORD_DELETE, &CRecordDlg::OnBnClickedDelete),
+    }};
+
+CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed)
+    : CDialogEx(IDD_RECORD), m_record(log), m_gateQuestions(gateSeed) {}
+
+void CRecordDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialogEx::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RECORD_CHILDREN, m_wndChildren);
+    DDX_Control(pDX, IDC_RECORD_SKILLS, m_wndSkills);
+    DDX_Control(pDX, IDC_RECORD_CHART, m_wndChart);
+    DDX_Text(pDX, IDC_RECORD_LEVEL, m_strLevel);
+}
+
+BOOL CRecordDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    FillChildren(std::nullopt);
+    return TRUE;
+}
+
+void CRecordDlg::FillChildren(const std::optional<std::string>& selected) {
+    m_wndChildren.DeleteAllItems();
+    int selectedRow = -1;
+    for (const ChildSummary& child : m_record.ChildSummaries()) {
+        const std::vector<std::string> cells = ChildRow(child);
+        const int row = m_wndChildren.InsertItem(m_wndChildren.GetItemCount(), cells[0].c_str());
+        for (std::size_t column = 1; column < cells.size(); ++column) {
+            m_wndChildren.SetItemText(row, static_cast<int>(column), cells[column].c_str());
+        }
+        if (selected == child.child) {
+            selectedRow = row;
+        }
+    }
+    m_wndChildren.SetSelectionMark(selectedRow);
+    FillSelected();
+}
+
+std::optional<std::string> CRecordDlg::SelectedChild() const {
+    const int row = m_wndChildren.GetSelectionMark();
+    if (row < 0) {
+        return std::nullopt;
+    }
+    return std::string(m_wndChildren.GetItemText(row, ColName).GetString());
+}
+
+void CRecordDlg::FillSelected() {
+    const std::optional<std::string> child = SelectedChild();
+    m_wndSkills.DeleteAllItems();
+    if (child) {
+        for (const SkillSummary& skill : m_record.SkillSummaries(*child)) {
+            const std::vector<std::string> cells = SkillRow(skill);
+            const int row = m_wndSkills.InsertItem(m_wndSkills.GetItemCount(), cells[0].c_str());
+            for (std::size_t column = 1; column < cells.size(); ++column) {
+                m_wndSkills.SetItemText(row, static_cast<int>(column), cells[column].c_str());
+            }
+        }
+    }
+    std::vector<std::string> days;
+    CBarChartCtrl::Series right{"正解", kRightColour, {}};
+    CBarChartCtrl::Series wrong{"不正解", kWrongColour, {}};
+    for (const DayTally& day : m_record.DayTallies(child, LocalDay)) {
+        days.push_back(IsoDateText(day.day));
+        right.values.push_back(day.right);
+        wrong.values.push_back(day.wrong);
+    }
+    m_wndChart.SetBars(days, {right, wrong});
+}
+
+void CRecordDlg::OnSelChangeChildren() {
+    FillSelected();
+}
+
+std::optional<std::string> CRecordDlg::RequireSelectedChild() {
+    std::optional<std::string> child = SelectedChild();
+    if (!child) {
+        AfxMessageBox(kChooseChild, MB_OK | MB_ICONASTERISK);
+    }
+    return child;
+}
+
+void CRecordDlg::SayNotice() {
+    if (const std::optional<std::string> notice = m_record.TakeNotice()) {
+        AfxMessageBox(notice->c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+bool CRecordDlg::PassGate() {
+    CGrownUpGateDlg gate(m_gateQuestions);
+    return gate.DoModal() == IDOK;
+}
+
+void CRecordDlg::OnBnClickedCsvChild() {
+    if (const std::optional<std::string> child = RequireSelectedChild()) {
+        ExportCsv(child);
+    }
+}
+
+void CRecordDlg::OnBnClickedCsvAll() {
+    ExportCsv(std::nullopt);
+}
+
+void CRecordDlg::ExportCsv(const std::optional<std::string>& child) {
+    CFileDialog file(FALSE, "csv", kCsvFileName, kCsvFilter, this);
+    if (file.DoModal() != IDOK) {
+        return;
+    }
+    if (const std::optional<std::string> fault =
+            m_record.ExportCsvFile(file.GetPathName().GetString(), child)) {
+        AfxMessageBox(fault->c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CRecordDlg::OnBnClickedPdfChild() {
+    if (const std::optional<std::string> child = RequireSelectedChild()) {
+        ExportPdf(child);
+    }
+}
+
+void CRecordDlg::OnBnClickedPdfAll() {
+    ExportPdf(std::nullopt);
+}
+
+void CRecordDlg::ExportPdf(const std::optional<std::string>& child) {
+    CFileDialog file(FALSE, "pdf", kPdfFileName, kPdfFilter, this);
+    if (file.DoModal() != IDOK) {
+        return;
+    }
+    CPdfReport report("時計の練習の記録（" + (child ? *child : std::string("全員")) + "）");
+    std::vector<std::vector<std::string>> children{Headings(m_wndChildren)};
+    std::vector<std::string> names;
+    for (const ChildSummary& summary : m_record.ChildSummaries()) {
+        if (!child || summary.child == *child) {
+            children.push_back(ChildRow(summary));
+            names.push_back(summary.child);
+        }
+    }
+    report.AddTable(names.empty() ? kNoRecords : "子どもごとの記録", std::move(children));
+    for (const std::string& name : names) {
+        std::vector<std::vector<std::string>> skills{Headings(m_wndSkills)};
+        for (const SkillSummary& skill : m_record.SkillSummaries(name)) {
+            skills.push_back(SkillRow(skill));
+        }
+        report.AddTable(name + " の問題の種類ごとの記録", std::move(skills));
+    }
+    if (!report.Save(file.GetPathName())) {
+        AfxMessageBox(kPdfFailed, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CRecordDlg::OnBnClickedImport() {
+    if (!PassGate()) {
+        return;
+    }
+    CFileDialog file(TRUE, "csv", nullptr, kCsvFilter, this);
+    if (file.DoModal() != IDOK) {
+        return;
+    }
+    const PracticeRecord::Import outcome = m_record.ImportCsvFile(file.GetPathName().GetString());
+    if (outcome.refusal) {
+        AfxMessageBox(outcome.refusal->c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const std::string done =
+        std::to_string(outcome.added) + "件の記録を読み込みました。" +
+        (outcome.added == 0 ? "（すでにある記録は重ねて読み込みません。）" : "");
+    AfxMessageBox(done.c_str(), MB_OK | MB_ICONASTERISK);
+    FillChildren(SelectedChild());
+}
+
+void CRecordDlg::OnBnClickedSetLevel() {
+    const std::optional<std::string> child = RequireSelectedChild();
+    if (!child) {
+        return;
+    }
+    UpdateData(TRUE);
+    const std::optional<int> level = LevelFromText(m_strLevel.GetString());
+    if (!level) {
+        AfxMessageBox(LevelRangeText().c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!PassGate()) {
+        return;
+    }
+    if (!m_record.SetLevel(*child, *level)) {
+        SayNotice();
+    }
+    FillChildren(child);
+}
+
+void CRecordDlg::OnBnClickedDelete() {
+    const std::optional<std::string> child = RequireSelectedChild();
+    if (!child || !PassGate()) {
+        return;
+    }
+    const int row = m_wndChildren.GetSelectionMark();
+    const std::string question = "「" + *child + "」の記録 " +
+                                 std::string(m_wndChildren.GetItemText(row, ColProblems)) +
+                                 "問をすべて消します。元に戻すことはできません。よろしいですか？";
+    if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return;
+    }
+    const std::optional<int> deleted = m_record.DeleteChild(*child);
+    if (!deleted) {
+        SayNotice();
+        return;
+    }
+    const std::string done =
+        "「" + *child + "」の記録 " + std::to_string(*deleted) + "問を消しました。";
+    AfxMessageBox(done.c_str(), MB_OK | MB_ICONASTERISK);
+    FillChildren(std::nullopt);
+}

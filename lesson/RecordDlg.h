@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/GrownUpQuestion.h"
+#include "platform/CBarChartCtrl.h"
+#include "platform/CDialogEx.h"
+#include "platform/CListCtrl.h"
+#include "platform/CString.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class PracticeRecord;
+
+// The teacher's page: one row per child, and for the selected child its skills with the
+// mistakes by hint and its right and wrong answers per day. Reading is free; a change to the
+// record (a child's level, deleting a child, importing) waits behind the grown-up's gate.
+class CRecordDlg : public CDialogEx {
+public:
+    // `gateSeed` deals the gate's questions.
+    CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed);
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+    static const MessageMapOf<CRecordDlg> messageMap;
+
+    void OnSelChangeChildren();
+    void OnBnClickedCsvChild();
+    void OnBnClickedCsvAll();
+    void OnBnClickedPdfChild();
+    void OnBnClickedPdfAll();
+    void OnBnClickedImport();
+    void OnBnClickedSetLevel();
+    void OnBnClickedDelete();
+
+    CListCtrl m_wndChildren;
+    CListCtrl m_wndSkills;
+    CBarChartCtrl m_wndChart;
+    CString m_strLevel;
+
+private:
+    // Lists every child again and selects `selected` where it is still there.
+    void FillChildren(const std::optional<std::string>& selected);
+    // The selected child's skills and days, or everyone's days while none is selected.
+    void FillSelected();
+    // The selected child; nothing, and the adult told to choose one, when none is.
+    std::optional<std::string> RequireSelectedChild();
+    std::optional<std::string> SelectedChild() const;
+    // Says the record's fault after a change it could not keep.
+    void SayNotice();
+    // True once the adult has answered the gate's question.
+    bool PassGate();
+    void ExportCsv(const std::optional<std::string>& child);
+    void ExportPdf(const std::optional<std::string>& child);
+
+    PracticeRecord& m_record;
+    GrownUpQuestions m_gateQuestions;
+};

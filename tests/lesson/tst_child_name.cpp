@@ -1,0 +1,351 @@
+#include "LessonTestSupport.h"
+#include "core/ChildName.h"
+#include "lesson/ChildNameDlg.h"
+#include "platform/CWinApp.h"
+#include "platform/DialogWindow.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ModalDriver.h"
+#include "support/RecordFixture.h"
+#include "support/WindowMenu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QObject>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kNameless = QStringLiteral("(なまえなし)");
+
+QListWidget* NameList(const CDialogEx& box) {
+    return qobject_cast<QListWidget*>(box.GetDlgItem(IDC_CHILDNAME_LIST));
+}
+
+QStringList ListedNames(const CDialogEx& box) {
+    QStringList names;
+    for (int row = 0; row < NameList(box)->count(); ++row) {
+        names << NameList(box)->item(row)->text();
+    }
+    return names;
+}
+
+QString SelectedName(const CDialogEx& box) {
+    const QList<QListWidgetItem*> selected = NameList(box)->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+void Press(const CDialogEx& box, int id) {
+    qobject_cast<QPushButton*>(box.GetDlgItem(id))->click();
+}
+
+// Puts `name` into the field as the child's input method commits it, and presses "ついか".
+void AddName(const CDialogEx& box, const QString& name) {
+    auto* field = qobject_cast<QLineEdit*>(box.GetDlgItem(IDC_CHILDNAME_EDIT));
+    field->clear();
+    field->insert(name);
+    Press(box, IDC_CHILDNAME_ADD);
+}
+
+std::unique_ptr<CChildNameDlg> OpenNameBox(PracticeRecord& record, const std::string& current) {
+    auto box = std::make_unique<CChildNameDlg>(record, current);
+    box->Create();
+    return box;
+}
+
+// The lesson as the program starts it, with `record`.
+std::unique_ptr<LessonDialogProbe> RecordedLesson(PracticeRecord& record) {
+    auto dialog = std::make_unique<LessonDialogProbe>();
+    dialog->AttachPracticeRecord(&record);
+    dialog->Create();
+    dialog->KillTimer(1);
+    return dialog;
+}
+
+// Picks row `name` in the name box that "なまえ…" opens and presses "これにする".
+void ChooseThroughMenu(LessonDialogProbe& lesson, const QString& name) {
+    ModalDriver driver;
+    driver.Then([name](DialogWindow& window) {
+        auto* list = qobject_cast<QListWidget*>(window.Control(IDC_CHILDNAME_LIST));
+        const QList<QListWidgetItem*> rows = list->findItems(name, Qt::MatchExactly);
+        QVERIFY(!rows.isEmpty());
+        list->setCurrentItem(rows.front());
+        qobject_cast<QPushButton*>(window.Control(IDOK))->click();
+    });
+    ChooseFromWindowMenu(*lesson.GetSafeHwnd(), QStringLiteral("なまえ"));
+    QVERIFY(driver.AllAnswered());
+}
+
+QString ShownName(const LessonDialogProbe& lesson) {
+    return FieldText(lesson, IDC_CHILD_NAME);
+}
+
+}  // namespace
+
+class ChildNameTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Names a child cannot have are refused in the box itself, in words the child reads, and
+    // nothing is added.
+    void refusedNamesAreSaidInTheBox_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString enter = QStringLiteral("なまえを 入力してから「ついか」を おしてね。");
+        QTest::newRow("nothing typed") << QString() << enter;
+        QTest::newRow("only spaces") << QStringLiteral("   ") << enter;
+        QTest::newRow("only an ideographic space") << QStringLiteral("　") << enter;
+        QTest::newRow("41 characters")
+            << QString(41, QChar(u'あ'))
+            << QStringLiteral("なまえが ながすぎるよ。40もじまでに してね。");
+        QTest::newRow("a tab inside")
+            << QStringLiteral("は\tると")
+            << QStringLiteral("なまえに つかえない もじが はいっているよ。");
+    }
+
+    void refusedNamesAreSaidInTheBox() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        RecordFixture fixture;
+        auto box = OpenNameBox(*fixture.record, "");
+        AddName(*box, name);
+        QCOMPARE(Text(box->GetDlgItemText(IDC_CHILDNAME_MESSAGE)), message);
+        QCOMPARE(ListedNames(*box), QStringList{kNameless});
+        QVERIFY(fixture.record->Children().empty());
+    }
+
+    // A name of exactly the longest length is a name; the typed spaces around it are not.
+    void addedNameIsKeptListedAndSelected_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a plain name") << QStringLiteral("はると") << QStringLiteral("はると");
+        QTest::newRow("spaces around it") << QStringLiteral(" ゆい　") << QStringLiteral("ゆい");
+        QTest::newRow("40 characters") << QString(40, QChar(u'あ')) << QString(40, QChar(u'あ'));
+    }
+
+    void addedNameIsKeptListedAndSelected() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        RecordFixture fixture;
+        auto box = OpenNameBox(*fixture.record, "");
+        AddName(*box, typed);
+        QCOMPARE(Text(box->GetDlgItemText(IDC_CHILDNAME_MESSAGE)), QString());
+        QCOMPARE(ListedNames(*box), (QStringList{kNameless, kept}));
+        QCOMPARE(SelectedName(*box), kept);
+        QCOMPARE(Text(box->GetDlgItemText(IDC_CHILDNAME_EDIT)), QString());
+        Press(*box, IDOK);
+        QCOMPARE(box->GetModalResult(), IDOK);
+        QCOMPARE(QString::fromStdString(box->ChosenName()), kept);
+        QCOMPARE(fixture.Reopen()->Children(), std::vector<std::string>{kept.toStdString()});
+    }
+
+    // A name typed and chosen at once, with "これにする" or Enter, is added first; a refused
+    // one keeps the box open with the refusal.
+    void typedNameIsAddedWhenChosen_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a name") << QStringLiteral("そうた") << IDOK << QStringLiteral("そうた");
+        QTest::newRow("only spaces") << QStringLiteral("  ") << 0 << QString();
+    }
+
+    void typedNameIsAddedWhenChosen() {
+        QFETCH(QString, typed);
+        QFETCH(int, result);
+        QFETCH(QString, chosen);
+        RecordFixture fixture;
+        auto box = OpenNameBox(*fixture.record, "");
+        auto* field = qobject_cast<QLineEdit*>(box->GetDlgItem(IDC_CHILDNAME_EDIT));
+        field->setFocus();
+        field->insert(typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(box->GetModalResult(), result);
+        QCOMPARE(QString::fromStdString(box->ChosenName()), chosen);
+    }
+
+    // With a record that keeps nothing (a file from a later version), a child's name is still
+    // its own for this run.
+    void nameIsChosenWhileNothingIsRecorded() {
+        RecordFixture fixture;
+        fixture.record.reset();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
+            db.setDatabaseName(fixture.folder.filePath(SqlPracticeRecord::kFileName));
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 99")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        SqlPracticeRecord newer(fixture.folder.path());
+        QVERIFY(!newer.IsRecording());
+        auto box = OpenNameBox(newer, "");
+        AddName(*box, QStringLiteral("はると"));
+        QCOMPARE(SelectedName(*box), QStringLiteral("はると"));
+        Press(*box, IDOK);
+        QCOMPARE(box->ChosenName(), std::string("はると"));
+    }
+
+    // A child whose record the teacher deleted is no longer the chosen one.
+    void deletedChildIsNoLongerChosen() {
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        auto lesson = RecordedLesson(*fixture.record);
+        lesson->ChooseChildName("はると");
+        fixture.record->DeleteChild("はると");
+        ModalDriver driver;
+        driver.Then(ModalDriver::Press(IDOK));
+        lesson->OpenRecordPage();
+        QVERIFY(driver.AllAnswered());
+        QCOMPARE(ShownName(*lesson), QString());
+    }
+
+    // The record's names follow the nameless row; the name chosen now is selected, the
+    // nameless row while there is none.
+    void knownNamesFollowTheNamelessRow_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("no name chosen") << QString() << kNameless;
+        QTest::newRow("ゆい chosen") << QStringLiteral("ゆい") << QStringLiteral("ゆい");
+    }
+
+    void knownNamesFollowTheNamelessRow() {
+        QFETCH(QString, current);
+        QFETCH(QString, selected);
+        RecordFixture fixture;
+        fixture.record->AddChild("ゆい");
+        fixture.record->AddChild("はると");
+        QStringList expected{kNameless};
+        for (const std::string& name : fixture.record->Children()) {
+            expected << QString::fromStdString(name);
+        }
+        auto box = OpenNameBox(*fixture.record, current.toStdString());
+        QCOMPARE(ListedNames(*box), expected);
+        QCOMPARE(SelectedName(*box), selected);
+    }
+
+    // A double click on a name chooses it at once; the nameless row chooses no name.
+    void doubleClickChoosesTheRow_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a name") << 1 << QStringLiteral("はると");
+        QTest::newRow("the nameless row") << 0 << QString();
+    }
+
+    void doubleClickChoosesTheRow() {
+        QFETCH(int, row);
+        QFETCH(QString, chosen);
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        auto box = OpenNameBox(*fixture.record, "はると");
+        QListWidget* list = NameList(*box);
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(box->GetModalResult(), IDOK);
+        QCOMPARE(QString::fromStdString(box->ChosenName()), chosen);
+    }
+
+    // Through the window menu: the chosen name shows above the score, and practice goes on
+    // at the level the record keeps for that child, with a score of its own.
+    void chosenChildPractisesAtItsOwnLevel_data() {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("はると at level 4")
+            << QStringLiteral("はると") << 4 << QStringLiteral("なまえ: はると");
+        QTest::newRow("ゆい at level 2")
+            << QStringLiteral("ゆい") << 2 << QStringLiteral("なまえ: ゆい");
+        QTest::newRow("no name, level 1 as ever") << kNameless << 1 << QString();
+    }
+
+    void chosenChildPractisesAtItsOwnLevel() {
+        QFETCH(QString, child);
+        QFETCH(int, level);
+        QFETCH(QString, shown);
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        fixture.record->SetLevel("はると", 4);
+        fixture.record->AddChild("ゆい");
+        fixture.record->SetLevel("ゆい", 2);
+        auto lesson = RecordedLesson(*fixture.record);
+        ChooseThroughMenu(*lesson, child);
+        QCOMPARE(ShownName(*lesson), shown);
+        lesson->Click(IDC_PRACTICE);
+        QCOMPARE(FieldText(*lesson, IDC_PRACTICE_SCORE),
+                 QStringLiteral("レベル %1\n0もんちゅう 0もんせいかい").arg(level));
+        const QRect name = lesson->GetDlgItem(IDC_CHILD_NAME)->geometry();
+        const QRect score = lesson->GetDlgItem(IDC_PRACTICE_SCORE)->geometry();
+        QVERIFY(name.bottom() < score.top());
+        QCOMPARE(name.left(), score.left());
+    }
+
+    // The name chosen is remembered in the preferences for the next start, where the record
+    // still knows it; a name the record has forgotten starts without a name.
+    void lastChosenNameIsRememberedForTheNextStart_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("shownNextTime");
+        QTest::newRow("still known") << false << QStringLiteral("なまえ: はると");
+        QTest::newRow("deleted since") << true << QString();
+    }
+
+    void lastChosenNameIsRememberedForTheNextStart() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, shownNextTime);
+        QTemporaryDir preferences;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
+        CWinApp app;
+        app.m_strAppName = "plumora";
+        app.SetRegistryKey("Plumora");
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        {
+            auto lesson = RecordedLesson(*fixture.record);
+            ChooseThroughMenu(*lesson, QStringLiteral("はると"));
+        }
+        if (deleted) {
+            fixture.record->DeleteChild("はると");
+        }
+        auto nextStart = RecordedLesson(*fixture.record);
+        QCOMPARE(ShownName(*nextStart), shownNextTime);
+    }
+
+    // The name box and the teacher's page stand after the time ruler and before the worksheet,
+    // in that order, the numerals last of the lesson's items; without a record the window menu
+    // has neither.
+    void windowMenuOffersTheRecordWhereThereIsOne_data() {
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<std::vector<UINT_PTR>>("firstItems");
+        QTest::newRow("with a record")
+            << true
+            << std::vector<UINT_PTR>{SC_FULLSCREEN, IDM_TIMERULER, IDM_CHILDNAME, IDM_RECORD,
+                                     IDM_WORKSHEET, IDM_NUMERALS,  SC_CLOSE};
+        QTest::newRow("without one")
+            << false
+            << std::vector<UINT_PTR>{SC_FULLSCREEN, IDM_TIMERULER, IDM_WORKSHEET, IDM_NUMERALS,
+                                     SC_CLOSE};
+    }
+
+    void windowMenuOffersTheRecordWhereThereIsOne() {
+        QFETCH(bool, recorded);
+        QFETCH(std::vector<UINT_PTR>, firstItems);
+        RecordFixture fixture;
+        auto lesson = recorded ? RecordedLesson(*fixture.record) : CreateQuietLesson();
+        std::vector<UINT_PTR> ids;
+        for (const CMenu::Item& item : lesson->GetSystemMenu(FALSE)->Items()) {
+            ids.push_back(item.id);
+        }
+        ids.resize(firstItems.size());
+        QCOMPARE(ids, firstItems);
+    }
+};
+
+QTEST_MAIN(ChildNameTest)
+#include "tst_child_name.moc"

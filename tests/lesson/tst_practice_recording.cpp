@@ -1,0 +1,181 @@
+#include "LessonTestSupport.h"
+#include "core/ChildName.h"
+#include "core/PracticeJudge.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/RecordFixture.h"
+
+#include <QFile>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Its first problem at level 1: the end from start 2:05 and 0:50.
+constexpr std::uint32_t kSeed = 20260301;
+
+std::unique_ptr<LessonDialogProbe> RecordedLesson(PracticeRecord& record) {
+    auto dialog = std::make_unique<LessonDialogProbe>();
+    dialog->AttachPracticeRecord(&record);
+    dialog->Create();
+    dialog->KillTimer(1);
+    dialog->m_practice = PracticeState(kSeed);
+    return dialog;
+}
+
+// Gives the posed problem's answer, right or an hour off, and presses (2).
+PracticeAnswer Answer(LessonDialogProbe& dialog, bool right) {
+    PracticeAnswer answer = RightAnswer(dialog.m_practice.Problem());
+    if (!right) {
+        answer.hour = answer.hour % 11 + 1;
+    }
+    GiveAnswer(dialog, answer);
+    dialog.Click(IDC_STEP2_DRAW_HANDS);
+    return answer;
+}
+
+// Makes the record's file one that a later version of the program wrote.
+void MarkAsNewer(const QString& path) {
+    const QString connection = QStringLiteral("newer");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 99")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class PracticeRecordingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The attempt is in the file, as another copy of the program reads it, while the verdict
+    // box is still on screen: a program killed then has lost nothing.
+    void judgedProblemIsKeptBeforeTheVerdictShows_data() {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("named child, right") << QStringLiteral("はると") << true;
+        QTest::newRow("named child, wrong") << QStringLiteral("はると") << false;
+        QTest::newRow("no name, right") << QString() << true;
+    }
+
+    void judgedProblemIsKeptBeforeTheVerdictShows() {
+        QFETCH(QString, child);
+        QFETCH(bool, right);
+        RecordFixture fixture;
+        auto lesson = RecordedLesson(*fixture.record);
+        if (!child.isEmpty()) {
+            fixture.record->AddChild(child.toStdString());
+            lesson->ChooseChildName(child.toStdString());
+        }
+        lesson->Click(IDC_PRACTICE);
+        const PracticeProblem posed = lesson->m_practice.Problem();
+
+        std::vector<PracticeAttempt> keptWhileShown;
+        MessageBoxRecorder boxes;
+        boxes.SetBeforeClose(
+            [&](QMessageBox&) { keptWhileShown = fixture.Reopen()->Attempts(std::nullopt); });
+        const PracticeAnswer answer = Answer(*lesson, right);
+
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(keptWhileShown.size(), std::size_t{1});
+        const PracticeAttempt& kept = keptWhileShown.front();
+        QCOMPARE(kept.child, child.isEmpty() ? std::string(kNamelessChild) : child.toStdString());
+        QCOMPARE(kept.level, kFirstPracticeLevel);
+        QVERIFY(kept.skill == SkillOf(posed));
+        QVERIFY(kept.times == posed.times);
+        QVERIFY(kept.answer == answer);
+        QVERIFY(kept.verdict == JudgeAnswer(posed, answer.hour, answer.minute));
+        QCOMPARE(kept.machine, fixture.record->MachineId());
+    }
+
+    // The seconds kept run from posing the problem to judging it.
+    void secondsRunFromPosingToJudging_data() {
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("a long think") << 95;
+    }
+
+    void secondsRunFromPosingToJudging() {
+        QFETCH(int, seconds);
+        RecordFixture fixture;
+        auto lesson = RecordedLesson(*fixture.record);
+        MessageBoxRecorder boxes;
+        lesson->Click(IDC_PRACTICE);
+        lesson->m_practicePosedAt -= std::chrono::seconds(seconds);
+        Answer(*lesson, true);
+        const std::vector<PracticeAttempt> kept = fixture.record->Attempts(std::nullopt);
+        QCOMPARE(kept.size(), std::size_t{1});
+        QCOMPARE(kept.front().seconds, seconds);
+    }
+
+    // A level reached is kept for the named child, who goes on there next time; the nameless
+    // start at level 1 as before.
+    void levelReachedIsKeptForTheNamedChild_data() {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<int>("keptLevel");
+        QTest::newRow("named") << QStringLiteral("はると") << 2;
+        QTest::newRow("no name") << QString() << kFirstPracticeLevel;
+    }
+
+    void levelReachedIsKeptForTheNamedChild() {
+        QFETCH(QString, child);
+        QFETCH(int, keptLevel);
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        auto lesson = RecordedLesson(*fixture.record);
+        lesson->ChooseChildName(child.toStdString());
+        MessageBoxRecorder boxes;
+        for (int i = 0; i < 3; ++i) {
+            lesson->Click(IDC_PRACTICE);
+            Answer(*lesson, true);
+        }
+        QCOMPARE(lesson->m_practice.Score().Level(), 2);
+        QCOMPARE(fixture.Reopen()->Level("はると"), keptLevel);
+    }
+
+    // A file from a later version: said once, in the first box, before the verdict; the file
+    // stays exactly as it was, and practice goes on.
+    void faultOfTheFileIsSaidOnceAndPracticeGoesOn() {
+        RecordFixture fixture;
+        const QString path = fixture.record->FilePath();
+        fixture.record.reset();
+        MarkAsNewer(path);
+        const QByteArray before = Contents(path);
+        SqlPracticeRecord newer(fixture.folder.path());
+        auto lesson = RecordedLesson(newer);
+
+        MessageBoxRecorder boxes;
+        lesson->Click(IDC_PRACTICE);
+        Answer(*lesson, true);
+        QCOMPARE(boxes.Texts().size(), 2);
+        QVERIFY(boxes.Texts().front().contains(QStringLiteral("新しい版")));
+        QCOMPARE(boxes.Texts().back(), QStringLiteral("せいかい！"));
+        boxes.Clear();
+        lesson->Click(IDC_PRACTICE);
+        Answer(*lesson, true);
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("せいかい！")});
+        QCOMPARE(FieldText(*lesson, IDC_PRACTICE_SCORE),
+                 QStringLiteral("レベル 1\n2もんちゅう 2もんせいかい"));
+        QCOMPARE(Contents(path), before);
+    }
+};
+
+QTEST_MAIN(PracticeRecordingTest)
+#include "tst_practice_recording.moc"

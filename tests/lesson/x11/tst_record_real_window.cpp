@@ -1,0 +1,240 @@
+#include "LessonTestSupport.h"
+#include "core/PracticeJudge.h"
+#include "platform/DialogWindow.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/RecordFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QObject>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+// Last: the X headers define names (None, Bool) that the toolkit's headers use.
+#include "support/XTestInput.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Where the test saves the whole screen with the teacher's page open, when it is set.
+constexpr const char* kScreenshotVariable = "PLUMORA_RECORD_SCREENSHOT";
+constexpr int kScriptTimeoutMs = 30000;
+
+// A right click at `global`, as a child opens the window menu.
+void RightClickAt(QPoint global) {
+    Display* display = xtest::XDisplay();
+    XTestFakeMotionEvent(display, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeButtonEvent(display, 3, True, CurrentTime);
+    XTestFakeButtonEvent(display, 3, False, CurrentTime);
+    XFlush(display);
+}
+
+// Steps of real input, each waiting for what the screen must show first. They run from a
+// timer, so they go on inside the menus' and the dialogs' own loops, as a person's clicks do.
+class InputScript {
+public:
+    using Ready = std::function<bool()>;
+    using Act = std::function<void()>;
+
+    void Then(Ready ready, Act act) { m_steps.push_back({std::move(ready), std::move(act)}); }
+
+    // Runs every step; false when one waited longer than the timeout.
+    bool Run() {
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            if (!m_steps.empty() && m_steps.front().ready()) {
+                Step step = std::move(m_steps.front());
+                m_steps.pop_front();
+                step.act();
+            }
+        });
+        timer.start(20);
+        return QTest::qWaitFor([this] { return m_steps.empty(); }, kScriptTimeoutMs);
+    }
+
+private:
+    struct Step {
+        Ready ready;
+        Act act;
+    };
+    std::deque<Step> m_steps;
+};
+
+QMenu* OpenMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* MenuItem(QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The program's own modal dialog on screen now, when it has control `id`.
+DialogWindow* ModalWith(int id) {
+    auto* window = dynamic_cast<DialogWindow*>(QApplication::activeModalWidget());
+    return window && window->isVisible() && window->Control(id) ? window : nullptr;
+}
+
+QPoint CentreOf(const QWidget* widget) {
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+// Opens the lesson's window menu over the clocks and picks `item` in it.
+void ChooseFromMenu(InputScript& script, QWidget& lesson, const QString& item) {
+    script.Then([] { return true; },
+                [&lesson] { RightClickAt(lesson.mapToGlobal(QPoint(230, 300))); });
+    script.Then(
+        [item] { return OpenMenu() && MenuItem(*OpenMenu(), item); },
+        [item] {
+            QMenu* menu = OpenMenu();
+            xtest::ClickAt(menu->mapToGlobal(menu->actionGeometry(MenuItem(*menu, item)).center()));
+        });
+}
+
+bool ClickControl(const LessonDialogProbe& dialog, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
+    return button && xtest::Click(button);
+}
+
+// Some of a class's earlier days, so that the page has more than one child and one day.
+// はると goes on at the level that finds the end, whose answers are keyed.
+void FillEarlierDays(PracticeRecord& record) {
+    record.AddChild("はると");
+    record.SetLevel("はると", 3);
+    const struct {
+        const char* child;
+        int day;
+        PracticeVerdict verdict;
+    } earlier[] = {
+        {"ゆい", 0, PracticeVerdict::Right},       {"ゆい", 0, PracticeVerdict::CarryHint},
+        {"ゆい", 1, PracticeVerdict::Right},       {"はると", 0, PracticeVerdict::CarryHint},
+        {"はると", 1, PracticeVerdict::Right},     {"はると", 1, PracticeVerdict::HoursHint},
+        {"そうた", 1, PracticeVerdict::Right},     {"そうた", 2, PracticeVerdict::Right},
+        {"そうた", 2, PracticeVerdict::CarryHint},
+    };
+    std::int64_t when = kMorningMs;
+    for (const auto& [child, day, verdict] : earlier) {
+        when += 60'000;
+        record.Record(Attempt(child, when + day * kDayMs, verdict));
+    }
+}
+
+}  // namespace
+
+class RecordRealWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+        QVERIFY2(xtest::Available(), "the X server has no XTEST extension");
+    }
+
+    // A child picks its name, practises three problems, and the teacher's page then counts
+    // them with the child's earlier ones: all by real input on the real window.
+    void practiseUnderANameThenReadThePage() {
+        RecordFixture fixture;
+        FillEarlierDays(*fixture.record);
+        LessonDialogProbe lesson;
+        lesson.AttachPracticeRecord(fixture.record.get());
+        lesson.Create();
+        QWidget* window = lesson.GetSafeHwnd();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        InputScript naming;
+        ChooseFromMenu(naming, *window, QStringLiteral("なまえ…"));
+        naming.Then(
+            [] { return ModalWith(IDC_CHILDNAME_LIST) != nullptr; },
+            [] {
+                auto* list = qobject_cast<QListWidget*>(
+                    ModalWith(IDC_CHILDNAME_LIST)->Control(IDC_CHILDNAME_LIST));
+                QListWidgetItem* row =
+                    list->findItems(QStringLiteral("はると"), Qt::MatchExactly).front();
+                xtest::ClickAt(list->viewport()->mapToGlobal(list->visualItemRect(row).center()));
+            });
+        naming.Then(
+            [] {
+                DialogWindow* box = ModalWith(IDC_CHILDNAME_LIST);
+                auto* list =
+                    box ? qobject_cast<QListWidget*>(box->Control(IDC_CHILDNAME_LIST)) : nullptr;
+                return list && list->currentItem() &&
+                       list->currentItem()->text() == QStringLiteral("はると");
+            },
+            [] { xtest::ClickAt(CentreOf(ModalWith(IDC_CHILDNAME_LIST)->Control(IDOK))); });
+        QVERIFY(naming.Run());
+        QTRY_COMPARE(FieldText(lesson, IDC_CHILD_NAME), QStringLiteral("なまえ: はると"));
+
+        MessageBoxRecorder boxes;
+        for (const bool right : {true, false, true}) {
+            QVERIFY(ClickControl(lesson, IDC_PRACTICE));
+            const auto [hour, rightMinute] = RightAnswer(lesson.m_practice.Problem());
+            QVERIFY(ClickControl(lesson, IDC_HOUR_0 + hour));
+            QVERIFY(ClickControl(lesson,
+                                 IDC_MINUTE_0 + (right ? rightMinute : (rightMinute + 1) % 60)));
+            QVERIFY(ClickControl(lesson, IDC_STEP2_DRAW_HANDS));
+        }
+        QCOMPARE(boxes.Texts().size(), 3);
+
+        QList<QStringList> childRows;
+        QStringList skillRows;
+        InputScript reading;
+        ChooseFromMenu(reading, *window, QStringLiteral("きろく…"));
+        reading.Then([] { return ModalWith(IDC_RECORD_CHILDREN) != nullptr; },
+                     [&childRows] {
+                         auto* list = qobject_cast<QTreeWidget*>(
+                             ModalWith(IDC_RECORD_CHILDREN)->Control(IDC_RECORD_CHILDREN));
+                         for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                             childRows << QStringList{list->topLevelItem(row)->text(0),
+                                                      list->topLevelItem(row)->text(1),
+                                                      list->topLevelItem(row)->text(2)};
+                         }
+                         QTreeWidgetItem* harutoRow =
+                             list->findItems(QStringLiteral("はると"), Qt::MatchExactly).front();
+                         xtest::ClickAt(list->viewport()->mapToGlobal(
+                             list->visualItemRect(harutoRow).center()));
+                     });
+        reading.Then(
+            [] {
+                DialogWindow* page = ModalWith(IDC_RECORD_SKILLS);
+                return page && qobject_cast<QTreeWidget*>(page->Control(IDC_RECORD_SKILLS))
+                                       ->topLevelItemCount() > 0;
+            },
+            [&skillRows] {
+                DialogWindow* page = ModalWith(IDC_RECORD_SKILLS);
+                auto* skills = qobject_cast<QTreeWidget*>(page->Control(IDC_RECORD_SKILLS));
+                for (int row = 0; row < skills->topLevelItemCount(); ++row) {
+                    skillRows << skills->topLevelItem(row)->text(0);
+                }
+                if (const QByteArray path = qgetenv(kScreenshotVariable); !path.isEmpty()) {
+                    // The chart animates nothing, but the page must have been drawn.
+                    QTest::qWait(500);
+                    QProcess::execute(QStringLiteral("import"),
+                                      {QStringLiteral("-window"), QStringLiteral("root"),
+                                       QString::fromLocal8Bit(path)});
+                }
+                xtest::ClickAt(CentreOf(page->Control(IDOK)));
+            });
+        QVERIFY(reading.Run());
+
+        QCOMPARE(childRows, (QList<QStringList>{
+                                {"そうた", "3", "2"}, {"はると", "6", "3"}, {"ゆい", "3", "2"}}));
+        QCOMPARE(skillRows.front(), QStringLiteral("終わりの時刻を求める"));
+        QTRY_VERIFY(!ModalWith(IDC_RECORD_CHILDREN));
+    }
+};
+
+QTEST_MAIN(RecordRealWindowTest)
+#include "tst_record_real_window.moc"
