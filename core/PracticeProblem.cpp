@@ -13,6 +13,8 @@ constexpr int kEveryMinute = 1;
 constexpr int kHalfHours = 30;
 // The most a hand moves at a time, so that every five-minute time can be set.
 constexpr int kCoarsestHandStep = kFiveMinutes;
+// The last level that reads and sets clocks.
+constexpr int kLastLevelWithNumerals = 4;
 constexpr int kUnderAnHour = kMinutesPerHour - 1;
 // The animation of a longer time would outlast a young child's patience.
 constexpr int kTwoHours = 2 * kMinutesPerHour;
@@ -187,6 +189,10 @@ PracticeProblem PracticeDeck::Next(int level) {
 
 int PracticeDeck::HandStep(int level) {
     return std::min(RulesOf(level).minuteStep, kCoarsestHandStep);
+}
+
+bool PracticeDeck::ShowsNumerals(int level) {
+    return level <= kLastLevelWithNumerals;
 }
 
 int PracticeDeck::Draw(int count) {

@@ -17,6 +17,9 @@ enum class PracticeKind {
     Set,
 };
 
+// What a clock to read asks, on the screen and on paper.
+inline constexpr const char* kReadClockPrompt = "とけいを よもう。";
+
 // A problem posed to the child: `times` holds all three times as the lesson's solver gives
 // them, `unknown` the one the child must find. The others are shown in the fields, a time of
 // day by its dial hour. A clock read or set shows its time as the start, with no time gone by:
@@ -61,6 +64,10 @@ public:
     // The minutes a hand dragged or keyed at `level` moves by: the level's own step, but never
     // more than five minutes, so that any time of the level can be set.
     static int HandStep(int level);
+
+    // Whether faces at `level` show the numerals 1 to 12: below it a child is still learning
+    // where the numbers are.
+    static bool ShowsNumerals(int level);
 
 private:
     // 0 to count - 1, each equally likely.

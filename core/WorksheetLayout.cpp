@@ -38,6 +38,7 @@ constexpr const char* kAnswersHeading = "  こたえ";
 constexpr const char* kNumberLabel = "ばんごう ";
 constexpr const char* kNameLabel = "なまえ";
 constexpr const char* kSpace = " ";
+constexpr const char* kDrawHandsPrompt = "はりを かこう。";
 
 struct Grid {
     int columns;
@@ -91,24 +92,42 @@ std::string KnownText(const LessonTimes& t, TimeQuantity quantity) {
     }
 }
 
+// The boxes for a time's hours and minutes, with `hoursUnit` between them.
+ProblemLine AnswerLine(std::string label, const char* hoursUnit, const PracticeProblem& problem,
+                       bool answers) {
+    const PracticeAnswer answer = RightAnswer(problem);
+    const auto written = [answers](int value) {
+        return answers ? std::to_string(value) : std::string();
+    };
+    ProblemLine line;
+    if (!label.empty()) {
+        line.push_back({std::move(label), {}});
+    }
+    line.insert(
+        line.end(),
+        {{{}, written(answer.hour)}, {hoursUnit, {}}, {{}, written(answer.minute)}, {"分", {}}});
+    return line;
+}
+
 std::vector<ProblemLine> ProblemLines(const PracticeProblem& problem, bool answers) {
+    const LessonTimes& t = problem.times;
+    switch (problem.kind) {
+        case PracticeKind::Read:
+            return {{{kReadClockPrompt, {}}}, AnswerLine({}, "時", problem, answers)};
+        case PracticeKind::Set:
+            return {{{kDrawHandsPrompt, {}}}, {{TimeOfDayText(t.startHour, t.startMinute), {}}}};
+        case PracticeKind::Find:
+            break;
+    }
     std::vector<ProblemLine> lines;
     for (const QuantityWords& words : kQuantities) {
         if (words.quantity != problem.unknown) {
             lines.push_back(
-                {{std::string(words.label) + kSpace + KnownText(problem.times, words.quantity),
-                  {}}});
-            continue;
+                {{std::string(words.label) + kSpace + KnownText(t, words.quantity), {}}});
+        } else {
+            lines.push_back(
+                AnswerLine(std::string(words.label) + kSpace, words.hoursUnit, problem, answers));
         }
-        const PracticeAnswer answer = RightAnswer(problem);
-        const auto written = [answers](int value) {
-            return answers ? std::to_string(value) : std::string();
-        };
-        lines.push_back({{std::string(words.label) + kSpace, {}},
-                         {{}, written(answer.hour)},
-                         {words.hoursUnit, {}},
-                         {{}, written(answer.minute)},
-                         {"分", {}}});
     }
     return lines;
 }
@@ -155,8 +174,8 @@ SheetBox InnerBox(const SheetBox& box) {
             box.height - 2 * kCellPadding};
 }
 
-SheetCell LayOutCell(const PracticeProblem& problem, int number, const SheetBox& box, int font,
-                     bool answers, const SheetTextWidth& width) {
+SheetCell LayOutCell(const PracticeProblem& problem, int level, int number, const SheetBox& box,
+                     int font, bool answers, const SheetTextWidth& width) {
     SheetCell cell;
     cell.box = box;
     const SheetBox inner = InnerBox(box);
@@ -188,19 +207,31 @@ SheetCell LayOutCell(const PracticeProblem& problem, int number, const SheetBox&
         top += lineHeight;
     }
 
+    const LessonTimes& t = problem.times;
+    const int clocksTop = top + kInnerGap;
+    const bool numerals = PracticeDeck::ShowsNumerals(level);
+    if (problem.kind != PracticeKind::Find) {
+        // One clock, as large as the cell allows, for small hands to draw on.
+        const int side = std::min(inner.Bottom() - clocksTop, inner.width);
+        SheetClock clock{{inner.left + (inner.width - side) / 2, clocksTop, side, side}, numerals};
+        clock.hands = answers || problem.kind == PracticeKind::Read;
+        clock.hour = t.startHour;
+        clock.minute = t.startMinute;
+        cell.clocks = {clock};
+        return cell;
+    }
+
     // The ruler's place is kept on the problems' page too, so both pages match cell for cell.
     const int rulerHeight = box.height * kRulerShare / 100;
     const SheetBox rulerBox{inner.left, inner.Bottom() - rulerHeight, inner.width, rulerHeight};
-    const int clocksTop = top + kInnerGap;
     const int side = std::min(rulerBox.top - kInnerGap - clocksTop, (inner.width - kInnerGap) / 2);
     const int clocksLeft = inner.left + (inner.width - 2 * side - kInnerGap) / 2;
 
-    const LessonTimes& t = problem.times;
-    SheetClock start{{clocksLeft, clocksTop, side, side}};
+    SheetClock start{{clocksLeft, clocksTop, side, side}, numerals};
     start.hands = answers || problem.unknown != QuantityStart;
     start.hour = t.startHour;
     start.minute = t.startMinute;
-    SheetClock end{{clocksLeft + side + kInnerGap, clocksTop, side, side}};
+    SheetClock end{{clocksLeft + side + kInnerGap, clocksTop, side, side}, numerals};
     end.hands = answers || problem.unknown != QuantityEnd;
     end.trace = answers;
     end.hour = t.endHour;
@@ -283,7 +314,7 @@ SheetPage LayOutSheetPage(const WorksheetRequest& request,
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const int index = static_cast<int>(i);
         page.cells.push_back(LayOutCell(
-            problems[i], firstNumber + index,
+            problems[i], request.level, firstNumber + index,
             SheetGridCell(request.problemsPerPage, index, request.nameLine), font, answers, width));
     }
     return page;

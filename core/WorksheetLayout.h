@@ -47,11 +47,13 @@ struct SheetLine {
     int y2 = 0;
 };
 
-// A clock as the window draws it, scaled into `box`, a square: a face, the
-// hands at hour:minute when `hands`, and with `trace` the start's pink hand at startMinute
-// and the spiral of the minute hand's travel over `elapsedMinutes`, as on the screen's answer.
+// A clock as the window draws it, scaled into `box`, a square: a face, with the numerals 1 to
+// 12 when `numerals`, the hands at hour:minute when `hands`, and with `trace` the start's pink
+// hand at startMinute and the spiral of the minute hand's travel over `elapsedMinutes`, as on
+// the screen's answer.
 struct SheetClock {
     SheetBox box;
+    bool numerals = false;
     bool hands = false;
     bool trace = false;
     int hour = 0;
@@ -72,6 +74,8 @@ struct SheetRuler {
 
 // One problem: its number and the times as texts, the boxes to write the answer in (on an
 // answer page with the answer written in them), its clocks and, on an answer page, its ruler.
+// A clock to read has one clock with its hands and boxes for the time; a clock to set has the
+// time written and one clock without hands to draw them on, drawn in on the answer page.
 struct SheetCell {
     SheetBox box;
     std::vector<SheetText> texts;

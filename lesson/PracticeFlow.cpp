@@ -17,11 +17,8 @@
 namespace {
 
 constexpr const char* kAnswerPrompt = "こたえを入力します。";
-constexpr const char* kReadPrompt = "とけいを よもう。";
 constexpr const char* kSetPrompt = "とけいを あわせよう。";
 constexpr const char* kSetTimeClosing = "に あわせよう。";
-// Below it a child is still learning where the numbers are.
-constexpr int kLastLevelWithNumerals = 4;
 
 }  // namespace
 
@@ -32,7 +29,7 @@ void CPlumoraDlg::OnBnClickedPractice() {
 void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     ResetLesson();
     m_practice.Pose(problem);
-    m_bPracticeNumerals = m_practice.Score().Level() <= kLastLevelWithNumerals;
+    m_bPracticeNumerals = PracticeDeck::ShowsNumerals(m_practice.Score().Level());
     m_nHandStep = PracticeDeck::HandStep(m_practice.Score().Level());
     m_practicePosedAt = std::chrono::steady_clock::now();
 
@@ -72,7 +69,7 @@ void CPlumoraDlg::PoseClockProblem(const PracticeProblem& problem) {
     // Both are judged as the start's fields; a clock being set keeps them empty till then.
     m_nSolveFor = QuantityStart;
     if (problem.kind == PracticeKind::Read) {
-        m_strSolvePrompt = kReadPrompt;
+        m_strSolvePrompt = kReadClockPrompt;
         m_nInputTarget = QuantityStart;
         m_strInputPrompt = kAnswerPrompt;
     } else {

@@ -59,7 +59,7 @@ void DrawSheetClock(CPaperDC& dc, const SheetClock& clock) {
     dc.SetMapping({cx - kClockReach, kCentreY - kClockReach, cx + kClockReach + 1,
                    kCentreY + kClockReach + 1},
                   RectOf(clock.box));
-    DrawClockFace(dc, kFaceInset);
+    DrawClockFace(dc, kFaceInset, clock.numerals);
     if (clock.hands) {
         DrawHand(dc, cx, kHandColour, kHandWidth, kHourHandLength,
                  HourHandAngle(clock.hour, clock.minute));

@@ -156,6 +156,10 @@ private Q_SLOTS:
     void problemIsWrittenAsTheWindowWritesIt();
     void knownTimesHaveHandsAndAnswersHaveTheSpiral_data();
     void knownTimesHaveHandsAndAnswersHaveTheSpiral();
+    void clockToReadOrSetHasOneClock_data();
+    void clockToReadOrSetHasOneClock();
+    void facesShowNumeralsWhileClocksAreLearned_data();
+    void facesShowNumeralsWhileClocksAreLearned();
     void sameNumberDealsTheSameSheet_data();
     void sameNumberDealsTheSameSheet();
     void fileNameSaysLevelAndNumber();
@@ -315,6 +319,82 @@ void WorksheetTest::knownTimesHaveHandsAndAnswersHaveTheSpiral() {
         QCOMPARE(answered.clocks[i].box, asked.clocks[i].box);
     }
     QCOMPARE(answered.writeBoxes, asked.writeBoxes);
+}
+
+void WorksheetTest::clockToReadOrSetHasOneClock_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<int>("writeBoxes");
+    QTest::addColumn<Texts>("answers");
+    QTest::addColumn<bool>("handsToRead");
+    QTest::newRow("read: the hands, and boxes for the time")
+        << int(PracticeKind::Read) << Texts{"(1)", "とけいを よもう。", "時", "分"} << 2
+        << Texts{"3", "40"} << true;
+    QTest::newRow("set: the time, and a face to draw the hands on")
+        << int(PracticeKind::Set) << Texts{"(1)", "はりを かこう。", "3時40分"} << 0 << Texts{}
+        << false;
+}
+
+// A clock to read or set is one clock, larger than either of a pair, at the problem's time;
+// the answer page writes the time in or draws the hands, in the same places.
+void WorksheetTest::clockToReadOrSetHasOneClock() {
+    QFETCH(int, kind);
+    QFETCH(Texts, texts);
+    QFETCH(int, writeBoxes);
+    QFETCH(Texts, answers);
+    QFETCH(bool, handsToRead);
+    const LessonTimes shown{3, 40, 3, 40, 0, 0};
+    const PracticeProblem problem(QuantityStart, shown, static_cast<PracticeKind>(kind));
+    const WorksheetRequest request = Request(1, 8, 1);
+
+    const SheetCell asked = LayOutSheetPage(request, {problem}, 0, false, EmWidth).cells.front();
+    QCOMPARE(TextsOf(asked), texts);
+    QCOMPARE(asked.writeBoxes.size(), std::size_t(writeBoxes));
+    QVERIFY(asked.answers.empty());
+    QCOMPARE(asked.clocks.size(), std::size_t{1});
+    QCOMPARE(asked.clocks[0].hands, handsToRead);
+    QVERIFY(!asked.clocks[0].trace);
+    QVERIFY(!asked.ruler);
+    QVERIFY(CellFault(asked).isEmpty());
+    const PracticeProblem pair = Problem(QuantityEnd, {3, 40, 4, 0, 0, 20});
+    const SheetCell findCell = LayOutSheetPage(request, {pair}, 0, false, EmWidth).cells.front();
+    QVERIFY(asked.clocks[0].box.width > findCell.clocks[0].box.width);
+
+    const SheetCell answered = LayOutSheetPage(request, {problem}, 0, true, EmWidth).cells.front();
+    QCOMPARE(TextsOf(answered), texts);
+    QCOMPARE(AnswersOf(answered), answers);
+    QCOMPARE(answered.writeBoxes, asked.writeBoxes);
+    QCOMPARE(answered.clocks.size(), std::size_t{1});
+    QVERIFY(answered.clocks[0].hands);
+    QCOMPARE((std::pair{answered.clocks[0].hour, answered.clocks[0].minute}), (std::pair{3, 40}));
+    QCOMPARE(answered.clocks[0].box, asked.clocks[0].box);
+    QVERIFY(CellFault(answered).isEmpty());
+}
+
+void WorksheetTest::facesShowNumeralsWhileClocksAreLearned_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("numerals");
+    QTest::newRow("level 1") << 1 << true;
+    QTest::newRow("level 3, finding the end") << 3 << true;
+    QTest::newRow("level 4") << 4 << true;
+    QTest::newRow("level 5") << 5 << false;
+    QTest::newRow("level 8") << 8 << false;
+}
+
+// As on the screen: the numerals stand on every face up to the last level that reads clocks.
+void WorksheetTest::facesShowNumeralsWhileClocksAreLearned() {
+    QFETCH(int, level);
+    QFETCH(bool, numerals);
+    const WorksheetRequest request = Request(level, 6, 3);
+    for (const bool answers : {false, true}) {
+        const SheetPage page =
+            LayOutSheetPage(request, DealWorksheet(request).front(), 0, answers, EmWidth);
+        for (const SheetCell& cell : page.cells) {
+            for (const SheetClock& clock : cell.clocks) {
+                QCOMPARE(clock.numerals, numerals);
+            }
+        }
+    }
 }
 
 void WorksheetTest::sameNumberDealsTheSameSheet_data() {

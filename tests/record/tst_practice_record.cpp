@@ -226,7 +226,9 @@ void PracticeRecordTest::summariesFromTheFile() {
     QVERIFY(record.SetLevel("ゆい", 4));
 
     std::vector<ChildSummary> expected = SummarizeChildren(attempts);
-    expected.insert(expected.begin(), ChildSummary{"あおい"});
+    ChildSummary aoi;
+    aoi.child = "あおい";
+    expected.insert(expected.begin(), aoi);
     expected[1].level = 2;
     expected[2].level = 4;
     const std::vector<ChildSummary> summaries = record.ChildSummaries();

@@ -31,15 +31,26 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The known times as the sheet writes them, and the unknown as the solver finds it from them,
-// written as the answer page writes it into its boxes.
+// The words a problem begins with, the known times as the sheet writes them, and the unknown
+// as the solver finds it from them, written as the answer page writes it into its boxes. A
+// clock to set is answered by the hands drawn in, which no text shows.
 struct Expected {
+    QString first;
     QStringList known;
     QString answer;
 };
 
 Expected ExpectedOf(const PracticeProblem& problem) {
     const LessonTimes& given = problem.times;
+    const QString shown = Text(TimeOfDayText(given.startHour, given.startMinute));
+    switch (problem.kind) {
+        case PracticeKind::Read:
+            return {Squeezed(QString::fromUtf8(kReadClockPrompt)), {}, shown};
+        case PracticeKind::Set:
+            return {QStringLiteral("はりをかこう。"), {shown}, {}};
+        case PracticeKind::Find:
+            break;
+    }
     const QString start =
         QStringLiteral("はじまり") + Text(TimeOfDayText(given.startHour, given.startMinute));
     const QString elapsed = QStringLiteral("かかった時間") +
@@ -52,7 +63,8 @@ Expected ExpectedOf(const PracticeProblem& problem) {
             solved = {given.startHour,    given.startMinute,   0, 0,
                       given.elapsedHours, given.elapsedMinutes};
             SolveEnd(solved);
-            return {{start, elapsed},
+            return {QStringLiteral("はじまり"),
+                    {start, elapsed},
                     QStringLiteral("おわり%1時%2分")
                         .arg(DialHour(solved.endHour))
                         .arg(solved.endMinute)};
@@ -60,7 +72,8 @@ Expected ExpectedOf(const PracticeProblem& problem) {
             solved = {
                 given.startHour, given.startMinute, DialHour(given.endHour), given.endMinute, 0, 0};
             SolveElapsed(solved);
-            return {{start, end},
+            return {QStringLiteral("はじまり"),
+                    {start, end},
                     QStringLiteral("かかった時間%1時間%2分")
                         .arg(solved.elapsedHours)
                         .arg(solved.elapsedMinutes)};
@@ -72,7 +85,8 @@ Expected ExpectedOf(const PracticeProblem& problem) {
                       given.elapsedHours,
                       given.elapsedMinutes};
             SolveStart(solved);
-            return {{elapsed, end},
+            return {QStringLiteral("はじまり"),
+                    {elapsed, end},
                     QStringLiteral("はじまり%1時%2分")
                         .arg(DialHour(solved.startHour))
                         .arg(solved.startMinute)};
@@ -169,10 +183,11 @@ private:
 
 void WorksheetPdfTest::textHoldsTheProblemsAndTheSolversAnswers_data() {
     QTest::addColumn<WorksheetRequest>("request");
-    QTest::newRow("level 1, 6 problems, 1 page") << Request(1, 6, 1, 41);
+    QTest::newRow("level 1, 6 problems, 1 page, clocks to read and set") << Request(1, 6, 1, 41);
     QTest::newRow("level 3, 8 problems, 2 pages") << Request(3, 8, 2, 41);
-    QTest::newRow("level 4, 12 problems, 1 page, the start asked") << Request(4, 12, 1, 7);
-    QTest::newRow("level 5, 12 problems, 3 pages, any of the three") << Request(5, 12, 3, 2026);
+    QTest::newRow("level 4, 12 problems, 1 page, clocks at any minute") << Request(4, 12, 1, 7);
+    QTest::newRow("level 7, 12 problems, 1 page, the start asked") << Request(7, 12, 1, 7);
+    QTest::newRow("level 8, 12 problems, 3 pages, any of the three") << Request(8, 12, 3, 2026);
     WorksheetRequest withoutAnswers = Request(2, 6, 2, 5);
     withoutAnswers.answerPages = false;
     QTest::newRow("level 2, no answer pages") << withoutAnswers;
@@ -196,8 +211,9 @@ void WorksheetPdfTest::textHoldsTheProblemsAndTheSolversAnswers() {
         for (const PracticeProblem& problem : sheet[page]) {
             const Expected expected = ExpectedOf(problem);
             const QString tag = QStringLiteral("(%1)").arg(number++);
-            // Every problem's lines start with its start time, known or not.
-            QVERIFY2(problems.contains(tag + QStringLiteral("はじまり")), qPrintable(tag));
+            // A problem to find a time starts with its start, known or not; a clock to read or
+            // set with what to do.
+            QVERIFY2(problems.contains(tag + expected.first), qPrintable(tag + expected.first));
             for (const QString& known : expected.known) {
                 QVERIFY2(problems.contains(known), qPrintable(tag + known));
             }
@@ -212,18 +228,25 @@ void WorksheetPdfTest::textHoldsTheProblemsAndTheSolversAnswers() {
 }
 
 void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt_data() {
+    QTest::addColumn<int>("level");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("answers");
-    for (const int count : kWorksheetProblemCounts) {
-        QTest::addRow("%d problems, the problems' page", count) << count << false;
-        QTest::addRow("%d problems, the answers' page", count) << count << true;
+    // Level 3 finds the end on a pair of clocks; level 1 reads and sets one clock.
+    for (const int level : {3, 1}) {
+        for (const int count : kWorksheetProblemCounts) {
+            QTest::addRow("level %d, %d problems, the problems' page", level, count)
+                << level << count << false;
+            QTest::addRow("level %d, %d problems, the answers' page", level, count)
+                << level << count << true;
+        }
     }
 }
 
 void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt() {
+    QFETCH(int, level);
     QFETCH(int, count);
     QFETCH(bool, answers);
-    const WorksheetRequest request = Request(3, count, 1, 41);
+    const WorksheetRequest request = Request(level, count, 1, 41);
     const QString pdf = WritePdf(m_dir, request, "pixels.pdf");
     QVERIFY(!pdf.isEmpty());
     const QImage image = PdfPageImage(pdf, answers ? 2 : 1, kDpi);
@@ -269,8 +292,10 @@ void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt() {
         }
         // The spiral, in the screen's green, only on the answers' end clock.
         QCOMPARE(GreenPixels(image, PixelRect(cell.clocks[0].box)), 0);
-        const int green = GreenPixels(image, PixelRect(cell.clocks[1].box));
-        QVERIFY2(answers ? green > 0 : green == 0, qPrintable(QString::number(green)));
+        if (cell.clocks.size() == 2) {
+            const int green = GreenPixels(image, PixelRect(cell.clocks[1].box));
+            QVERIFY2(answers ? green > 0 : green == 0, qPrintable(QString::number(green)));
+        }
     }
 }
 
