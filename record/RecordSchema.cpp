@@ -45,8 +45,18 @@ constexpr std::array kVersion1 = {
 };
 static_assert(1349285229 == kRecordApplicationId);
 
+// Reading and setting clocks came in below and between the first five levels, which became 3
+// and 5 to 8: a child goes on at the same problems, and its earlier attempts keep their kind.
+constexpr std::array kVersion2 = {
+    "UPDATE child SET level = level + CASE level WHEN 1 THEN 2 ELSE 3 END"
+    " WHERE level BETWEEN 1 AND 5",
+    "UPDATE attempt SET level = level + CASE level WHEN 1 THEN 2 ELSE 3 END"
+    " WHERE level BETWEEN 1 AND 5",
+};
+
 constexpr std::array kMigrations = {
     Migration{1, kVersion1},
+    Migration{2, kVersion2},
 };
 static_assert(kMigrations.back().version == kRecordSchemaVersion);
 

@@ -49,6 +49,8 @@ class PracticeRecordTest : public QObject {
 private Q_SLOTS:
     void startsAtTheCurrentVersion_data();
     void startsAtTheCurrentVersion();
+    void firstVersionsLevelsAreRenumbered_data();
+    void firstVersionsLevelsAreRenumbered();
     void keepsAttemptsAcrossOpenings();
     void machineIdStaysWithTheFile();
     void addChild_data();
@@ -90,6 +92,43 @@ void PracticeRecordTest::startsAtTheCurrentVersion() {
     QCOMPARE(raw.Value(QStringLiteral("PRAGMA application_id")).toInt(), kRecordApplicationId);
     QCOMPARE(raw.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     QCOMPARE(raw.Value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+void PracticeRecordTest::firstVersionsLevelsAreRenumbered_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("the end under an hour") << 1 << 3;
+    QTest::newRow("the elapsed time") << 2 << 5;
+    QTest::newRow("across an o'clock") << 3 << 6;
+    QTest::newRow("the start") << 4 << 7;
+    QTest::newRow("any of the three") << 5 << 8;
+}
+
+// A file the first version wrote, whose five levels are now 3 and 5 to 8: its children go on
+// at the same problems, its attempts name the same levels, once, however often it is opened.
+void PracticeRecordTest::firstVersionsLevelsAreRenumbered() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QTemporaryDir dir;
+    {
+        SqlPracticeRecord record(dir.path());
+        QVERIFY(record.AddChild("はると") == std::nullopt);
+        QVERIFY(record.Record(MakeAttempt("はると", kSchoolDayMs)));
+    }
+    {
+        RawDatabase raw(RecordPath(dir.path()));
+        QVERIFY(raw.Exec(QStringLiteral("UPDATE child SET level = %1").arg(before)));
+        QVERIFY(raw.Exec(QStringLiteral("UPDATE attempt SET level = %1").arg(before)));
+        QVERIFY(raw.Exec(QStringLiteral("PRAGMA user_version = 1")));
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        SqlPracticeRecord record(dir.path());
+        QCOMPARE(record.StartState(), SqlPracticeRecord::Start::Opened);
+        QCOMPARE(record.Level("はると"), after);
+        QCOMPARE(record.Attempts(std::nullopt).front().level, after);
+    }
+    RawDatabase raw(RecordPath(dir.path()));
+    QCOMPARE(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), kRecordSchemaVersion);
 }
 
 void PracticeRecordTest::keepsAttemptsAcrossOpenings() {
