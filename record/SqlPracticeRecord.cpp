@@ -6,12 +6,14 @@
 #include "record/WriteTransaction.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <QVariant>
 
@@ -22,11 +24,16 @@ const QString SqlPracticeRecord::kFileName = QStringLiteral("practice-record.sql
 namespace {
 
 // Long enough for another copy of the program to finish any one transaction of its own.
-const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+constexpr int kBusyTimeoutMs = 10'000;
+const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+// Between two tries at what SQLite does not wait for by itself.
+constexpr int kBusyRetryMs = 5;
 const QString kMachineKey = QStringLiteral("machine");
 // Far more than a class's year of attempts; a larger file is not one of ours.
 constexpr qint64 kLargestImportBytes = 64 * 1024 * 1024;
-// SQLite's primary result codes for a file that is not a sound database.
+// SQLite's primary result codes: another connection holds the lock; a file that is not a sound
+// database.
+constexpr int kSqliteBusy = 5;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 // The files beside a database that belong to it.
@@ -38,10 +45,30 @@ const QString kAttemptColumns = QStringLiteral(
     "a.end_minute, a.elapsed_hours, a.elapsed_minutes, a.answer_hour, a.answer_minute, "
     "a.verdict, a.seconds");
 
-bool IsUnreadableError(const QSqlError& error) {
+// SQLite's primary result code of `error`, or -1 for an error SQLite did not give.
+int PrimaryCode(const QSqlError& error) {
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber) & 0xFF;
-    return isNumber && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
+    return isNumber ? code : -1;
+}
+
+bool IsUnreadableError(const QSqlError& error) {
+    const int code = PrimaryCode(error);
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+// Makes the file write-ahead logged. Two copies starting on a new file both switch it, which
+// takes the whole file for a moment; SQLite answers the second "busy" at once instead of calling
+// its busy handler, so the wait it would have had is waited here.
+bool SwitchToWal(QSqlQuery& query) {
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    while (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) {
+        if (PrimaryCode(query.lastError()) != kSqliteBusy || deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(kBusyRetryMs);
+    }
+    return query.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0;
 }
 
 QString FromUtf8(const std::string& text) {
@@ -213,8 +240,7 @@ SqlPracticeRecord::Opening SqlPracticeRecord::OpenFile() {
     if (query.value(0).toString() != QStringLiteral("ok")) {
         return Opening::Unreadable;
     }
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next() ||
-        query.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+    if (!SwitchToWal(query)) {
         return failed();
     }
     // A commit reaches the system before Record returns, so a killed program loses nothing it

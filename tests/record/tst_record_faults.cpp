@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void failedExportKeepsTheOldFile();
     void twoWritersKeepEveryRow_data();
     void twoWritersKeepEveryRow();
+    void startingWhileAnotherWritesTheNewFileWaits();
     void killedRightAfterRecordingKeepsTheRow();
 };
 
@@ -294,6 +297,26 @@ void RecordFaultsTest::twoWritersKeepEveryRow() {
     for (const QString& child : children) {
         QCOMPARE(record.Attempts(child.toStdString()).size(), std::size_t(kRowsPerWriter));
     }
+}
+
+// A new file that another copy is about to write, as two copies starting at once find it: the
+// switch to write-ahead logging waits for the other, as every write does, and the record opens.
+void RecordFaultsTest::startingWhileAnotherWritesTheNewFileWaits() {
+    QTemporaryDir dir;
+    std::promise<void> writing;
+    std::thread other([&dir, &writing] {
+        RawDatabase raw(RecordPath(dir.path()));
+        raw.Exec(QStringLiteral("BEGIN IMMEDIATE"));
+        writing.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        raw.Exec(QStringLiteral("COMMIT"));
+    });
+    writing.get_future().wait();
+    SqlPracticeRecord record(dir.path());
+    other.join();
+    QCOMPARE(TakeNotices(record), QStringList());
+    QCOMPARE(record.StartState(), SqlPracticeRecord::Start::Opened);
+    QVERIFY(record.Record(MakeAttempt("はると", kSchoolDayMs)));
 }
 
 void RecordFaultsTest::killedRightAfterRecordingKeepsTheRow() {
