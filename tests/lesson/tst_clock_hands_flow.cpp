@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 Q_DECLARE_METATYPE(PracticeProblem)
@@ -478,15 +479,16 @@ private Q_SLOTS:
     // A finger on a touch screen drags as the mouse does.
     void touchDragsLikeTheMouse() {
         const auto dialog = Posed(EndProblem(2, 0, 0, 50));
-        QPointingDevice* screen = QTest::createTouchDevice();
+        // Ours to delete; deleting it takes it off the system's devices.
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
         QWidget* canvas = Canvas(*dialog);
-        QTest::touchEvent(canvas, screen)
+        QTest::touchEvent(canvas, screen.get())
             .press(0, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 0, 130)), canvas);
         for (int minute = 5; minute <= 20; minute += 5) {
-            QTest::touchEvent(canvas, screen)
+            QTest::touchEvent(canvas, screen.get())
                 .move(0, OnCanvas(*dialog, OnDial(IDC_END_DIAL, minute, 100)), canvas);
         }
-        QTest::touchEvent(canvas, screen)
+        QTest::touchEvent(canvas, screen.get())
             .release(0, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 20, 100)), canvas);
         QCOMPARE(ShownTimes(*dialog), QStringLiteral("start 2:0 end 2:20 elapsed 0:50"));
     }
