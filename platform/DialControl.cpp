@@ -68,3 +68,10 @@ void DialControl::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
 }
+
+void DialControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        setVisible(isEnabled());
+    }
+}

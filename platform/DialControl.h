@@ -5,8 +5,10 @@
 
 // A clock face the user sets, as a control: it lies over the face drawn on the dialog's canvas,
 // draws only its focus frame, and lets the pointer through to the canvas, whose messages the
-// dialog already routes. It takes the focus only while enabled. A screen reader finds a dial
-// named for its clock, whose value is the time it shows, announced when it changes.
+// dialog already routes. It is there only while enabled, that is while its clock can be set:
+// otherwise the canvas's repaints have no widget over them, and the keyboard and a screen
+// reader find nothing to set. A screen reader finds a dial named for its clock, whose value is
+// the time it shows, announced when it changes.
 class DialControl final : public QWidget {
 public:
     explicit DialControl(QWidget* parent);
@@ -18,6 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString m_value;

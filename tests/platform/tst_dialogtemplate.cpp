@@ -165,9 +165,10 @@ void CompareLayout(UINT templateId, CDialogEx& dialog, const std::vector<Expecte
         }
         QCOMPARE(QRect(t.x, t.y, t.cx, t.cy), QRect(e.x, e.y, e.cx, e.cy));
         QCOMPARE(widgets[i]->geometry(), DialogRectToPixels(e.x, e.y, e.cx, e.cy));
-        // A dial takes input only while practice lets its clock move.
-        QVERIFY2(widgets[i]->isVisibleTo(dialog.GetSafeHwnd()) &&
-                     widgets[i]->isEnabled() == (e.kind != Dial),
+        // A dial is there only while practice lets its clock move; every other control always.
+        const bool present = e.kind != Dial;
+        QVERIFY2(widgets[i]->isVisibleTo(dialog.GetSafeHwnd()) == present &&
+                     widgets[i]->isEnabled() == present,
                  qPrintable(where));
     }
 }

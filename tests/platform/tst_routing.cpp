@@ -301,8 +301,8 @@ private Q_SLOTS:
             ++clicked;
         }
 
-        // The controls with the two clock dials, and the canvas under them.
-        QCOMPARE(clicked, 110 - 86 + 1);
+        // The controls but the two clock dials, hidden while no clock can move, and the canvas.
+        QCOMPARE(clicked, 110 - 2 - 86 + 1);
         const QStringList unexpected = before.Differences(LessonSnapshot::Take(*dialog));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
         QCOMPARE(boxes.Texts(), QStringList());
