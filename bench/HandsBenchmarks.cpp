@@ -1,5 +1,7 @@
 #include "support/LessonDialogProbe.h"
 
+#include "clock/ClockGeometry.h"
+#include "core/ClockHands.h"
 #include "core/PracticeProblem.h"
 #include "lesson/LessonConstants.h"
 #include "res/resource.h"
@@ -12,26 +14,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The end clock's centre and a radius along its minute hand, in client pixels.
-constexpr int kEndCentreX = 650;
-constexpr int kCentreY = 280;
+// How far from the end clock's centre the pointer holds its minute hand, in client pixels.
 constexpr int kGrabRadius = 120;
-constexpr double kPi = 3.14159265358979;
 
 // The longest spiral a drag can grow: from 0:01 the end goes on to 11:59, 718 minutes.
 constexpr int kStartMinute = 1;
 constexpr int kLastHour = 11;
 
-LPARAM PointerAt(double minute) {
-    const double radians = minute * 6 * kPi / 180;
-    return MAKELPARAM(static_cast<int>(kEndCentreX + kGrabRadius * std::sin(radians)),
-                      static_cast<int>(kCentreY - kGrabRadius * std::cos(radians)));
+LPARAM PointerAt(int minute) {
+    const ClockPoint at = PointOnClock(CentreXOfFace(kRightPanelX + kFaceInset),
+                                       AngleToRadians(MinuteHandAngle(minute)), kGrabRadius);
+    return MAKELPARAM(at.x, at.y);
 }
 
 void PresentRepaint() {
