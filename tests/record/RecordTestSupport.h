@@ -43,6 +43,15 @@ public:
         QSqlQuery query(m_db);
         return query.exec(statement);
     }
+    // With `values` bound to the statement's placeholders, in order.
+    bool Exec(const QString& statement, const QVariantList& values) {
+        QSqlQuery query(m_db);
+        query.prepare(statement);
+        for (const QVariant& value : values) {
+            query.addBindValue(value);
+        }
+        return query.exec();
+    }
 
 private:
     QString m_name;

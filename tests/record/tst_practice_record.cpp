@@ -117,8 +117,8 @@ void PracticeRecordTest::firstVersionsLevelsAreRenumbered() {
     }
     {
         RawDatabase raw(RecordPath(dir.path()));
-        QVERIFY(raw.Exec(QStringLiteral("UPDATE child SET level = %1").arg(before)));
-        QVERIFY(raw.Exec(QStringLiteral("UPDATE attempt SET level = %1").arg(before)));
+        QVERIFY(raw.Exec(QStringLiteral("UPDATE child SET level = ?"), {before}));
+        QVERIFY(raw.Exec(QStringLiteral("UPDATE attempt SET level = ?"), {before}));
         QVERIFY(raw.Exec(QStringLiteral("PRAGMA user_version = 1")));
     }
     for (int opening = 0; opening < 2; ++opening) {
