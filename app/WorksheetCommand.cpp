@@ -1,7 +1,7 @@
 #include "app/WorksheetCommand.h"
 
 #include "core/WorksheetCommandLine.h"
-#include "lesson/WorksheetPages.h"
+#include "paper/WorksheetPages.h"
 #include "platform/WinMain.h"
 
 #include <cstdio>

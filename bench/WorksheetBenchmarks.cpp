@@ -1,7 +1,7 @@
 #include "TableRow.h"
 
 #include "core/Worksheet.h"
-#include "lesson/WorksheetPages.h"
+#include "paper/WorksheetPages.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

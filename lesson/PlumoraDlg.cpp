@@ -4,9 +4,9 @@
 #include "lesson/AboutDlg.h"
 #include "lesson/ChildNameDlg.h"
 #include "lesson/LessonConstants.h"
-#include "lesson/RecordDlg.h"
+#include "teacher/RecordDlg.h"
 #include "platform/AfxMessageBox.h"
-#include "lesson/WorksheetDlg.h"
+#include "paper/WorksheetDlg.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 

@@ -1,10 +1,10 @@
-#include "lesson/RecordDlg.h"
+#include "teacher/RecordDlg.h"
 
 #include "core/PracticeProblem.h"
 #include "core/PracticeRecord.h"
 #include "core/RecordKeys.h"
 #include "core/UtcTime.h"
-#include "lesson/GrownUpGateDlg.h"
+#include "teacher/GrownUpGateDlg.h"
 #include "platform/AfxMessageBox.h"
 #include "platform/CFileDialog.h"
 #include "platform/CPdfReport.h"

@@ -1,4 +1,4 @@
-#include "lesson/GrownUpGateDlg.h"
+#include "teacher/GrownUpGateDlg.h"
 
 #include "res/resource.h"
 

@@ -1,5 +1,5 @@
 #include "core/GrownUpQuestion.h"
-#include "lesson/RecordDlg.h"
+#include "teacher/RecordDlg.h"
 #include "platform/CFileDialog.h"
 #include "platform/ControlText.h"
 #include "platform/DialogWindow.h"

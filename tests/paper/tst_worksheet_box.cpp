@@ -1,7 +1,7 @@
 #include "PdfTools.h"
 
 #include "core/PracticeProblem.h"
-#include "lesson/WorksheetDlg.h"
+#include "paper/WorksheetDlg.h"
 #include "res/resource.h"
 #include "support/DialogFixture.h"
 #include "support/MessageBoxRecorder.h"

@@ -1,4 +1,4 @@
-#include "lesson/WorksheetPages.h"
+#include "paper/WorksheetPages.h"
 
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"

@@ -4,7 +4,7 @@
 #include "core/TimeText.h"
 #include "core/Worksheet.h"
 #include "core/WorksheetLayout.h"
-#include "lesson/WorksheetPages.h"
+#include "paper/WorksheetPages.h"
 #include "clock/ClockStyle.h"
 #include "platform/CPaperDC.h"
 #include "platform/CPrintDialog.h"

@@ -1,8 +1,8 @@
-#include "lesson/WorksheetDlg.h"
+#include "paper/WorksheetDlg.h"
 
 #include "clock/ClockStyle.h"
 #include "core/WorksheetCommandLine.h"
-#include "lesson/WorksheetPages.h"
+#include "paper/WorksheetPages.h"
 #include "platform/AfxMessageBox.h"
 #include "platform/CFileDialog.h"
 #include "platform/CPaperDC.h"
