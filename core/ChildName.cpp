@@ -6,23 +6,9 @@
 
 namespace {
 
-bool IsSpace(char32_t c) {
-    return c == U' ' || c == U'\u3000' || c == U'\u00A0';
-}
-
 // Unicode's Cc category, and the two separators that break a line as well.
 bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == U'\u2028' || c == U'\u2029';
-}
-
-std::u32string_view Trimmed(std::u32string_view text) {
-    while (!text.empty() && IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 }  // namespace
@@ -38,7 +24,7 @@ std::optional<NameRule> CheckChildName(std::string_view name) {
     if (std::any_of(decoded->begin(), decoded->end(), IsControl)) {
         return NameRule::ControlCharacter;
     }
-    const std::u32string_view trimmed = Trimmed(*decoded);
+    const std::u32string_view trimmed = TrimTypedSpaces(*decoded);
     if (trimmed.empty()) {
         return NameRule::OnlySpaces;
     }
@@ -53,5 +39,5 @@ std::string TrimmedName(std::string_view name) {
     if (!decoded) {
         return std::string(name);
     }
-    return EncodeUtf8(Trimmed(*decoded));
+    return EncodeUtf8(TrimTypedSpaces(*decoded));
 }

@@ -4,6 +4,8 @@
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kRightText = "せいかい！";
@@ -18,33 +20,57 @@ constexpr const char* kNoElapsedHoursText =
     "「時間」も入力しましょう。1時間より みじかいときは 0 です。";
 constexpr const char* kNoMinuteText = "「分」も入力しましょう。ちょうどのときは 0 です。";
 
-constexpr const char* kSwappedHandsHint = "みじかいはりが「時」、ながいはりが「分」だよ。";
-
 constexpr int kMinutesPerNumber = 5;
-constexpr int kNumbersOnDial = 12;
 constexpr int kHalfHour = 30;
-
-// The number on the dial an hour hand reaches at `hour` o'clock, 12 at the top.
-int NumberOfHour(int hour) {
-    const int number = DialHour(hour);
-    return number == 0 ? kNumbersOnDial : number;
-}
+// Counting by fives is shown up to this many numbers, then left to go on ("5、10、15…").
+constexpr int kFivesShown = 3;
 
 bool SameDialHour(int a, int b) {
     return DialHour(a) == DialHour(b);
 }
 
-// The minutes that, in `problem`, are the number its minute hand points at taken for minutes
-// or the other way round: the number and the minutes it stands for.
-struct NumberAndMinutes {
-    int number;
-    int minutes;
-};
-NumberAndMinutes ConfusedNumber(int minute) {
-    if (minute % kMinutesPerNumber == 0) {
-        return {minute / kMinutesPerNumber, minute};
+// "5、10、15…と 5ずつ かぞえて ": the count of fives that takes a child from 12 to the number
+// `number`, for children who have not learned to multiply. Nothing to count for the first.
+std::string CountByFives(int number) {
+    if (number <= 1) {
+        return "";
     }
-    return {minute, minute * kMinutesPerNumber};
+    std::string text;
+    for (int n = 1; n <= std::min(number, kFivesShown); ++n) {
+        text += (n > 1 ? "、" : "") + std::to_string(n * kMinutesPerNumber);
+    }
+    if (number > kFivesShown) {
+        text += "…";
+    }
+    return text + "と " + std::to_string(kMinutesPerNumber) + "ずつ かぞえて ";
+}
+
+// Where the hour hand stands at `hour`:`minute`, as the child should have placed it: on the
+// number at o'clock, otherwise between it and the next.
+std::string HourHandPlaceText(int hour, int minute) {
+    std::string text = ClockTimeText(hour, minute) + "の みじかいはりは、";
+    if (minute == 0) {
+        return text + "ちょうど " + std::to_string(ClockHour(hour)) + "を さすよ。";
+    }
+    return text + std::to_string(ClockHour(hour)) + "と " + std::to_string(ClockHour(hour + 1)) +
+           "の あいだだよ。";
+}
+
+// The number the minute hand was at, or taken to be at, and the minutes it stands for: the
+// smaller of the answer's and the child's minutes is the number, the larger its minutes.
+std::string NumberAsMinutesText(const PracticeProblem& problem, int rightMinute, int childMinute) {
+    const int number = std::min(rightMinute, childMinute);
+    const std::string minutes = std::to_string(number * kMinutesPerNumber) + "分";
+    const std::string numberText = std::to_string(number);
+    if (problem.kind == PracticeKind::Read) {
+        return "ながいはりが " + numberText + "なら、" + CountByFives(number) + minutes + "だよ。";
+    }
+    // Set on the number for as many minutes, or on as many minutes for the number.
+    if (childMinute > rightMinute) {
+        return "ながいはりを " + numberText + "に あわせると、" + CountByFives(number) + minutes +
+               "だよ。";
+    }
+    return minutes + "は、ながいはりを " + CountByFives(number) + numberText + "に あわせよう。";
 }
 
 PracticeVerdict JudgeClock(const PracticeProblem& problem, int hour, int minute) {
@@ -72,7 +98,7 @@ PracticeVerdict JudgeClock(const PracticeProblem& problem, int hour, int minute)
     if (hoursRight) {
         return PracticeVerdict::MinutesHint;
     }
-    return PracticeVerdict::HandsHint;
+    return PracticeVerdict::HowToReadHint;
 }
 
 // A time of day's hours go round the dial: the hour after 11 is 0.
@@ -113,6 +139,18 @@ bool CountsTheWrongWay(const PracticeProblem& problem, int hour, int minute) {
     return hour == wrong / kMinutesPerHour && minute == wrong % kMinutesPerHour;
 }
 
+// The minutes carried into the hour, and the hour not moved on.
+bool ForgetsTheCarry(const PracticeProblem& problem, int hour, int minute) {
+    const PracticeAnswer right = RightAnswer(problem);
+    return Carries(problem) && minute == right.minute && HourAfter(problem, hour) == right.hour;
+}
+
+// An hour broken into 60 minutes and the minutes worked out right, but the hour not taken away.
+bool KeepsTheBrokenHour(const PracticeProblem& problem, int hour, int minute) {
+    const PracticeAnswer right = RightAnswer(problem);
+    return Borrows(problem) && minute == right.minute && hour == HourAfter(problem, right.hour);
+}
+
 bool IsNearMiss(PracticeVerdict verdict) {
     switch (verdict) {
         case PracticeVerdict::CarryHint:
@@ -127,14 +165,18 @@ bool IsNearMiss(PracticeVerdict verdict) {
         case PracticeVerdict::WrongWayHint:
         case PracticeVerdict::SwappedHandsHint:
         case PracticeVerdict::NumberAsMinutesHint:
+        case PracticeVerdict::HowToReadHint:
             return false;
     }
     return false;
 }
 
-// An elapsed time counts its hours in 時間, a time of day in 時.
-std::string HintText(const PracticeProblem& problem, PracticeVerdict verdict) {
+// An elapsed time counts its hours in 時間, a time of day in 時. A clock set has its own words,
+// about the hands as the child placed them, wherever reading words would not fit.
+std::string HintText(const PracticeProblem& problem, PracticeAnswer answer,
+                     PracticeVerdict verdict) {
     const bool elapsed = problem.unknown == QuantityElapsed;
+    const bool set = problem.kind == PracticeKind::Set;
     const PracticeAnswer right = RightAnswer(problem);
     switch (verdict) {
         case PracticeVerdict::CarryHint:
@@ -142,9 +184,15 @@ std::string HintText(const PracticeProblem& problem, PracticeVerdict verdict) {
         case PracticeVerdict::BorrowHint:
             return "分がひけないときは、1時間を60分にしてかんがえよう。";
         case PracticeVerdict::HoursHint:
+            if (set) {
+                return "ながいはりは あっているよ。" + HourHandPlaceText(right.hour, right.minute);
+            }
             return elapsed ? "分はあっているよ。時間をもういちどかぞえよう。"
                            : "分はあっているよ。時をもういちどかぞえよう。";
         case PracticeVerdict::MinutesHint:
+            if (set) {
+                return "みじかいはりは あっているよ。ながいはりを もういちど あわせよう。";
+            }
             return elapsed ? "時間はあっているよ。分をもういちどかぞえよう。"
                            : "時はあっているよ。分をもういちどかぞえよう。";
         case PracticeVerdict::HandsHint:
@@ -155,15 +203,19 @@ std::string HintText(const PracticeProblem& problem, PracticeVerdict verdict) {
             return problem.unknown == QuantityStart ? "はじまりは おわりより まえの 時こくだよ。"
                                                     : "おわりは はじまりより あとの 時こくだよ。";
         case PracticeVerdict::SwappedHandsHint:
-            return kSwappedHandsHint;
-        case PracticeVerdict::NumberAsMinutesHint: {
-            const NumberAndMinutes confused = ConfusedNumber(right.minute);
-            return "ながいはりが " + std::to_string(confused.number) + "を さしていたら " +
-                   std::to_string(confused.minutes) + "分。すうじの 5ばいが 分だよ。";
-        }
+            return set ? "みじかいはりと ながいはりが いれかわっているよ。"
+                       : "みじかいはりが「時」、ながいはりが「分」だよ。";
+        case PracticeVerdict::NumberAsMinutesHint:
+            return NumberAsMinutesText(problem, right.minute, answer.minute);
         case PracticeVerdict::NextHourHint:
-            return "みじかいはりは まだ " + std::to_string(NumberOfHour(right.hour + 1)) +
+            if (set) {
+                return HourHandPlaceText(right.hour, right.minute);
+            }
+            return "みじかいはりは まだ " + std::to_string(ClockHour(right.hour + 1)) +
                    "に とどいていないよ。";
+        case PracticeVerdict::HowToReadHint:
+            return set ? "みじかいはりで「時」、ながいはりで「分」を あわせよう。"
+                       : "みじかいはりで「時」、ながいはりで「分」を よもう。";
         case PracticeVerdict::Right:
             break;
     }
@@ -172,7 +224,7 @@ std::string HintText(const PracticeProblem& problem, PracticeVerdict verdict) {
 
 std::string AnswerText(const PracticeProblem& problem, PracticeAnswer answer) {
     return problem.unknown == QuantityElapsed ? DurationText(answer.hour, answer.minute)
-                                              : TimeOfDayText(answer.hour, answer.minute);
+                                              : ClockTimeText(answer.hour, answer.minute);
 }
 
 }  // namespace
@@ -204,12 +256,19 @@ PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute
         return PracticeVerdict::ElapsedIsATimeHint;
     }
     if (CountsTheWrongWay(problem, hour, minute)) {
-        return PracticeVerdict::WrongWayHint;
+        // Half an hour, or six and a half, counted the wrong way ends where the hour left
+        // behind by a carry or a borrow does: the slip is the likelier mistake.
+        if (ForgetsTheCarry(problem, hour, minute)) {
+            return PracticeVerdict::CarryHint;
+        }
+        return KeepsTheBrokenHour(problem, hour, minute) ? PracticeVerdict::BorrowHint
+                                                         : PracticeVerdict::WrongWayHint;
     }
-    if (minutesRight && HourAfter(problem, hour) == right.hour && Carries(problem)) {
+    if (ForgetsTheCarry(problem, hour, minute)) {
         return PracticeVerdict::CarryHint;
     }
-    // With the minutes right there was no borrowing to get wrong, whatever the hour says.
+    // Unless it is also the wrong way's answer, one with the minutes right is told its minutes
+    // are right: the hours alone are to count again, whatever a borrow did to them.
     if (!minutesRight &&
         (hour == HourAfter(problem, right.hour) || minute == ReversedMinutes(problem)) &&
         Borrows(problem)) {
@@ -232,7 +291,7 @@ std::string VerdictText(const PracticeProblem& problem, PracticeAnswer answer,
     const std::string opening = IsNearMiss(verdict) ? kNearMissOpening : "";
     return opening + kAnswerOpening + AnswerText(problem, RightAnswer(problem)) +
            kChildAnswerOpening + AnswerText(problem, answer) + kAnswerClosing +
-           HintText(problem, verdict);
+           HintText(problem, answer, verdict);
 }
 
 std::optional<std::string> MissingAnswerText(const PracticeProblem& problem, bool hourEmpty,

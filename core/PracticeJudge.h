@@ -16,7 +16,8 @@ enum class PracticeVerdict {
     HoursHint,
     // The hours are right.
     MinutesHint,
-    // Nothing to go on but watching the hands move.
+    // A time to find with nothing to go on but watching the hands move, as (3) shows them once
+    // the answer is judged.
     HandsHint,
     // An elapsed time answered with the start or the end time as the fields write it.
     ElapsedIsATimeHint,
@@ -32,9 +33,12 @@ enum class PracticeVerdict {
     // The next hour read or set where the minutes are 30 or more and the hour hand is already
     // near the next number.
     NextHourHint,
+    // A clock read or set with neither the hour nor the minutes right and no known mistake:
+    // which hand tells which.
+    HowToReadHint,
 };
 // A verdict added after the last one moves this count with it.
-inline constexpr int kPracticeVerdictCount = static_cast<int>(PracticeVerdict::NextHourHint) + 1;
+inline constexpr int kPracticeVerdictCount = static_cast<int>(PracticeVerdict::HowToReadHint) + 1;
 
 // The unknown as its fields read when it is answered: a time of day by its dial hour.
 struct PracticeAnswer {
@@ -49,7 +53,8 @@ PracticeAnswer RightAnswer(const PracticeProblem& problem);
 PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute);
 
 // The message for the child: praise, or the right answer and the child's own with the hint on
-// the line below. "おしい！" opens it only where the hint names a near miss.
+// the line below. "おしい！" opens it only where the hint names a near miss. A time of day is
+// written as a clock is read, 12時 at the top; a clock set is told about the hands as placed.
 std::string VerdictText(const PracticeProblem& problem, PracticeAnswer answer,
                         PracticeVerdict verdict);
 

@@ -140,6 +140,25 @@ PracticeProblem::PracticeProblem(TimeQuantity unknown, const LessonTimes& times,
     }
 }
 
+const char* PracticePrompt(const PracticeProblem& problem) {
+    switch (problem.kind) {
+        case PracticeKind::Read:
+            return kReadClockPrompt;
+        case PracticeKind::Set:
+            return "とけいを あわせよう。";
+        case PracticeKind::Find:
+            break;
+    }
+    switch (problem.unknown) {
+        case QuantityElapsed:
+            return "かかった 時間を もとめよう。";
+        case QuantityEnd:
+            return "おわりの 時こくを もとめよう。";
+        default:
+            return "はじまりの 時こくを もとめよう。";
+    }
+}
+
 bool Carries(const PracticeProblem& problem) {
     const LessonTimes& t = problem.times;
     return problem.unknown == QuantityEnd && t.startMinute + t.elapsedMinutes >= kMinutesPerHour;

@@ -37,6 +37,10 @@ struct PracticeProblem {
     friend bool operator==(const PracticeProblem&, const PracticeProblem&) = default;
 };
 
+// What a posed problem asks in the box at the top right, in kana and the kanji a child reads
+// (時, 分, 時間): the time to find, or the clock to read or set.
+const char* PracticePrompt(const PracticeProblem& problem);
+
 // Whether working the problem out takes the minutes across an o'clock: adding up to the end
 // carries into the hour, taking away to find the elapsed time or the start borrows from it.
 bool Carries(const PracticeProblem& problem);

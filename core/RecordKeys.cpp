@@ -41,6 +41,9 @@ constexpr std::array kVerdictRows = {
     VerdictRow{PracticeVerdict::NumberAsMinutesHint, "number-as-minutes",
                "長針の指す数字をそのまま分とした"},
     VerdictRow{PracticeVerdict::NextHourHint, "next-hour", "短針が次の数字に届く前に次の時とした"},
+    // Files written before this hint came in keep such answers as "hands", read as they were.
+    VerdictRow{PracticeVerdict::HowToReadHint, "how-to-read",
+               "時も分もまちがい（短針で時、長針で分を読む）"},
 };
 static_assert(kSkillRows.size() == kPracticeSkillCount);
 static_assert(kVerdictRows.size() == kPracticeVerdictCount);

@@ -101,7 +101,7 @@ int RightHalf(int width) {
 }  // namespace
 
 RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes, const RulerBox& strip,
-                            const TextWidth& textWidth) {
+                            const TextWidth& textWidth, TimeOfDayWriter timeOfDayText) {
     RulerLayout layout;
     const int pieceLabelTop = strip.top + (strip.height - kContentHeight) / 2;
     layout.tickTop = pieceLabelTop + kLabelHeight + kRowGap;
@@ -113,7 +113,7 @@ RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes, co
     const std::vector<TickTime> times = TickTimes(startHour, startMinute, totalMinutes);
     std::vector<std::string> tickTexts;
     for (const TickTime& time : times) {
-        tickTexts.push_back(TimeOfDayText(time.hour, time.minute));
+        tickTexts.push_back(timeOfDayText(time.hour, time.minute));
     }
 
     // A piece needs room for its own length and for the times at its two ends.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TimeText.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,6 +63,10 @@ struct RulerLayout {
 // window measures with its real font; the layout itself needs no window.
 using TextWidth = std::function<int(std::string_view utf8)>;
 
+// How a tick's time of day is written: TimeOfDayText as the keyed lesson writes it, or
+// ClockTimeText where practice and paper write a time as a clock is read.
+using TimeOfDayWriter = std::string (*)(int hour, int minute);
+
 // `startHour` is a time of day's hour, also on the dial's next turn (12 to 23); `startMinute`
 // is 0 to 59 and `totalMinutes` is not negative. The ruler is centred vertically in `strip`, which
 // must be high enough for three rows of text and the ticks between them, as the window's strip
@@ -69,7 +75,8 @@ using TextWidth = std::function<int(std::string_view utf8)>;
 // minutes wherever their labels have room; otherwise the short ones are widened just enough,
 // and never beyond a longer one.
 RulerLayout LayoutTimeRuler(int startHour, int startMinute, int totalMinutes, const RulerBox& strip,
-                            const TextWidth& textWidth);
+                            const TextWidth& textWidth,
+                            TimeOfDayWriter timeOfDayText = &TimeOfDayText);
 
 // Where the marker of an animated time stands: linear within each piece, on a tick at that
 // tick's minute. Minutes outside the ruler keep it at the nearer end.

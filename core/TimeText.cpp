@@ -1,13 +1,22 @@
 #include "core/TimeText.h"
 
 #include "core/TimeSolver.h"
+#include "core/TimeUnits.h"
 
-std::string TimeOfDayText(int hour, int minute) {
-    std::string text = std::to_string(DialHour(hour)) + "時";
+namespace {
+
+std::string HourAndMinuteText(int hour, int minute) {
+    std::string text = std::to_string(hour) + "時";
     if (minute != 0) {
         text += std::to_string(minute) + "分";
     }
     return text;
+}
+
+}  // namespace
+
+std::string TimeOfDayText(int hour, int minute) {
+    return HourAndMinuteText(DialHour(hour), minute);
 }
 
 std::string DurationText(int hours, int minutes) {
@@ -19,4 +28,13 @@ std::string DurationText(int hours, int minutes) {
         text += std::to_string(minutes) + "分";
     }
     return text;
+}
+
+int ClockHour(int hour) {
+    const int dialHour = DialHour(hour);
+    return dialHour == 0 ? kHoursPerTurn : dialHour;
+}
+
+std::string ClockTimeText(int hour, int minute) {
+    return HourAndMinuteText(ClockHour(hour), minute);
 }

@@ -8,6 +8,10 @@ constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 
+bool IsTypedSpace(char32_t c) {
+    return c == U' ' || c == U'\u3000' || c == U'\u00A0';
+}
+
 struct LeadByte {
     unsigned char mask;
     unsigned char value;
@@ -80,4 +84,14 @@ std::string EncodeUtf8(std::u32string_view text) {
         }
     }
     return encoded;
+}
+
+std::u32string_view TrimTypedSpaces(std::u32string_view text) {
+    while (!text.empty() && IsTypedSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsTypedSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }

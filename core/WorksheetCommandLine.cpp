@@ -1,7 +1,8 @@
 #include "core/WorksheetCommandLine.h"
 
+#include "core/TypedNumber.h"
+
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -14,32 +15,12 @@ constexpr const char* kOutputOption = "-o";
 constexpr const char* kNoAnswersOption = "--no-answers";
 constexpr const char* kNoNameOption = "--no-name";
 
-std::optional<int> NumberBetween(const std::string& text, int least, int most) {
-    const std::optional<std::uint32_t> value = ParseSheetNumber(text);
-    if (!value || *value < static_cast<std::uint32_t>(least) ||
-        *value > static_cast<std::uint32_t>(most)) {
-        return std::nullopt;
-    }
-    return static_cast<int>(*value);
-}
-
 WorksheetCommandError RangeError(const char* option, int least, int most) {
     return {std::string(option) + " には " + std::to_string(least) + " から " +
             std::to_string(most) + " までの数を指定してください。"};
 }
 
 }  // namespace
-
-std::optional<std::uint32_t> ParseSheetNumber(const std::string& text) {
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
-        stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 bool AsksForWorksheet(const std::vector<std::string>& arguments) {
     return std::find(arguments.begin(), arguments.end(), kWorksheetOption) != arguments.end();
@@ -80,26 +61,28 @@ std::variant<WorksheetCommand, WorksheetCommandError> ParseWorksheetCommandLine(
             command.outputPath = value;
             hasOutput = true;
         } else if (option == kLevelOption) {
-            const auto level = NumberBetween(value, kFirstPracticeLevel, kLastPracticeLevel);
+            const auto level =
+                ParseTypedNumberBetween(value, kFirstPracticeLevel, kLastPracticeLevel);
             if (!level) {
                 return RangeError(kLevelOption, kFirstPracticeLevel, kLastPracticeLevel);
             }
             command.request.level = *level;
         } else if (option == kProblemsOption) {
-            const auto count = NumberBetween(value, 0, kWorksheetProblemCounts.back());
+            const auto count = ParseTypedNumberBetween(value, 0, kWorksheetProblemCounts.back());
             if (!count || !IsWorksheetProblemCount(*count)) {
                 return WorksheetCommandError{std::string(kProblemsOption) +
                                              " には 6、8、12 のどれかを指定してください。"};
             }
             command.request.problemsPerPage = *count;
         } else if (option == kPagesOption) {
-            const auto pages = NumberBetween(value, kFewestWorksheetPages, kMostWorksheetPages);
+            const auto pages =
+                ParseTypedNumberBetween(value, kFewestWorksheetPages, kMostWorksheetPages);
             if (!pages) {
                 return RangeError(kPagesOption, kFewestWorksheetPages, kMostWorksheetPages);
             }
             command.request.pages = *pages;
         } else {
-            const auto seed = ParseSheetNumber(value);
+            const auto seed = ParseTypedNumber(value);
             if (!seed) {
                 return WorksheetCommandError{
                     std::string(kSeedOption) +

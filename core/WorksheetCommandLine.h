@@ -2,8 +2,6 @@
 
 #include "core/Worksheet.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,9 +14,6 @@ inline constexpr const char* kWorksheetOption = "--worksheet";
 
 // Whether the arguments after the program's name ask for a worksheet.
 bool AsksForWorksheet(const std::vector<std::string>& arguments);
-
-// A sheet's number as typed: digits only, no sign or space, up to 4294967295.
-std::optional<std::uint32_t> ParseSheetNumber(const std::string& text);
 
 struct WorksheetCommand {
     WorksheetRequest request;

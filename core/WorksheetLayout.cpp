@@ -84,18 +84,22 @@ constexpr std::array kQuantities = {
 std::string KnownText(const LessonTimes& t, TimeQuantity quantity) {
     switch (quantity) {
         case QuantityStart:
-            return TimeOfDayText(t.startHour, t.startMinute);
+            return ClockTimeText(t.startHour, t.startMinute);
         case QuantityElapsed:
             return DurationText(t.elapsedHours, t.elapsedMinutes);
         default:
-            return TimeOfDayText(t.endHour, t.endMinute);
+            return ClockTimeText(t.endHour, t.endMinute);
     }
 }
 
-// The boxes for a time's hours and minutes, with `hoursUnit` between them.
+// The boxes for a time's hours and minutes, with `hoursUnit` between them; a time of day's hour
+// as a clock is read, 12 at the top.
 ProblemLine AnswerLine(std::string label, const char* hoursUnit, const PracticeProblem& problem,
                        bool answers) {
-    const PracticeAnswer answer = RightAnswer(problem);
+    PracticeAnswer answer = RightAnswer(problem);
+    if (problem.unknown != QuantityElapsed) {
+        answer.hour = ClockHour(answer.hour);
+    }
     const auto written = [answers](int value) {
         return answers ? std::to_string(value) : std::string();
     };
@@ -115,7 +119,7 @@ std::vector<ProblemLine> ProblemLines(const PracticeProblem& problem, bool answe
         case PracticeKind::Read:
             return {{{kReadClockPrompt, {}}}, AnswerLine({}, "時", problem, answers)};
         case PracticeKind::Set:
-            return {{{kDrawHandsPrompt, {}}}, {{TimeOfDayText(t.startHour, t.startMinute), {}}}};
+            return {{{kDrawHandsPrompt, {}}}, {{ClockTimeText(t.startHour, t.startMinute), {}}}};
         case PracticeKind::Find:
             break;
     }

@@ -72,7 +72,7 @@ void CPlumoraDlg::MoveHands(int minutes, bool fromFields) {
         m_nTimeRulerMarker = MinutesOnDial(t.startHour, t.startMinute, hour, minute);
         DrawTimeRuler();
     }
-    SetDlgItemText(dial, TimeOfDayText(hour, minute).c_str());
+    SetDlgItemText(dial, ClockTimeText(hour, minute).c_str());
 }
 
 void CPlumoraDlg::OnLButtonDown(UINT, CPoint point) {

@@ -10,7 +10,7 @@ inline constexpr UINT kTickPeriodMs = 383;
 inline constexpr const char* kInitialSolvePrompt = "何を求めるの？";
 inline constexpr const char* kInitialInputPrompt = "何を入力するの？";
 
-// What "←これを求める" says of each quantity; practice says the same of its unknown.
+// What "←これを求める" says of each quantity.
 inline constexpr const char* SolvePrompt(int quantity) {
     switch (quantity) {
         case QuantityElapsed:

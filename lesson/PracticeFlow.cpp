@@ -7,7 +7,6 @@
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
 #include "lesson/FormatNumber.h"
-#include "lesson/LessonConstants.h"
 #include "platform/AfxMessageBox.h"
 #include "res/resource.h"
 
@@ -17,7 +16,6 @@
 namespace {
 
 constexpr const char* kAnswerPrompt = "こたえを入力します。";
-constexpr const char* kSetPrompt = "とけいを あわせよう。";
 constexpr const char* kSetTimeClosing = "に あわせよう。";
 
 }  // namespace
@@ -54,7 +52,7 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
         }
     }
     m_nSolveFor = problem.unknown;
-    m_strSolvePrompt = SolvePrompt(problem.unknown);
+    m_strSolvePrompt = PracticePrompt(problem);
     m_nInputTarget = problem.unknown;
     m_strInputPrompt = kAnswerPrompt;
     // The end's hands start at the start and are dragged on from there.
@@ -68,13 +66,12 @@ void CPlumoraDlg::PoseClockProblem(const PracticeProblem& problem) {
     const LessonTimes& t = problem.times;
     // Both are judged as the start's fields; a clock being set keeps them empty till then.
     m_nSolveFor = QuantityStart;
+    m_strSolvePrompt = PracticePrompt(problem);
     if (problem.kind == PracticeKind::Read) {
-        m_strSolvePrompt = kReadClockPrompt;
         m_nInputTarget = QuantityStart;
         m_strInputPrompt = kAnswerPrompt;
     } else {
-        m_strSolvePrompt = kSetPrompt;
-        m_strInputPrompt = (TimeOfDayText(t.startHour, t.startMinute) + kSetTimeClosing).c_str();
+        m_strInputPrompt = (ClockTimeText(t.startHour, t.startMinute) + kSetTimeClosing).c_str();
     }
     m_nHandsMinutes = 0;
     UpdateData(FALSE);

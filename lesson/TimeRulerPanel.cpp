@@ -5,6 +5,7 @@
 #include "clock/RulerDrawing.h"
 #include "core/DialMinutes.h"
 #include "core/TimeRuler.h"
+#include "core/TimeText.h"
 #include "core/TimeUnits.h"
 #include "platform/CClientDC.h"
 #include "platform/CFont.h"
@@ -56,9 +57,9 @@ RulerLayout CPlumoraDlg::TimeRulerLayout() const {
     const int startMinute = dragging ? m_practice.Problem().times.startMinute : m_nStartMinute;
     const int endHour = dragging ? m_nHandsMinutes / kMinutesPerHour : m_nEndHour;
     const int endMinute = dragging ? m_nHandsMinutes % kMinutesPerHour : m_nEndMinute;
-    return LayoutTimeRuler(startHour, startMinute,
-                           MinutesOnDial(startHour, startMinute, endHour, endMinute),
-                           TimeRulerStrip(), textWidth);
+    return LayoutTimeRuler(
+        startHour, startMinute, MinutesOnDial(startHour, startMinute, endHour, endMinute),
+        TimeRulerStrip(), textWidth, m_practice.IsPosed() ? &ClockTimeText : &TimeOfDayText);
 }
 
 void CPlumoraDlg::ShowEmptyClocks() {

@@ -1,7 +1,7 @@
 #include "paper/WorksheetDlg.h"
 
 #include "clock/ClockStyle.h"
-#include "core/WorksheetCommandLine.h"
+#include "core/TypedNumber.h"
 #include "paper/WorksheetPages.h"
 #include "platform/AfxMessageBox.h"
 #include "platform/CFileDialog.h"
@@ -77,7 +77,7 @@ void CWorksheetDlg::DoDataExchange(CDataExchange* pDX) {
 std::optional<WorksheetRequest> CWorksheetDlg::ReadRequest() {
     UpdateData(TRUE);
     // The command line's own rule, so both take the same numbers.
-    const std::optional<std::uint32_t> number = ParseSheetNumber(m_strNumber.GetString());
+    const std::optional<std::uint32_t> number = ParseTypedNumber(m_strNumber.GetString());
     if (!number) {
         AfxMessageBox(kBadNumberText, MB_ICONEXCLAMATION);
         return std::nullopt;

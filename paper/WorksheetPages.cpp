@@ -4,6 +4,7 @@
 #include "clock/ClockGeometry.h"
 #include "clock/ClockStyle.h"
 #include "clock/RulerDrawing.h"
+#include "core/TimeText.h"
 #include "core/TimeUnits.h"
 #include "core/WorksheetLayout.h"
 #include "platform/CFont.h"
@@ -85,7 +86,7 @@ void DrawSheetRuler(CPaperDC& dc, const SheetRuler& ruler) {
         return CPaperDC::TextWidth(text, kRulerFontPixels);
     };
     DrawRulerLayout(dc, LayoutTimeRuler(ruler.startHour, ruler.startMinute, ruler.totalMinutes,
-                                        ruler.strip, textWidth));
+                                        ruler.strip, textWidth, &ClockTimeText));
     dc.ResetMapping();
 }
 

@@ -1,19 +1,19 @@
 #include "teacher/GrownUpGateDlg.h"
 
+#include "core/TypedNumber.h"
 #include "res/resource.h"
 
-#include <charconv>
+#include <cstdint>
 #include <string_view>
 
 namespace {
 
 constexpr const char* kWrongAnswer = "答えが違います。新しい問題にお答えください。";
 
-// Digits alone, as an adult types them; anything else is no answer at all.
+// A number as an adult types it, full-width from a Japanese input method too; anything else
+// is no answer at all.
 bool IsAnswer(std::string_view text, int expected) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value == expected;
+    return ParseTypedNumber(text) == static_cast<std::uint32_t>(expected);
 }
 
 }  // namespace

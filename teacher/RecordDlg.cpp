@@ -3,6 +3,7 @@
 #include "core/PracticeProblem.h"
 #include "core/PracticeRecord.h"
 #include "core/RecordKeys.h"
+#include "core/TypedNumber.h"
 #include "core/UtcTime.h"
 #include "teacher/GrownUpGateDlg.h"
 #include "platform/AfxMessageBox.h"
@@ -10,10 +11,8 @@
 #include "platform/CPdfReport.h"
 #include "res/resource.h"
 
-#include <charconv>
 #include <ctime>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -92,16 +91,6 @@ std::vector<std::string> Headings(const CListCtrl& list) {
         headings.emplace_back(list.GetColumnHeading(column).GetString());
     }
     return headings;
-}
-
-std::optional<int> LevelFromText(std::string_view text) {
-    int level = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-    if (error != std::errc() || end != text.data() + text.size() || level < kFirstPracticeLevel ||
-        level > kLastPracticeLevel) {
-        return std::nullopt;
-    }
-    return level;
 }
 
 // The levels there are, from the same table practice deals from.
@@ -297,7 +286,8 @@ void CRecordDlg::OnBnClickedSetLevel() {
         return;
     }
     UpdateData(TRUE);
-    const std::optional<int> level = LevelFromText(m_strLevel.GetString());
+    const std::optional<int> level =
+        ParseTypedNumberBetween(m_strLevel.GetString(), kFirstPracticeLevel, kLastPracticeLevel);
     if (!level) {
         AfxMessageBox(LevelRangeText().c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;

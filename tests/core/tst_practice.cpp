@@ -17,12 +17,20 @@
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(PracticeVerdict)
+Q_DECLARE_METATYPE(PracticeProblem)
 
 namespace {
 
 constexpr int kDecks = 200;
 constexpr int kProblemsPerDeck = 50;
 constexpr std::uint32_t kSeed = 20261216;
+
+// How a time is written: as the keys write a time of day, as a clock is read, or as a length.
+enum Writing {
+    AsKeyed,
+    AsOnAClock,
+    AsDuration,
+};
 
 // Whether a level's problems take the minutes across an o'clock.
 enum Crossing {
@@ -144,7 +152,8 @@ char* toString(const PracticeVerdict& verdict) {
                                              "WrongWayHint",
                                              "SwappedHandsHint",
                                              "NumberAsMinutesHint",
-                                             "NextHourHint"};
+                                             "NextHourHint",
+                                             "HowToReadHint"};
     return qstrdup(kNames[static_cast<int>(verdict)]);
 }
 
@@ -153,34 +162,69 @@ class PracticeTest : public QObject {
 
 private Q_SLOTS:
     void timeTexts_data() {
-        QTest::addColumn<bool>("duration");
+        QTest::addColumn<int>("writing");
         QTest::addColumn<int>("hours");
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("time of day with minutes") << false << 3 << 40 << "3時40分";
-        QTest::newRow("time of day on the hour") << false << 10 << 0 << "10時";
-        QTest::newRow("time of day at zero hour") << false << 0 << 5 << "0時5分";
+        QTest::newRow("time of day with minutes") << int(AsKeyed) << 3 << 40 << "3時40分";
+        QTest::newRow("time of day on the hour") << int(AsKeyed) << 10 << 0 << "10時";
+        QTest::newRow("time of day at zero hour") << int(AsKeyed) << 0 << 5 << "0時5分";
         QTest::newRow("time of day on the next turn by its dial hour")
-            << false << 14 << 15 << "2時15分";
-        QTest::newRow("twelve o'clock on the next turn is zero") << false << 12 << 0 << "0時";
-        QTest::newRow("duration of hours and minutes") << true << 1 << 15 << "1時間15分";
-        QTest::newRow("duration of whole hours") << true << 1 << 0 << "1時間";
-        QTest::newRow("duration of minutes only") << true << 0 << 15 << "15分";
-        QTest::newRow("duration of nothing") << true << 0 << 0 << "0分";
+            << int(AsKeyed) << 14 << 15 << "2時15分";
+        QTest::newRow("twelve o'clock on the next turn is zero")
+            << int(AsKeyed) << 12 << 0 << "0時";
+        QTest::newRow("clock with minutes") << int(AsOnAClock) << 3 << 40 << "3時40分";
+        QTest::newRow("clock at zero hour reads 12") << int(AsOnAClock) << 0 << 25 << "12時25分";
+        QTest::newRow("clock at twelve o'clock") << int(AsOnAClock) << 0 << 0 << "12時";
+        QTest::newRow("clock on the next turn by its number")
+            << int(AsOnAClock) << 14 << 15 << "2時15分";
+        QTest::newRow("clock at twelve on the next turn")
+            << int(AsOnAClock) << 12 << 5 << "12時5分";
+        QTest::newRow("clock at eleven stays eleven") << int(AsOnAClock) << 11 << 59 << "11時59分";
+        QTest::newRow("duration of hours and minutes") << int(AsDuration) << 1 << 15 << "1時間15分";
+        QTest::newRow("duration of whole hours") << int(AsDuration) << 1 << 0 << "1時間";
+        QTest::newRow("duration of minutes only") << int(AsDuration) << 0 << 15 << "15分";
+        QTest::newRow("duration of nothing") << int(AsDuration) << 0 << 0 << "0分";
         QTest::newRow("duration of many hours is not a dial hour")
-            << true << 13 << 5 << "13時間5分";
+            << int(AsDuration) << 13 << 5 << "13時間5分";
     }
 
     void timeTexts() {
-        QFETCH(bool, duration);
+        QFETCH(int, writing);
         QFETCH(int, hours);
         QFETCH(int, minutes);
         QFETCH(QString, text);
 
-        const std::string written =
-            duration ? DurationText(hours, minutes) : TimeOfDayText(hours, minutes);
+        const std::string written = writing == AsDuration   ? DurationText(hours, minutes)
+                                    : writing == AsOnAClock ? ClockTimeText(hours, minutes)
+                                                            : TimeOfDayText(hours, minutes);
         QCOMPARE(QString::fromStdString(written), text);
+    }
+
+    // Practice asks in kana and the kanji a child reads; the free lesson keeps its own words.
+    void practicePrompts_data() {
+        QTest::addColumn<PracticeProblem>("problem");
+        QTest::addColumn<QString>("prompt");
+        const LessonTimes t{3, 10, 3, 40, 0, 30};
+        QTest::newRow("the end") << PracticeProblem{QuantityEnd, t}
+                                 << "おわりの 時こくを もとめよう。";
+        QTest::newRow("the elapsed time")
+            << PracticeProblem{QuantityElapsed, t} << "かかった 時間を もとめよう。";
+        QTest::newRow("the start")
+            << PracticeProblem{QuantityStart, t} << "はじまりの 時こくを もとめよう。";
+        QTest::newRow("a clock to read")
+            << PracticeProblem{QuantityStart, {3, 40, 3, 40, 0, 0}, PracticeKind::Read}
+            << "とけいを よもう。";
+        QTest::newRow("a clock to set")
+            << PracticeProblem{QuantityStart, {3, 40, 3, 40, 0, 0}, PracticeKind::Set}
+            << "とけいを あわせよう。";
+    }
+
+    void practicePrompts() {
+        QFETCH(PracticeProblem, problem);
+        QFETCH(QString, prompt);
+        QCOMPARE(QString::fromUtf8(PracticePrompt(problem)), prompt);
     }
 
     // Every problem of many decks keeps its level's rules, and every deck shows the variety
@@ -492,6 +536,48 @@ private Q_SLOTS:
                                                       << "11:30"
                                                       << "1:00"
                                                       << "0:30" << PracticeVerdict::WrongWayHint;
+        // Half an hour (or six and a half) counted the wrong way ends where the hour left
+        // behind by a carry or a borrow does: the slip is named.
+        QTest::newRow("end from 3:40 and 0:30, the hour left behind, as if counted back")
+            << int(QuantityEnd) << "3:40"
+            << ""
+            << "0:30"
+            << "3:10" << PracticeVerdict::CarryHint;
+        QTest::newRow("end past twelve from 11:40 and 0:30, the hour left behind")
+            << int(QuantityEnd) << "11:40"
+            << ""
+            << "0:30"
+            << "11:10" << PracticeVerdict::CarryHint;
+        QTest::newRow("end from 9:50 and 6:30, the hour left behind, as if counted back")
+            << int(QuantityEnd) << "9:50"
+            << ""
+            << "6:30"
+            << "3:20" << PracticeVerdict::CarryHint;
+        QTest::newRow("end from 3:10 and 0:30 counted back: nothing carries")
+            << int(QuantityEnd) << "3:10"
+            << ""
+            << "0:30"
+            << "2:40" << PracticeVerdict::WrongWayHint;
+        QTest::newRow("start from 2:15 and 0:30, the broken hour kept, as if counted on")
+            << int(QuantityStart) << ""
+            << "2:15"
+            << "0:30"
+            << "2:45" << PracticeVerdict::BorrowHint;
+        QTest::newRow("start before twelve from 0:10 and 0:30, the broken hour kept")
+            << int(QuantityStart) << ""
+            << "0:10"
+            << "0:30"
+            << "0:40" << PracticeVerdict::BorrowHint;
+        QTest::newRow("start from 2:15 and 6:30, the broken hour kept, as if counted on")
+            << int(QuantityStart) << ""
+            << "2:15"
+            << "6:30"
+            << "8:45" << PracticeVerdict::BorrowHint;
+        QTest::newRow("start from 2:45 and 0:30 counted on: nothing borrows")
+            << int(QuantityStart) << ""
+            << "2:45"
+            << "0:30"
+            << "3:15" << PracticeVerdict::WrongWayHint;
         QTest::newRow("end hour one too many where the problem carries")
             << int(QuantityEnd) << "3:50"
             << ""
@@ -561,7 +647,21 @@ private Q_SLOTS:
             << ""
             << "0:20"
             << "4:45"
-            << "こたえは 0時10分。きみのこたえは 4時45分。\n(3)で、はりのうごきを みてみよう。";
+            << "こたえは 12時10分。きみのこたえは 4時45分。\n(3)で、はりのうごきを みてみよう。";
+        QTest::newRow("the child's hour 0 written as a clock reads it")
+            << int(QuantityEnd) << "11:50"
+            << ""
+            << "0:20"
+            << "0:15"
+            << "おしい！ こたえは 12時10分。きみのこたえは 12時15分。\n"
+               "時はあっているよ。分をもういちどかぞえよう。";
+        QTest::newRow("end from 3:40 and 0:30, the carry named")
+            << int(QuantityEnd) << "3:40"
+            << ""
+            << "0:30"
+            << "3:10"
+            << "おしい！ こたえは 4時10分。きみのこたえは 3時10分。\n"
+               "60分で1時間。分が60をこえたら、時が1つすすむよ。";
         QTest::newRow("start, borrow hint")
             << int(QuantityStart) << ""
             << "2:15"
@@ -607,10 +707,17 @@ private Q_SLOTS:
         QTest::newRow("start counted on: no near miss")
             << int(QuantityStart) << ""
             << "9:20"
+            << "0:40"
+            << "10:00"
+            << "こたえは 8時40分。きみのこたえは 10時。\n"
+               "はじまりは おわりより まえの 時こくだよ。";
+        QTest::newRow("start counted on by 0:30, the broken hour kept: the borrow named")
+            << int(QuantityStart) << ""
+            << "9:20"
             << "0:30"
             << "9:50"
-            << "こたえは 8時50分。きみのこたえは 9時50分。\n"
-               "はじまりは おわりより まえの 時こくだよ。";
+            << "おしい！ こたえは 8時50分。きみのこたえは 9時50分。\n"
+               "分がひけないときは、1時間を60分にしてかんがえよう。";
     }
 
     void verdictText() {
@@ -623,6 +730,149 @@ private Q_SLOTS:
         ReadTime(answer, hour, minute);
         const PracticeVerdict verdict = JudgeAnswer(problem, hour, minute);
         QCOMPARE(QString::fromStdString(VerdictText(problem, {hour, minute}, verdict)), text);
+    }
+
+    // A clock read or set: each hint in its read form and, where the words differ, its set
+    // form about the hands as the child placed them. None sends the child to (3), which has
+    // nothing to show for a clock.
+    void clockVerdictText_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("text");
+
+        const int read = int(PracticeKind::Read);
+        const int set = int(PracticeKind::Set);
+        const auto wrong = [](bool nearMiss, const char* right, const char* childs,
+                              const QString& hint) {
+            return QStringLiteral("%1こたえは %2。きみのこたえは %3。\n%4")
+                .arg(nearMiss ? QStringLiteral("おしい！ ") : QString(), QString::fromUtf8(right),
+                     QString::fromUtf8(childs), hint);
+        };
+        const QString countByFives = QStringLiteral("5、10、15…と 5ずつ かぞえて ");
+
+        QTest::newRow("read, hands swapped")
+            << read << "3:40"
+            << "8:15"
+            << wrong(false, "3時40分", "8時15分", "みじかいはりが「時」、ながいはりが「分」だよ。");
+        QTest::newRow("set, hands swapped")
+            << set << "3:40"
+            << "8:15"
+            << wrong(false, "3時40分", "8時15分",
+                     "みじかいはりと ながいはりが いれかわっているよ。");
+        QTest::newRow("read the number 8 as minutes: count by fives to 40")
+            << read << "3:40"
+            << "3:08"
+            << wrong(false, "3時40分", "3時8分",
+                     QStringLiteral("ながいはりが 8なら、") + countByFives + "40分だよ。");
+        QTest::newRow("read 8 minutes as the number 8")
+            << read << "3:08"
+            << "3:40"
+            << wrong(false, "3時8分", "3時40分",
+                     QStringLiteral("ながいはりが 8なら、") + countByFives + "40分だよ。");
+        QTest::newRow("read the number 3: the count written out")
+            << read << "3:15"
+            << "3:03"
+            << wrong(false, "3時15分", "3時3分",
+                     "ながいはりが 3なら、5、10、15と 5ずつ かぞえて 15分だよ。");
+        QTest::newRow("read the number 2")
+            << read << "3:10"
+            << "3:02"
+            << wrong(false, "3時10分", "3時2分",
+                     "ながいはりが 2なら、5、10と 5ずつ かぞえて 10分だよ。");
+        QTest::newRow("read the number 1: nothing to count")
+            << read << "3:05"
+            << "3:01" << wrong(false, "3時5分", "3時1分", "ながいはりが 1なら、5分だよ。");
+        QTest::newRow("set 8 minutes on the number 8")
+            << set << "3:08"
+            << "3:40"
+            << wrong(false, "3時8分", "3時40分",
+                     QStringLiteral("ながいはりを 8に あわせると、") + countByFives + "40分だよ。");
+        QTest::newRow("set 5 minutes on the number 5")
+            << set << "3:05"
+            << "3:25"
+            << wrong(false, "3時5分", "3時25分",
+                     QStringLiteral("ながいはりを 5に あわせると、") + countByFives + "25分だよ。");
+        QTest::newRow("set 40 minutes as 8 minutes")
+            << set << "3:40"
+            << "3:08"
+            << wrong(false, "3時40分", "3時8分",
+                     QStringLiteral("40分は、ながいはりを ") + countByFives + "8に あわせよう。");
+        QTest::newRow("read the next hour at half past")
+            << read << "4:30"
+            << "5:30"
+            << wrong(true, "4時30分", "5時30分", "みじかいはりは まだ 5に とどいていないよ。");
+        QTest::newRow("set the next hour at half past: between 4 and 5")
+            << set << "4:30"
+            << "5:30"
+            << wrong(true, "4時30分", "5時30分", "4時30分の みじかいはりは、4と 5の あいだだよ。");
+        QTest::newRow("read the next hour, twelve after eleven, the child's 0 as 12")
+            << read << "11:45"
+            << "0:45"
+            << wrong(true, "11時45分", "12時45分", "みじかいはりは まだ 12に とどいていないよ。");
+        QTest::newRow("set the next hour, twelve after eleven, the child's 0 as 12")
+            << set << "11:45"
+            << "0:45"
+            << wrong(true, "11時45分", "12時45分",
+                     "11時45分の みじかいはりは、11と 12の あいだだよ。");
+        QTest::newRow("read an hour early at half past")
+            << read << "7:30"
+            << "6:30"
+            << wrong(true, "7時30分", "6時30分", "分はあっているよ。時をもういちどかぞえよう。");
+        QTest::newRow("set an hour early at half past: between 7 and 8")
+            << set << "7:30"
+            << "6:30"
+            << wrong(true, "7時30分", "6時30分",
+                     "ながいはりは あっているよ。7時30分の みじかいはりは、7と 8の あいだだよ。");
+        QTest::newRow("set an hour late before half past: between 4 and 5")
+            << set << "4:10"
+            << "5:10"
+            << wrong(true, "4時10分", "5時10分",
+                     "ながいはりは あっているよ。4時10分の みじかいはりは、4と 5の あいだだよ。");
+        QTest::newRow("set the wrong hour on the hour: on the 9")
+            << set << "9:00"
+            << "10:00"
+            << wrong(true, "9時", "10時",
+                     "ながいはりは あっているよ。9時の みじかいはりは、ちょうど 9を さすよ。");
+        QTest::newRow("read the minutes wrong")
+            << read << "3:40"
+            << "3:45"
+            << wrong(true, "3時40分", "3時45分", "時はあっているよ。分をもういちどかぞえよう。");
+        QTest::newRow("set the minutes wrong")
+            << set << "3:40"
+            << "3:45"
+            << wrong(true, "3時40分", "3時45分",
+                     "みじかいはりは あっているよ。ながいはりを もういちど あわせよう。");
+        QTest::newRow("read both wrong: how to read the hands")
+            << read << "3:40"
+            << "6:20"
+            << wrong(false, "3時40分", "6時20分",
+                     "みじかいはりで「時」、ながいはりで「分」を よもう。");
+        QTest::newRow("set both wrong: how to set the hands")
+            << set << "3:40"
+            << "6:20"
+            << wrong(false, "3時40分", "6時20分",
+                     "みじかいはりで「時」、ながいはりで「分」を あわせよう。");
+    }
+
+    void clockVerdictText() {
+        QFETCH(int, kind);
+        QFETCH(QString, time);
+        QFETCH(QString, answer);
+        QFETCH(QString, text);
+
+        int hour = 0;
+        int minute = 0;
+        ReadTime(time, hour, minute);
+        const PracticeProblem problem{
+            QuantityStart, {hour, minute, hour, minute, 0, 0}, static_cast<PracticeKind>(kind)};
+        ReadTime(answer, hour, minute);
+        const PracticeVerdict verdict = JudgeAnswer(problem, hour, minute);
+        QVERIFY(verdict != PracticeVerdict::HandsHint);
+        const QString written =
+            QString::fromStdString(VerdictText(problem, {hour, minute}, verdict));
+        QCOMPARE(written, text);
+        QVERIFY2(!written.contains(u'('), qPrintable(written));
     }
 
     // Half an answer is asked for by the part that is missing, in the words of its fields.

@@ -122,6 +122,7 @@ void RecordRowsTest::verdictKeysStayAsWritten_data() {
     QTest::newRow("number as the minutes hint")
         << PracticeVerdict::NumberAsMinutesHint << "number-as-minutes";
     QTest::newRow("next hour hint") << PracticeVerdict::NextHourHint << "next-hour";
+    QTest::newRow("how to read the hands hint") << PracticeVerdict::HowToReadHint << "how-to-read";
 }
 
 void RecordRowsTest::verdictKeysStayAsWritten() {

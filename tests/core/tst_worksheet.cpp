@@ -1,6 +1,7 @@
 #include "core/PracticeJudge.h"
 #include "core/TimeRuler.h"
 #include "core/TimeSolver.h"
+#include "core/TimeText.h"
 #include "core/Worksheet.h"
 #include "core/WorksheetLayout.h"
 
@@ -74,8 +75,9 @@ QString CellFault(const SheetCell& cell) {
         const auto textWidth = [](std::string_view text) {
             return EmWidth(text, kRulerFontPixels);
         };
-        const RulerLayout ruler = LayoutTimeRuler(cell.ruler->startHour, cell.ruler->startMinute,
-                                                  cell.ruler->totalMinutes, strip, textWidth);
+        const RulerLayout ruler =
+            LayoutTimeRuler(cell.ruler->startHour, cell.ruler->startMinute,
+                            cell.ruler->totalMinutes, strip, textWidth, &ClockTimeText);
         std::vector<RulerLabel> labels{ruler.total};
         for (const RulerTick& tick : ruler.ticks) {
             labels.push_back(tick.label);
@@ -254,12 +256,20 @@ void WorksheetTest::problemIsWrittenAsTheWindowWritesIt_data() {
         << Problem(QuantityElapsed, findElapsed)
         << Texts{"(1)", "はじまり 11時40分", "かかった時間 ", "時間", "分", "おわり 1時5分"}
         << Texts{"1", "25"};
+    // A time read off a clock is written with 12 at the top, as children read it; a length
+    // keeps its 0 hours.
+    LessonTimes elapsedToTwelve{11, 50, 0, 10, 0, 0};
+    SolveElapsed(elapsedToTwelve);
+    QTest::newRow("the time taken from 11:50 to 12:10")
+        << Problem(QuantityElapsed, elapsedToTwelve)
+        << Texts{"(1)", "はじまり 11時50分", "かかった時間 ", "時間", "分", "おわり 12時10分"}
+        << Texts{"0", "20"};
     LessonTimes findStart{0, 0, 3, 0, 2, 30};
     SolveStart(findStart);
-    QTest::newRow("the start from 3 o'clock and 2 hours 30 minutes")
+    QTest::newRow("the start from 3 o'clock and 2 hours 30 minutes, at 12:30")
         << Problem(QuantityStart, findStart)
         << Texts{"(1)", "はじまり ", "時", "分", "かかった時間 2時間30分", "おわり 3時"}
-        << Texts{"0", "30"};
+        << Texts{"12", "30"};
 }
 
 void WorksheetTest::problemIsWrittenAsTheWindowWritesIt() {
@@ -275,7 +285,8 @@ void WorksheetTest::problemIsWrittenAsTheWindowWritesIt() {
     QCOMPARE(TextsOf(answerPage.cells.front()), texts);
     QCOMPARE(AnswersOf(answerPage.cells.front()), answers);
     const PracticeAnswer right = RightAnswer(problem);
-    QCOMPARE(answers, (Texts{std::to_string(right.hour), std::to_string(right.minute)}));
+    const int hour = problem.unknown == QuantityElapsed ? right.hour : ClockHour(right.hour);
+    QCOMPARE(answers, (Texts{std::to_string(hour), std::to_string(right.minute)}));
 }
 
 void WorksheetTest::knownTimesHaveHandsAndAnswersHaveTheSpiral_data() {

@@ -55,6 +55,9 @@ void WorksheetCommandLineTest::goodValuesMakeTheSheet_data() {
     QTest::newRow("the largest number")
         << "--worksheet --seed 4294967295 -o c.pdf"
         << WorksheetRequest{1, 6, 1, true, true, 4294967295u} << "c.pdf";
+    QTest::newRow("full-width numbers, as a Japanese input method types them")
+        << "--worksheet --level ３ --seed ４１ -o e.pdf"
+        << WorksheetRequest{3, 6, 1, true, true, 41} << "e.pdf";
     QTest::newRow("a later value wins")
         << "--worksheet --level 2 --level 4 -o d.pdf"
         << WorksheetRequest{4, 6, 1, true, true, kClockSeed} << "d.pdf";

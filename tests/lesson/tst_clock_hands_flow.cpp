@@ -265,7 +265,7 @@ private Q_SLOTS:
         const char* notNear = "";
         const QString swapped = QStringLiteral("みじかいはりが「時」、ながいはりが「分」だよ。");
         const QString number8 =
-            QStringLiteral("ながいはりが 8を さしていたら 40分。すうじの 5ばいが 分だよ。");
+            QStringLiteral("ながいはりが 8なら、5、10、15…と 5ずつ かぞえて 40分だよ。");
         const QString notYet4 = QStringLiteral("みじかいはりは まだ 4に とどいていないよ。");
         const QString hoursAgain = QStringLiteral("分はあっているよ。時をもういちどかぞえよう。");
 
@@ -278,7 +278,7 @@ private Q_SLOTS:
             << read340 << 4 << 40 << wrong(nearMiss, "3時40分", "4時40分", notYet4);
         QTest::newRow("read the next hour, twelve after eleven")
             << ClockProblem(PracticeKind::Read, 11, 30) << 0 << 30
-            << wrong(nearMiss, "11時30分", "0時30分",
+            << wrong(nearMiss, "11時30分", "12時30分",
                      QStringLiteral("みじかいはりは まだ 12に とどいていないよ。"));
         QTest::newRow("read the next hour before half past: only the hours are wrong")
             << ClockProblem(PracticeKind::Read, 3, 10) << 4 << 10
@@ -292,15 +292,30 @@ private Q_SLOTS:
         QTest::newRow("read both wrong")
             << read340 << 6 << 20
             << wrong(notNear, "3時40分", "6時20分",
-                     QStringLiteral("(3)で、はりのうごきを みてみよう。"));
+                     QStringLiteral("みじかいはりで「時」、ながいはりで「分」を よもう。"));
         QTest::newRow("set right") << set340 << 3 << 40 << "せいかい！";
         QTest::newRow("set with the hands swapped")
-            << set340 << 8 << 15 << wrong(notNear, "3時40分", "8時15分", swapped);
+            << set340 << 8 << 15
+            << wrong(notNear, "3時40分", "8時15分",
+                     QStringLiteral("みじかいはりと ながいはりが いれかわっているよ。"));
         QTest::newRow("set the minute hand at 8 for 8 minutes")
             << ClockProblem(PracticeKind::Set, 3, 8) << 3 << 40
-            << wrong(notNear, "3時8分", "3時40分", number8);
+            << wrong(notNear, "3時8分", "3時40分",
+                     QStringLiteral(
+                         "ながいはりを 8に あわせると、5、10、15…と 5ずつ かぞえて 40分だよ。"));
         QTest::newRow("set the hour hand on the next number")
-            << set340 << 4 << 40 << wrong(nearMiss, "3時40分", "4時40分", notYet4);
+            << set340 << 4 << 40
+            << wrong(nearMiss, "3時40分", "4時40分",
+                     QStringLiteral("3時40分の みじかいはりは、3と 4の あいだだよ。"));
+        QTest::newRow("set half past an hour early")
+            << ClockProblem(PracticeKind::Set, 7, 30) << 6 << 30
+            << wrong(nearMiss, "7時30分", "6時30分",
+                     QStringLiteral("ながいはりは あっているよ。"
+                                    "7時30分の みじかいはりは、7と 8の あいだだよ。"));
+        QTest::newRow("set both wrong")
+            << set340 << 6 << 20
+            << wrong(notNear, "3時40分", "6時20分",
+                     QStringLiteral("みじかいはりで「時」、ながいはりで「分」を あわせよう。"));
     }
 
     void clockAnswersAreJudged() {

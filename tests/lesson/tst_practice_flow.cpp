@@ -116,13 +116,13 @@ private Q_SLOTS:
 
         QTest::newRow("the end") << Problem(QuantityEnd, {3, 10, 3, 40, 0, 30})
                                  << "start 3:10 end : elapsed 0:30"
-                                 << "終了時刻を求めます。";
+                                 << "おわりの 時こくを もとめよう。";
         QTest::newRow("the elapsed time")
             << Problem(QuantityElapsed, {3, 50, 5, 10, 1, 20}) << "start 3:50 end 5:10 elapsed :"
-            << "所要時間を求めます。";
+            << "かかった 時間を もとめよう。";
         QTest::newRow("the start, the end shown by its dial hour")
             << Problem(QuantityStart, {11, 50, 12, 10, 0, 20}) << "start : end 0:10 elapsed 0:20"
-            << "開始時刻を求めます。";
+            << "はじまりの 時こくを もとめよう。";
     }
 
     void posedProblemShowsItsKnownTimes() {
@@ -263,6 +263,12 @@ private Q_SLOTS:
         for (std::size_t i = drawnFree.size(); i < practised.size(); ++i) {
             QVERIFY(dialog->ClientCanvas().Bounds()[i].top >= kRulerStripTop - 2);
         }
+
+        // (3), which a hint may send the child to, shows the hands move: nothing refuses.
+        boxes.Clear();
+        dialog->Click(IDC_STEP3_MOVE_HANDS);
+        QCOMPARE(boxes.Texts(), QStringList());
+        QCOMPARE(dialog->m_nStage, int(StageAnimating));
     }
 
     // While the verdict box is open the child still sees their own answer, on the end's hands

@@ -1,6 +1,8 @@
 #include "LessonTestSupport.h"
 #include "core/ChildName.h"
 #include "core/PracticeJudge.h"
+#include "core/PracticeSummary.h"
+#include "core/RecordKeys.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/RecordFixture.h"
 
@@ -14,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -103,6 +106,40 @@ private Q_SLOTS:
         QVERIFY(kept.answer == answer);
         QVERIFY(kept.verdict == JudgeAnswer(posed, answer.hour, answer.minute));
         QCOMPARE(kept.machine, fixture.record->MachineId());
+    }
+
+    // An answer that counting the wrong way would give too, where it is also the hour left
+    // behind by a carry or a borrow, is kept as that slip: the teacher's page counts it there.
+    void slipLikeTheWrongWayIsCountedAsTheSlip_data() {
+        QTest::addColumn<int>("unknown");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("teacherWords");
+        QTest::newRow("the end from 3:40 and 0:30 answered 3:10")
+            << int(QuantityEnd) << 3 << 10 << QStringLiteral("60分でくり上げわすれ");
+        QTest::newRow("the start from 4:10 and 0:30 answered 4:40")
+            << int(QuantityStart) << 4 << 40
+            << QStringLiteral("1時間を60分にするくり下がりのまちがい");
+    }
+
+    void slipLikeTheWrongWayIsCountedAsTheSlip() {
+        QFETCH(int, unknown);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, teacherWords);
+        RecordFixture fixture;
+        auto lesson = RecordedLesson(*fixture.record);
+        lesson->PosePracticeProblem({static_cast<TimeQuantity>(unknown), {3, 40, 4, 10, 0, 30}});
+        MessageBoxRecorder boxes;
+        GiveAnswer(*lesson, {hour, minute});
+        lesson->Click(IDC_STEP2_DRAW_HANDS);
+
+        const std::vector<SkillSummary> skills = fixture.Reopen()->SkillSummaries(kNamelessChild);
+        QCOMPARE(skills.size(), std::size_t{1});
+        QCOMPARE(skills.front().mistakes.size(), std::size_t{1});
+        const std::string_view words = VerdictTeacherText(skills.front().mistakes.front().hint);
+        QCOMPARE(QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())),
+                 teacherWords);
     }
 
     // The seconds kept run from posing the problem to judging it.

@@ -179,6 +179,21 @@ private Q_SLOTS:
                                       "50分",    "… 11時間 …", "5分", "ぜんぶで 11時間55分"};
     }
 
+    // Practice writes a time read off a clock with 12 at the top, under the ruler's ticks too;
+    // the free lesson's ruler above keeps 0.
+    void practiceWritesTwelveUnderTheTicks() {
+        auto dialog = CreateQuietLesson();
+        ToggleRuler(*dialog);
+        dialog->PosePracticeProblem({QuantityElapsed, {11, 50, 0, 10, 0, 20}});
+        dialog->Click(IDC_HOUR_0);
+        dialog->Click(IDC_MINUTE_0 + 20);
+        MessageBoxRecorder boxes;
+        dialog->Click(IDC_STEP2_DRAW_HANDS);
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("せいかい！")});
+        QCOMPARE(Texts(StripItems(dialog->ClientCanvas())),
+                 (QStringList{"11時50分", "12時", "12時10分", "10分", "10分", "ぜんぶで 20分"}));
+    }
+
     // Turning the item on draws the ruler at once, where the layout says; off clears it.
     void showsTheSplitAtTheOClocks() {
         QFETCH(QString, start);

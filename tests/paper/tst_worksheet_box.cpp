@@ -161,14 +161,21 @@ void WorksheetBoxTest::savesTheSheetItsWidgetsAskFor_data() {
     QTest::addColumn<int>("pagesIndex");
     QTest::addColumn<bool>("answers");
     QTest::addColumn<bool>("nameLine");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("number");
     QTest::addColumn<int>("pdfPages");
     QTest::newRow("level 3, 8 problems, 2 pages with answers, number 41")
-        << 2 << 1 << 1 << true << true << "41" << 4;
+        << 2 << 1 << 1 << true << true << "41"
+        << "41" << 4;
     QTest::newRow("level 1, 12 problems, 1 page without answers or name")
-        << 0 << 2 << 0 << false << false << "0" << 1;
+        << 0 << 2 << 0 << false << false << "0"
+        << "0" << 1;
     QTest::newRow("the last level, 6 problems, 3 pages, the largest number")
-        << kLastPracticeLevel - 1 << 0 << 2 << true << false << "4294967295" << 6;
+        << kLastPracticeLevel - 1 << 0 << 2 << true << false << "4294967295"
+        << "4294967295" << 6;
+    QTest::newRow("number 41 typed full-width with a space, as a Japanese input method does")
+        << 2 << 1 << 0 << false << true << "\u3000４１ "
+        << "41" << 1;
 }
 
 void WorksheetBoxTest::savesTheSheetItsWidgetsAskFor() {
@@ -177,6 +184,7 @@ void WorksheetBoxTest::savesTheSheetItsWidgetsAskFor() {
     QFETCH(int, pagesIndex);
     QFETCH(bool, answers);
     QFETCH(bool, nameLine);
+    QFETCH(QString, typed);
     QFETCH(QString, number);
     QFETCH(int, pdfPages);
     CWorksheetDlg box(1);
@@ -192,7 +200,7 @@ void WorksheetBoxTest::savesTheSheetItsWidgetsAskFor() {
         }
         QCOMPARE(check->isChecked(), checked);
     }
-    TypeNumber(box, number);
+    TypeNumber(box, typed);
 
     const QString path = m_dir.filePath(QStringLiteral("box-%1.pdf").arg(QTest::currentDataTag()));
     const FileChoice choice =
@@ -220,7 +228,7 @@ void WorksheetBoxTest::refusesANumberItCannotPrintAgain_data() {
     QTest::newRow("letters after digits") << "12a";
     QTest::newRow("negative") << "-1";
     QTest::newRow("past 32 bits") << "4294967296";
-    QTest::newRow("full-width digits") << "４１";
+    QTest::newRow("a space between full-width digits") << "４ １";
 }
 
 void WorksheetBoxTest::refusesANumberItCannotPrintAgain() {

@@ -42,7 +42,7 @@ struct Expected {
 
 Expected ExpectedOf(const PracticeProblem& problem) {
     const LessonTimes& given = problem.times;
-    const QString shown = Text(TimeOfDayText(given.startHour, given.startMinute));
+    const QString shown = Text(ClockTimeText(given.startHour, given.startMinute));
     switch (problem.kind) {
         case PracticeKind::Read:
             return {Squeezed(QString::fromUtf8(kReadClockPrompt)), {}, shown};
@@ -52,11 +52,11 @@ Expected ExpectedOf(const PracticeProblem& problem) {
             break;
     }
     const QString start =
-        QStringLiteral("はじまり") + Text(TimeOfDayText(given.startHour, given.startMinute));
+        QStringLiteral("はじまり") + Text(ClockTimeText(given.startHour, given.startMinute));
     const QString elapsed = QStringLiteral("かかった時間") +
                             Text(DurationText(given.elapsedHours, given.elapsedMinutes));
     const QString end =
-        QStringLiteral("おわり") + Text(TimeOfDayText(given.endHour, given.endMinute));
+        QStringLiteral("おわり") + Text(ClockTimeText(given.endHour, given.endMinute));
     LessonTimes solved;
     switch (problem.unknown) {
         case QuantityEnd:
@@ -66,7 +66,7 @@ Expected ExpectedOf(const PracticeProblem& problem) {
             return {QStringLiteral("はじまり"),
                     {start, elapsed},
                     QStringLiteral("おわり%1時%2分")
-                        .arg(DialHour(solved.endHour))
+                        .arg(ClockHour(solved.endHour))
                         .arg(solved.endMinute)};
         case QuantityElapsed:
             solved = {
@@ -88,7 +88,7 @@ Expected ExpectedOf(const PracticeProblem& problem) {
             return {QStringLiteral("はじまり"),
                     {elapsed, end},
                     QStringLiteral("はじまり%1時%2分")
-                        .arg(DialHour(solved.startHour))
+                        .arg(ClockHour(solved.startHour))
                         .arg(solved.startMinute)};
     }
 }

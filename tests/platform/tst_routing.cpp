@@ -107,7 +107,8 @@ const std::vector<RouteRow>& RouteRows() {
              "m_bStarted=1;m_nStage=2;m_nSolveFor=2;m_nInputTarget=2;"
              "m_strStartHour=2;field 525=2;m_strStartMinute=5;field 526=5;"
              "m_strElapsedHours=0;field 529=0;m_strElapsedMinutes=50;field 530=50;"
-             "m_strSolvePrompt=終了時刻を求めます。;field 534=終了時刻を求めます。;"
+             "m_strSolvePrompt=おわりの 時こくを もとめよう。;"
+             "field 534=おわりの 時こくを もとめよう。;"
              "m_strInputPrompt=こたえを入力します。;field 664=こたえを入力します。",
              {}},
             {"exit reads the fields",

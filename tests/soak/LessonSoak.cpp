@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -63,6 +64,12 @@ constexpr const char* kPracticeInputPrompt = "こたえを入力します。";
 constexpr const char* kMoveTheHandsMessage = "はりを うごかして あわせよう。";
 constexpr const char* kReadPrompt = "とけいを よもう。";
 constexpr const char* kSetPrompt = "とけいを あわせよう。";
+// Practice asks for a time to find in a child's words, the free lesson's choices in its own.
+constexpr std::array<std::pair<int, const char*>, 3> kFindPrompts{{
+    {QuantityElapsed, "かかった 時間を もとめよう。"},
+    {QuantityEnd, "おわりの 時こくを もとめよう。"},
+    {QuantityStart, "はじまりの 時こくを もとめよう。"},
+}};
 // Client pixels of the clocks' centres and a point along a minute hand.
 constexpr int kStartClockX = 230;
 constexpr int kEndClockX = 650;
@@ -440,9 +447,9 @@ void CheckPractice(EventCheck& c) {
     expected.texts = PosedTexts(*p.problem);
     expected.solveFor = p.problem->unknown;
     expected.inputTarget = p.problem->kind == PracticeKind::Set ? QuantityNone : p.problem->unknown;
-    for (const Choice& choice : kChoices) {
-        if (choice.member == &LessonState::solveFor && choice.value == p.problem->unknown) {
-            expected.solvePrompt = choice.text;
+    for (const auto& [quantity, prompt] : kFindPrompts) {
+        if (quantity == p.problem->unknown) {
+            expected.solvePrompt = prompt;
         }
     }
     expected.inputPrompt = kPracticeInputPrompt;
@@ -452,7 +459,7 @@ void CheckPractice(EventCheck& c) {
         expected.solvePrompt = kSetPrompt;
         expected.inputPrompt = c.after().inputPrompt;
         c.Expect(
-            c.after().inputPrompt == TimeOfDayText(t.startHour, t.startMinute) + "に あわせよう。",
+            c.after().inputPrompt == ClockTimeText(t.startHour, t.startMinute) + "に あわせよう。",
             "a clock to set says its time", QString::fromStdString(c.after().inputPrompt));
     }
     expected.practice.posed = true;

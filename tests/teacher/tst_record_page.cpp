@@ -267,6 +267,27 @@ private Q_SLOTS:
         QCOMPARE(QString::number(fixture.Reopen()->Level("はると")), levelAfter);
     }
 
+    // A level and an answer typed with a Japanese input method: full-width digits, spaces
+    // around them.
+    void fullWidthLevelAndAnswerAreTaken() {
+        RecordFixture fixture;
+        FillClass(*fixture.record);
+        auto page = OpenPage(*fixture.record);
+        SelectChild(*page, QStringLiteral("はると"));
+        page->SetDlgItemText(IDC_RECORD_LEVEL, "\u3000６ ");
+        QString fullWidthAnswer;
+        for (const QChar digit : QString::number(GateAnswer(0))) {
+            fullWidthAnswer += QChar(u'\uFF10' + digit.digitValue());
+        }
+        MessageBoxRecorder boxes;
+        ModalDriver gate;
+        gate.Then(ModalDriver::TypeAndPress(IDC_GATE_ANSWER, fullWidthAnswer + u' ', IDOK));
+        Press(*page, IDC_RECORD_SET_LEVEL);
+        QVERIFY(gate.AllAnswered());
+        QCOMPARE(boxes.Texts(), QStringList());
+        QCOMPARE(fixture.Reopen()->Level("はると"), 6);
+    }
+
     // A level the lesson does not have is refused before any gate opens.
     void levelOutsideTheLevelsIsRefused_data() {
         QTest::addColumn<QString>("typed");
