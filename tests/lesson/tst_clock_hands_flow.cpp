@@ -81,7 +81,7 @@ void DragThrough(const LessonDialogProbe& dialog, const std::vector<QPointF>& pa
 // or back, as a child's finger would.
 void TurnMinuteHand(const LessonDialogProbe& dialog, int dial, int minutes) {
     const int from = dialog.m_nHandsMinutes % kMinutesPerHour;
-    std::vector<QPointF> path{OnDial(dial, from, kMinuteHandLength - 5)};
+    std::vector<QPointF> path{OnDial(dial, from, kNumeralMinuteHandLength - 5)};
     const int step = minutes >= 0 ? 5 : -5;
     for (int gone = 0; gone != minutes;) {
         gone = std::abs(minutes - gone) < 5 ? minutes : gone + step;
@@ -93,7 +93,7 @@ void TurnMinuteHand(const LessonDialogProbe& dialog, int dial, int minutes) {
 // Takes the hour hand near its tip and puts it at `hour` o'clock.
 void PutHourHand(const LessonDialogProbe& dialog, int dial, int hour) {
     const int minutes = dialog.m_nHandsMinutes % (12 * kMinutesPerHour);
-    DragThrough(dialog, {OnDial(dial, minutes / 12.0, kHourHandLength - 10),
+    DragThrough(dialog, {OnDial(dial, minutes / 12.0, kNumeralHourHandLength - 10),
                          OnDial(dial, hour * 5 + minutes % kMinutesPerHour / 12.0, 60)});
 }
 
@@ -103,7 +103,7 @@ void SetHands(const LessonDialogProbe& dialog, int dial, int hour, int minute) {
     TurnMinuteHand(dialog, dial, minute - dialog.m_nHandsMinutes % kMinutesPerHour);
 }
 
-// The red hands' tips on a panel's last drawing: the hour's, then the minute's.
+// The hands' tips on a panel's last drawing: the hour's, then the minute's.
 std::vector<QPoint> RedTips(const DisplayList& list, int panelX) {
     const auto& items = list.Items();
     const int cx = panelX + 200;
@@ -116,17 +116,17 @@ std::vector<QPoint> RedTips(const DisplayList& list, int panelX) {
     std::vector<QPoint> tips;
     for (std::size_t i = first; i < items.size(); ++i) {
         const auto* line = std::get_if<LineItem>(&items[i]);
-        if (line && line->color == kRed && line->penWidth == 5 && line->x1 == cx &&
-            line->y1 == kCentreY) {
+        if (line && IsClockHand(*line, cx)) {
             tips.push_back({line->x2, line->y2});
         }
     }
     return tips;
 }
 
+// Where the hands of a practice face below level 5, which shows the numerals, point at h:m.
 std::vector<QPoint> HandsAt(int centreX, int hour, int minute) {
-    return {HandTip(centreX, (hour * 60 + minute) * 5, kHourHandLength),
-            HandTip(centreX, minute * 60, kMinuteHandLength)};
+    return {HandTip(centreX, (hour * 60 + minute) * 5, kNumeralHourHandLength),
+            HandTip(centreX, minute * 60, kNumeralMinuteHandLength)};
 }
 
 QStringList CanvasTexts(const LessonDialogProbe& dialog) {
@@ -466,14 +466,42 @@ private Q_SLOTS:
             WindowOf(*dialog).SetWindowedZoom(zoom);
         }
         // Grabbed at the tip at twelve, let go pointing at three: 2:15 on five-minute steps.
-        DragThrough(*dialog,
-                    {OnDial(IDC_END_DIAL, 0, kMinuteHandLength), OnDial(IDC_END_DIAL, 5, 100),
-                     OnDial(IDC_END_DIAL, 10, 100), OnDial(IDC_END_DIAL, 15, 100)});
+        DragThrough(*dialog, {OnDial(IDC_END_DIAL, 0, kNumeralMinuteHandLength),
+                              OnDial(IDC_END_DIAL, 5, 100), OnDial(IDC_END_DIAL, 10, 100),
+                              OnDial(IDC_END_DIAL, 15, 100)});
         QCOMPARE(ShownTimes(*dialog), QStringLiteral("start 2:0 end 2:15 elapsed 0:50"));
         // The hour hand, grabbed near its tip at two and put at five: minutes kept.
-        DragThrough(*dialog, {OnDial(IDC_END_DIAL, 11.25, kHourHandLength - 5),
-                              OnDial(IDC_END_DIAL, 26.25, kHourHandLength - 5)});
+        DragThrough(*dialog, {OnDial(IDC_END_DIAL, 11.25, kNumeralHourHandLength - 5),
+                              OnDial(IDC_END_DIAL, 26.25, kNumeralHourHandLength - 5)});
         QCOMPARE(ShownTimes(*dialog), QStringLiteral("start 2:0 end 5:15 elapsed 0:50"));
+    }
+
+    // A press takes a hand as far as that face draws it: the short hands of a face with the
+    // numerals, the long minute hand of a plain face.
+    void pressTakesTheHandsTheFaceDraws_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<QString>("shown");
+        const QString moved = QStringLiteral("start 2:0 end 2:15 elapsed 0:50");
+        QTest::newRow("numerals: on the minute hand's tip")
+            << 1 << kNumeralMinuteHandLength << moved;
+        QTest::newRow("numerals: on the numeral the minute hand points at") << 1 << 110 << moved;
+        QTest::newRow("numerals: on the minute marks, beyond the short hand")
+            << 1 << kMinuteHandLength << QStringLiteral("start 2:0 end : elapsed 0:50");
+        QTest::newRow("plain face: on the minute hand's tip at the marks")
+            << 6 << kMinuteHandLength << moved;
+    }
+
+    void pressTakesTheHandsTheFaceDraws() {
+        QFETCH(int, level);
+        QFETCH(int, radius);
+        QFETCH(QString, shown);
+        const auto dialog = CreateQuietLesson();
+        dialog->m_practice = PracticeState(kNumeralsSeed, level);
+        dialog->PosePracticeProblem(EndProblem(2, 0, 0, 50));
+        DragThrough(*dialog, {OnDial(IDC_END_DIAL, 0, radius), OnDial(IDC_END_DIAL, 5, 100),
+                              OnDial(IDC_END_DIAL, 10, 100), OnDial(IDC_END_DIAL, 15, 100)});
+        QCOMPARE(ShownTimes(*dialog), shown);
     }
 
     // A finger on a touch screen drags as the mouse does.
@@ -483,7 +511,8 @@ private Q_SLOTS:
         const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
         QWidget* canvas = Canvas(*dialog);
         QTest::touchEvent(canvas, screen.get())
-            .press(0, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 0, 130)), canvas);
+            .press(0, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 0, kNumeralMinuteHandLength - 5)),
+                   canvas);
         for (int minute = 5; minute <= 20; minute += 5) {
             QTest::touchEvent(canvas, screen.get())
                 .move(0, OnCanvas(*dialog, OnDial(IDC_END_DIAL, minute, 100)), canvas);
@@ -503,7 +532,7 @@ private Q_SLOTS:
         QTest::mouseMove(canvas, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 30, 100)));
         QCOMPARE(canvas->cursor().shape(), Qt::OpenHandCursor);
         QTest::mousePress(canvas, Qt::LeftButton, {},
-                          OnCanvas(*dialog, OnDial(IDC_END_DIAL, 0, 130)));
+                          OnCanvas(*dialog, OnDial(IDC_END_DIAL, 0, kNumeralMinuteHandLength - 5)));
         QCOMPARE(canvas->cursor().shape(), Qt::ClosedHandCursor);
         QVERIFY(dialog->HasCapture());
         QTest::mouseMove(canvas, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 5, 100)));
@@ -539,7 +568,7 @@ private Q_SLOTS:
     }
 
     // Without a pointer: the movable clock is a tab stop, with a focus frame; the arrows, the
-    // up and down keys and Home move its hands.
+    // up and down keys, Page Up and Page Down and Home move its hands.
     void keysMoveTheFocusedDial_data() {
         QTest::addColumn<PracticeProblem>("problem");
         QTest::addColumn<int>("dial");
