@@ -592,6 +592,12 @@ private Q_SLOTS:
             << EndProblem(2, 5, 0, 50) << IDC_END_DIAL << 5 << QList<int>{Qt::Key_Left} << "2:05";
         QTest::newRow("end: Home is the next 0:00")
             << EndProblem(2, 5, 0, 50) << IDC_END_DIAL << 5 << QList<int>{Qt::Key_Home} << "12:00";
+        QTest::newRow("set: Page Up twice at one-minute steps goes ten minutes")
+            << set << IDC_START_DIAL << 1 << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp} << "0:10";
+        QTest::newRow("set: Page Down from 0:00 goes round")
+            << set << IDC_START_DIAL << 1 << QList<int>{Qt::Key_PageDown} << "11:55";
+        QTest::newRow("end: Page Up from an odd start goes to the next five")
+            << EndProblem(2, 7, 0, 50) << IDC_END_DIAL << 1 << QList<int>{Qt::Key_PageUp} << "2:10";
     }
 
     void keysMoveTheFocusedDial() {
@@ -656,23 +662,36 @@ private Q_SLOTS:
         QCOMPARE(focused.pixel(middle), unfocused.pixel(middle));
     }
 
-    // A screen reader hears a dial named for its clock whose value is the time, on each change.
+    // A screen reader hears a dial named for its clock and its time, whose value is the time, on
+    // each change, and whose help says its keys.
     void accessibleDialSaysItsTime() {
         const auto dialog = Posed(EndProblem(2, 5, 0, 50));
         QWidget* dial = dialog->GetDlgItem(IDC_END_DIAL);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dial);
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Dial);
-        QCOMPARE(AccessibleText(dial, QAccessible::Name), QStringLiteral("おわりの とけい"));
+        // The name says the time too, for Linux's AT-SPI, which carries no value text.
+        QCOMPARE(AccessibleText(dial, QAccessible::Name),
+                 QStringLiteral("おわりの とけい、2時5分"));
         QCOMPARE(AccessibleText(dialog->GetDlgItem(IDC_START_DIAL), QAccessible::Name),
                  QStringLiteral("はじまりの とけい"));
         QCOMPARE(AccessibleText(dial, QAccessible::Value), QStringLiteral("2時5分"));
+        // The keys, as help and as the description a reader gives with the focus.
+        const QString help = AccessibleText(dial, QAccessible::Help);
+        for (const char* key : {"←", "ページアップ", "ページダウン", "5分", "ホーム"}) {
+            QVERIFY2(help.contains(QString::fromUtf8(key)), key);
+        }
+        QCOMPARE(AccessibleText(dial, QAccessible::Description), help);
 
         static QStringList announced;
+        static QStringList named;
         announced.clear();
+        named.clear();
         const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
             if (event->type() == QAccessible::ValueChanged) {
                 announced << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+            } else if (event->type() == QAccessible::NameChanged) {
+                named << event->accessibleInterface()->text(QAccessible::Name);
             }
         });
         // As when a screen reader has connected.
@@ -683,6 +702,8 @@ private Q_SLOTS:
         QVERIFY(!announced.isEmpty());
         QCOMPARE(announced.back(), QStringLiteral("2時40分"));
         QVERIFY(announced.contains(QStringLiteral("2時10分")));
+        QCOMPARE(named.size(), announced.size());
+        QCOMPARE(named.back(), QStringLiteral("おわりの とけい、2時40分"));
     }
 
     // "すうじ" is off at start-up; practice below level 5 shows the numerals without it.
