@@ -19,8 +19,9 @@
 
 namespace {
 
-// How far from the end clock's centre the pointer holds its minute hand, in client pixels.
-constexpr int kGrabRadius = 120;
+// How far from the end clock's centre the pointer holds its minute hand, in client pixels: near
+// the tip of the hand that a practice face with the numerals draws.
+constexpr int kGrabRadius = kNumeralFaceHands.minute - 5;
 
 // The longest spiral a drag can grow: from 0:01 the end goes on to 11:59, 718 minutes.
 constexpr int kStartMinute = 1;

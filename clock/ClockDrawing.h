@@ -4,6 +4,7 @@
 
 class CDC;
 class CDialogEx;
+struct HandStyle;
 
 // The drawing primitives. Each draws on the surface it is given, with a pen of its own that it
 // lets go before it returns, in the dialog's client pixels: the window's client area or a
@@ -21,6 +22,9 @@ void DrawClockFace(CDialogEx& dialog, int left, bool numerals = false);
 // One hand from the centre (centreX, 280), `length` pixels at `angle` tenths of a degree.
 void DrawHand(CDC& dc, int centreX, COLORREF colour, int width, int length, int angle);
 void DrawHand(CDialogEx& dialog, int centreX, COLORREF colour, int width, int length, int angle);
+// The same, in a hand's style.
+void DrawHand(CDC& dc, int centreX, const HandStyle& hand, int angle);
+void DrawHand(CDialogEx& dialog, int centreX, const HandStyle& hand, int angle);
 
 // The minute hand's travel from `from` to `to` (tenths of a degree) as a green spiral.
 void DrawElapsedTrace(CDC& dc, int centreX, int from, int to, float startScale, float growth);

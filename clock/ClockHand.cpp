@@ -1,5 +1,6 @@
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "clock/ClockStyle.h"
 
 #include "platform/CClientDC.h"
 #include "platform/CPen.h"
@@ -19,4 +20,12 @@ void DrawHand(CDialogEx& dialog, int centreX, COLORREF colour, int width, int le
     CClientDC dc(&dialog);
     DrawHand(dc, centreX, colour, width, length, angle);
     FlushPaint(dialog);
+}
+
+void DrawHand(CDC& dc, int centreX, const HandStyle& hand, int angle) {
+    DrawHand(dc, centreX, hand.colour, hand.width, hand.length, angle);
+}
+
+void DrawHand(CDialogEx& dialog, int centreX, const HandStyle& hand, int angle) {
+    DrawHand(dialog, centreX, hand.colour, hand.width, hand.length, angle);
 }

@@ -12,6 +12,14 @@ bool IsGrey(COLORREF colour) {
 
 }  // namespace
 
+FaceHands FaceHandsOf(bool numerals) {
+    const HandLengths lengths = HandLengthsOf(numerals);
+    const HandStyle minute{kHandColour, kHandWidth, lengths.minute};
+    const HandStyle hour = numerals ? HandStyle{kHourHandColour, kHourHandWidth, lengths.hour}
+                                    : HandStyle{kHandColour, kHandWidth, lengths.hour};
+    return {hour, minute, {kStartHandColour, kStartHandWidth, lengths.minute}};
+}
+
 COLORREF PaperColour(COLORREF screenColour) {
     switch (screenColour) {
         case kFaceColour:

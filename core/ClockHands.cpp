@@ -42,6 +42,15 @@ int AngleBetween(int a, int b) {
     return std::abs(ShorterWay(a, b, kTenthsPerTurn));
 }
 
+// To the next multiple of `step` after `minutes`, or the one before.
+int NextStep(int minutes, int step) {
+    return (FloorDivide(minutes, step) + 1) * step;
+}
+
+int StepBefore(int minutes, int step) {
+    return (FloorDivide(minutes + step - 1, step) - 1) * step;
+}
+
 }  // namespace
 
 int HourHandAngle(int hour, int minute) {
@@ -63,11 +72,11 @@ int MinuteAtAngle(int angle, int step) {
     return Modulo(steps * step, kMinutesPerHour);
 }
 
-ClockHand HandAt(int minutes, int dx, int dy) {
+ClockHand HandAt(int minutes, int dx, int dy, HandLengths lengths) {
     const int hourAngle = HourHandAngle(0, Modulo(minutes, kMinutesPerTurn));
     const int minuteAngle = MinuteHandAngle(Modulo(minutes, kMinutesPerHour));
-    const bool nearHour = DistanceToHand(dx, dy, hourAngle, kHourHandLength) <= kGrabPixels;
-    const bool nearMinute = DistanceToHand(dx, dy, minuteAngle, kMinuteHandLength) <= kGrabPixels;
+    const bool nearHour = DistanceToHand(dx, dy, hourAngle, lengths.hour) <= kGrabPixels;
+    const bool nearMinute = DistanceToHand(dx, dy, minuteAngle, lengths.minute) <= kGrabPixels;
     if (nearHour && nearMinute) {
         const int pointer = PointAngle(dx, dy);
         const int hourOff = AngleBetween(pointer, hourAngle);
@@ -77,7 +86,7 @@ ClockHand HandAt(int minutes, int dx, int dy) {
         }
         // Hands on top of each other: the one whose tip the finger is nearer.
         const double reach = std::hypot(dx, dy);
-        return std::abs(reach - kHourHandLength) < std::abs(reach - kMinuteHandLength)
+        return std::abs(reach - lengths.hour) < std::abs(reach - lengths.minute)
                    ? ClockHand::Hour
                    : ClockHand::Minute;
     }
@@ -122,9 +131,13 @@ int DragHand(int minutes, ClockHand hand, int angle, int step, const DialRange& 
 int KeyedHand(int minutes, DialKey key, int step, const DialRange& range) {
     switch (key) {
         case DialKey::StepBack:
-            return WithinRange((FloorDivide(minutes + step - 1, step) - 1) * step, range);
+            return WithinRange(StepBefore(minutes, step), range);
         case DialKey::StepOn:
-            return WithinRange((FloorDivide(minutes, step) + 1) * step, range);
+            return WithinRange(NextStep(minutes, step), range);
+        case DialKey::PageBack:
+            return WithinRange(StepBefore(minutes, kPageStepMinutes), range);
+        case DialKey::PageOn:
+            return WithinRange(NextStep(minutes, kPageStepMinutes), range);
         case DialKey::HourBack:
             return WithinRange(minutes - kMinutesPerHour, range);
         case DialKey::HourOn:

@@ -7,8 +7,21 @@
 
 inline constexpr int kTenthsPerTurn = 3600;
 inline constexpr int kTenthsPerMinute = 60;  // a minute hand's step
-inline constexpr int kHourHandLength = 75;
-inline constexpr int kMinuteHandLength = 135;
+
+// How long a face's hands are, in pixels from the centre. On the lesson's plain face the minute
+// hand reaches the minute marks. A face with the numerals 1 to 12 keeps both hands short of
+// them, so that the number a hand points at stays in sight, and its hour hand shorter still, as
+// a school clock draws it.
+struct HandLengths {
+    int hour;
+    int minute;
+};
+inline constexpr HandLengths kPlainFaceHands{75, 135};
+inline constexpr HandLengths kNumeralFaceHands{55, 90};
+
+constexpr HandLengths HandLengthsOf(bool numerals) {
+    return numerals ? kNumeralFaceHands : kPlainFaceHands;
+}
 
 enum class ClockHand {
     None,
@@ -28,19 +41,26 @@ int PointAngle(int dx, int dy);
 // of `step`, 0 to 59. A pointer exactly halfway between two steps takes the later one.
 int MinuteAtAngle(int angle, int step);
 
-// Which hand a press at (dx, dy) takes on a clock showing `minutes`: one that passes, from the
-// centre to its tip, within a child's fingertip of the point; where both do, the
-// one nearer by angle, and where they lie on top of each other, the one whose tip is nearer.
-ClockHand HandAt(int minutes, int dx, int dy);
+// Which hand a press at (dx, dy) takes on a clock showing `minutes` with hands `lengths` long:
+// one that passes, from the centre to its tip, within a child's fingertip of the point; where
+// both do, the one nearer by angle, and where they lie on top of each other, the one whose tip
+// is nearer.
+ClockHand HandAt(int minutes, int dx, int dy, HandLengths lengths);
 
 // The keys a clock with the focus takes.
 enum class DialKey {
     StepBack,
     StepOn,
+    PageBack,
+    PageOn,
     HourBack,
     HourOn,
     Midnight,
 };
+
+// Page Up and Page Down move the minute hand this far on any level, as a keyboard dial's page
+// step: from one numeral to the next, so an any-minute time is a few presses away.
+inline constexpr int kPageStepMinutes = 5;
 
 // The times a movable clock can show, from `first` to `last` minutes. A clock that wraps goes
 // round its twelve hours; otherwise the hands stop at either end.
@@ -67,6 +87,6 @@ int DialReadingInRange(int reading, const DialRange& range);
 // minutes kept.
 int DragHand(int minutes, ClockHand hand, int angle, int step, const DialRange& range);
 
-// The time after `key`, kept within `range`: a step of the level on or back to the next
-// multiple of it, an hour on or back, or the first 0:00 the range holds.
+// The time after `key`, kept within `range`: a step of the level, or a page, on or back to the
+// next multiple of it, an hour on or back, or the first 0:00 the range holds.
 int KeyedHand(int minutes, DialKey key, int step, const DialRange& range);

@@ -8,6 +8,7 @@ PracticeProblem PracticeState::Deal() {
 
 void PracticeState::Pose(const PracticeProblem& problem) {
     m_problem = problem;
+    m_dealtLevel = m_score.Level();
     m_judged = false;
 }
 

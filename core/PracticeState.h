@@ -18,7 +18,8 @@ public:
 
     // Deals a problem at the score's level.
     PracticeProblem Deal();
-    // Puts `problem` on screen; one posed before leaves uncounted.
+    // Puts `problem` on screen, dealt at the score's level now; one posed before leaves
+    // uncounted.
     void Pose(const PracticeProblem& problem);
     // Back to the free lesson; the score stays.
     void Leave();
@@ -28,6 +29,9 @@ public:
     bool IsJudged() const { return m_judged; }
     // Only while a problem is posed.
     const PracticeProblem& Problem() const { return *m_problem; }
+    // The level the posed problem was dealt at, which its attempt keeps whatever the score's
+    // level has become since: judging it may take the child a level up or down.
+    int DealtLevel() const { return m_dealtLevel; }
     const PracticeScore& Score() const { return m_score; }
 
     struct Judgement {
@@ -45,5 +49,6 @@ private:
     PracticeDeck m_deck;
     PracticeScore m_score;
     std::optional<PracticeProblem> m_problem;
+    int m_dealtLevel = kFirstPracticeLevel;
     bool m_judged = false;
 };

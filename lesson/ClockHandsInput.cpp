@@ -10,10 +10,24 @@
 #include "platform/CMenu.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
+
+// The keys a focused clock takes, as a keyboard dial takes them.
+struct DialKeyBinding {
+    WPARAM key;
+    DialKey dialKey;
+};
+
+constexpr DialKeyBinding kDialKeys[] = {
+    {VK_LEFT, DialKey::StepBack}, {VK_RIGHT, DialKey::StepOn}, {VK_NEXT, DialKey::PageBack},
+    {VK_PRIOR, DialKey::PageOn},  {VK_UP, DialKey::HourOn},    {VK_DOWN, DialKey::HourBack},
+    {VK_HOME, DialKey::Midnight},
+};
 
 int PanelOf(int dial) {
     return dial == IDC_START_DIAL ? kLeftPanelX : kRightPanelX;
@@ -81,7 +95,7 @@ void CPlumoraDlg::OnLButtonDown(UINT, CPoint point) {
         return;  // the free lesson's clocks are pictures
     }
     const CPoint offset = FromCentre(PanelOf(dial), point);
-    m_heldHand = HandAt(m_nHandsMinutes, offset.x, offset.y);
+    m_heldHand = HandAt(m_nHandsMinutes, offset.x, offset.y, HandLengthsOf(AreNumeralsShown()));
     if (m_heldHand == ClockHand::None) {
         return;
     }
@@ -131,27 +145,12 @@ bool CPlumoraDlg::DialKeyDown(WPARAM key) {
     if (dial == IDC_STATIC || GetFocusDlgCtrlID() != dial) {
         return false;
     }
-    DialKey dialKey{};
-    switch (key) {
-        case VK_LEFT:
-            dialKey = DialKey::StepBack;
-            break;
-        case VK_RIGHT:
-            dialKey = DialKey::StepOn;
-            break;
-        case VK_UP:
-            dialKey = DialKey::HourOn;
-            break;
-        case VK_DOWN:
-            dialKey = DialKey::HourBack;
-            break;
-        case VK_HOME:
-            dialKey = DialKey::Midnight;
-            break;
-        default:
-            return false;
+    const auto* taken = std::ranges::find(kDialKeys, key, &DialKeyBinding::key);
+    if (taken == std::end(kDialKeys)) {
+        return false;
     }
-    MoveHands(KeyedHand(m_nHandsMinutes, dialKey, m_nHandStep, RangeOf(m_practice.Problem())));
+    MoveHands(
+        KeyedHand(m_nHandsMinutes, taken->dialKey, m_nHandStep, RangeOf(m_practice.Problem())));
     return true;
 }
 

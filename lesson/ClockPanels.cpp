@@ -35,15 +35,15 @@ void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int sta
     if (level >= kLevelFace) {
         DrawClockFace(*this, x + kFaceInset, AreNumeralsShown());
     }
+    const FaceHands hands = FaceHandsOf(AreNumeralsShown());
     if (level >= kLevelHourHand) {
-        DrawHand(*this, cx, kHandColour, kHandWidth, kHourHandLength, HourHandAngle(hour, minute));
+        DrawHand(*this, cx, hands.hour, HourHandAngle(hour, minute));
     }
     if (level >= kLevelMinuteHand) {
-        DrawHand(*this, cx, kHandColour, kHandWidth, kMinuteHandLength, MinuteHandAngle(minute));
+        DrawHand(*this, cx, hands.minute, MinuteHandAngle(minute));
     }
     if (level >= kLevelStartHand) {
-        DrawHand(*this, cx, kStartHandColour, kStartHandWidth, kMinuteHandLength,
-                 startMinute * kTenthsPerMinute);
+        DrawHand(*this, cx, hands.start, startMinute * kTenthsPerMinute);
     }
     if (level >= kLevelTrace) {
         // The trace's angles run on from the start minute's.

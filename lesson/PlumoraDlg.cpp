@@ -212,6 +212,11 @@ void CPlumoraDlg::ChooseChildName(const std::string& name) {
     // Each child goes on at its own level with a score of its own; the same child keeps its
     // score unless the teacher has changed its level.
     if (otherChild || (!name.empty() && recordedLevel != m_practice.Score().Level())) {
+        // A problem posed to the child before, or at its old level, is no one's to answer:
+        // back to the free lesson, as (1) goes, with nothing judged or recorded.
+        if (m_practice.IsPosed()) {
+            OnBnClickedStep1Begin();
+        }
         m_practice.RestartScore(recordedLevel);
         if (!GetDlgItemText(IDC_PRACTICE_SCORE).IsEmpty()) {
             ShowPracticeScore();

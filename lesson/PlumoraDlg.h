@@ -197,7 +197,7 @@ private:
     // After a clock read or set is judged: the right time in the start's fields and on the
     // clock.
     void ShowClockAnswer();
-    // Keeps the answer judged at level `dealtAt` in the record, with the child's level after
-    // it, and says a fault of the record's file once.
-    void RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict, int dealtAt);
+    // Keeps the judged answer in the record at the level its problem was dealt at, with the
+    // child's level after it, and says a fault of the record's file once.
+    void RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict);
 };

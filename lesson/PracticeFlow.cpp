@@ -109,9 +109,8 @@ bool CPlumoraDlg::JudgePracticeAnswer() {
                                       ? PracticeAnswer{DialHour(m_nHandsMinutes / kMinutesPerHour),
                                                        m_nHandsMinutes % kMinutesPerHour}
                                       : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText)};
-    const int dealtAt = m_practice.Score().Level();
     const PracticeState::Judgement judgement = m_practice.Judge(answer);
-    RecordPracticeAnswer(answer, judgement.verdict, dealtAt);
+    RecordPracticeAnswer(answer, judgement.verdict);
     EnableDlgItem(IDC_START_DIAL, FALSE);
     EnableDlgItem(IDC_END_DIAL, FALSE);
     ShowPracticeScore();
@@ -130,11 +129,11 @@ void CPlumoraDlg::ShowClockAnswer() {
     DrawPosedClocks();
 }
 
-void CPlumoraDlg::RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict,
-                                       int dealtAt) {
+void CPlumoraDlg::RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict) {
     if (!m_pPracticeRecord) {
         return;
     }
+    const int dealtLevel = m_practice.DealtLevel();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::steady_clock::now() - m_practicePosedAt);
     PracticeAttempt attempt;
@@ -142,7 +141,7 @@ void CPlumoraDlg::RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict ve
     attempt.whenMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    attempt.level = dealtAt;
+    attempt.level = dealtLevel;
     attempt.skill = SkillOf(m_practice.Problem());
     attempt.times = m_practice.Problem().times;
     attempt.answer = answer;
@@ -150,7 +149,7 @@ void CPlumoraDlg::RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict ve
     attempt.seconds = static_cast<int>(seconds.count());
     m_pPracticeRecord->Record(attempt);
     // A named child goes on at its new level next time; the nameless start afresh, as ever.
-    if (!m_strChildName.empty() && m_practice.Score().Level() != dealtAt) {
+    if (!m_strChildName.empty() && m_practice.Score().Level() != dealtLevel) {
         m_pPracticeRecord->SetLevel(m_strChildName, m_practice.Score().Level());
     }
     if (const std::optional<std::string> fault = m_pPracticeRecord->TakeNotice()) {

@@ -61,15 +61,14 @@ void DrawSheetClock(CPaperDC& dc, const SheetClock& clock) {
                    kCentreY + kClockReach + 1},
                   RectOf(clock.box));
     DrawClockFace(dc, kFaceInset, clock.numerals);
+    // As the window's faces draw them, the hands told apart where the numerals are shown.
+    const FaceHands hands = FaceHandsOf(clock.numerals);
     if (clock.hands) {
-        DrawHand(dc, cx, kHandColour, kHandWidth, kHourHandLength,
-                 HourHandAngle(clock.hour, clock.minute));
-        DrawHand(dc, cx, kHandColour, kHandWidth, kMinuteHandLength,
-                 clock.minute * kTenthsPerMinute);
+        DrawHand(dc, cx, hands.hour, HourHandAngle(clock.hour, clock.minute));
+        DrawHand(dc, cx, hands.minute, MinuteHandAngle(clock.minute));
     }
     if (clock.trace) {
-        DrawHand(dc, cx, kStartHandColour, kStartHandWidth, kMinuteHandLength,
-                 clock.startMinute * kTenthsPerMinute);
+        DrawHand(dc, cx, hands.start, clock.startMinute * kTenthsPerMinute);
         DrawElapsedTrace(dc, cx, clock.startMinute * kTenthsPerMinute,
                          (clock.startMinute + clock.elapsedMinutes) * kTenthsPerMinute,
                          kTraceStartScale, kTraceGrowth);

@@ -1,5 +1,8 @@
 #include "platform/DialControl.h"
 
+#include "platform/ControlText.h"
+#include "platform/Resources.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -8,16 +11,35 @@
 namespace {
 
 constexpr int kFocusFrameWidth = 2;
+// Between the clock's name and its time, as one breath: "はじまりの とけい、3時40分".
+constexpr QStringView kTimeSeparator = u"、";
 
 class AccessibleDial final : public QAccessibleWidget {
 public:
     explicit AccessibleDial(DialControl* dial) : QAccessibleWidget(dial, QAccessible::Dial) {}
 
+    // The time is the value, and follows the name as well: the accessibility bus of Linux
+    // carries a value only as a number, and a screen reader there speaks a focused control's
+    // name again when it changes. The keys are the help, and the description a reader gives
+    // once the control has the focus.
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
-            return static_cast<const DialControl*>(widget())->ValueText();
+        const QString& time = static_cast<const DialControl*>(widget())->ValueText();
+        switch (t) {
+            case QAccessible::Name: {
+                QString name = QAccessibleWidget::text(t);
+                return time.isEmpty() ? name : name.append(kTimeSeparator).append(time);
+            }
+            case QAccessible::Value:
+                return time;
+            case QAccessible::Description:
+            case QAccessible::Help:
+                if (const char* help = FindAccessibleHelp(ControlIdOf(widget()))) {
+                    return QString::fromUtf8(help);
+                }
+                return {};
+            default:
+                return QAccessibleWidget::text(t);
         }
-        return QAccessibleWidget::text(t);
     }
 };
 
@@ -44,8 +66,10 @@ void DialControl::SetValueText(const QString& value) {
         return;
     }
     m_value = value;
-    QAccessibleValueChangeEvent event(this, value);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleValueChangeEvent valueChanged(this, value);
+    QAccessible::updateAccessibility(&valueChanged);
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
 }
 
 void DialControl::paintEvent(QPaintEvent*) {

@@ -58,3 +58,6 @@ const char* FindAccessibleName(int controlId);
 // Whether a screen reader is told of each change of the text of label `controlId` unasked;
 // every named label's spoken name carries its text either way.
 bool AnnouncesTextChanges(int controlId);
+// How control `controlId` is worked from the keyboard, for a screen reader's help; nullptr for a
+// control worked as every control of its kind is.
+const char* FindAccessibleHelp(int controlId);

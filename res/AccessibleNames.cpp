@@ -51,6 +51,11 @@ constexpr AccessibleName kNames[] = {
     {IDC_WORKSHEET_NUMBER, "プリントの番号"},
 };
 
+// A clock that can move takes the keys a keyboard dial takes.
+constexpr const char* kDialHelp =
+    "←と →で ながいはりが うごくよ。ページアップと ページダウンで 5分、↑と ↓で 1時間、"
+    "ホームで 12時に なるよ。";
+
 // Both keypads show the same numbers: key n of a pad is named n and the pad's unit.
 struct KeypadNames {
     int firstId;
@@ -96,4 +101,8 @@ const char* FindAccessibleName(int controlId) {
 bool AnnouncesTextChanges(int controlId) {
     const AccessibleName* entry = FindEntry(controlId);
     return entry && entry->announcesChanges;
+}
+
+const char* FindAccessibleHelp(int controlId) {
+    return controlId == IDC_START_DIAL || controlId == IDC_END_DIAL ? kDialHelp : nullptr;
 }

@@ -17,6 +17,10 @@ packages=(
     clang-format git
     # tests: the platform's side of accessibility, switched on where a screen reader would
     qt6-base-private-dev
+    # tests: a screen reader's side, over the real accessibility bus: a session bus of the
+    # test's own (dbus-run-session), the accessibility bus's launcher and registry, and Python's
+    # AT-SPI library that reads the program as Orca does
+    dbus-bin dbus-daemon at-spi2-core python3-pyatspi
     # tests: the Japanese locale definitions that the locale test compiles
     locales
     # tests: a worksheet's PDF read back as text and as pixels (pdftotext, pdfinfo, pdftoppm)

@@ -19,6 +19,7 @@ inline constexpr COLORREF kWhite = 0x00FFFFFF;
 inline constexpr COLORREF kCyan = 0x00FFFF00;
 inline constexpr COLORREF kBlue = 0x00FF0000;
 inline constexpr COLORREF kRed = 0x000000FF;
+inline constexpr COLORREF kDarkRed = 0x000000A0;  // the hour hand of a face with numerals
 inline constexpr COLORREF kPink = 0x00C0C0FF;
 inline constexpr COLORREF kGreen = 0x0000A000;
 
@@ -99,6 +100,15 @@ inline std::unique_ptr<LessonDialogProbe> CreateQuietDialog() {
     if (!QTest::qWaitFor([&] { return !dialog->IsUpdatePending(); })) {
         QTest::qFail("the first paint never arrived", __FILE__, __LINE__);
     }
+    dialog->ClientCanvas().Clear();
+    return dialog;
+}
+
+// A created lesson dialog as CreateQuietDialog gives it, its faces showing the numerals, as
+// "すうじ" in the window menu turns them on.
+inline std::unique_ptr<LessonDialogProbe> CreateQuietDialogWithNumerals() {
+    auto dialog = CreateQuietDialog();
+    dialog->SendMessage(WM_SYSCOMMAND, IDM_NUMERALS);
     dialog->ClientCanvas().Clear();
     return dialog;
 }

@@ -99,6 +99,8 @@ private Q_SLOTS:
     void panelLayers();
     void traceArguments_data();
     void traceArguments();
+    void numeralFacesTellTheHandsApart_data();
+    void numeralFacesTellTheHandsApart();
     void startClockIsLevelFourOnTheLeft_data();
     void startClockIsLevelFourOnTheLeft();
     void emptyClocksAreLevelTwoOnBothPanels();
@@ -203,6 +205,49 @@ void ClockPanelsTest::traceArguments() {
         return line && line->color == kGreen;
     });
     QCOMPARE(segments, minutes);
+}
+
+void ClockPanelsTest::numeralFacesTellTheHandsApart_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("startHour");
+    QTest::addColumn<int>("startMinute");
+    QTest::addColumn<int>("travel");  // minutes
+
+    QTest::newRow("7:05 from 6:50, the hands in one straight line")
+        << 450 << 7 << 5 << 6 << 50 << 15;
+    QTest::newRow("3:40 from 3:10") << 450 << 3 << 40 << 3 << 10 << 30;
+    QTest::newRow("0:00 from 11:30, the hands on top of each other, on the left")
+        << 30 << 0 << 0 << 11 << 30 << 30;
+}
+
+// A face with numerals draws the hands as a school clock does: the hour hand shorter, twice as
+// wide and darker, both hands short of the numerals; the spiral as on any face.
+void ClockPanelsTest::numeralFacesTellTheHandsApart() {
+    QFETCH(int, x);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, startHour);
+    QFETCH(int, startMinute);
+    QFETCH(int, travel);
+    const auto dialog = CreateQuietDialogWithNumerals();
+    const int cx = x + 200;
+
+    const Items items = DrawnBy(
+        *dialog, [&] { dialog->DrawClockPanel(6, x, hour, minute, startHour, startMinute); });
+    LessonDialogProbe& ref = *m_reference;
+    const Items expected = DrawnBy(ref, [&] {
+        ref.ClearPanel(x);
+        DrawClockFace(ref, x + 50, true);
+        DrawHand(ref, cx, kDarkRed, 10, 55, (hour * 60 + minute) * 5);
+        DrawHand(ref, cx, kRed, 5, 90, minute * 60);
+        DrawHand(ref, cx, kPink, 3, 90, startMinute * 60);
+        DrawElapsedTrace(ref, cx, startMinute * 60, (startMinute + travel) * 60, kStartScale,
+                         kGrowth);
+    });
+    const QString difference = FirstDifference(items, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ClockPanelsTest::startClockIsLevelFourOnTheLeft_data() {

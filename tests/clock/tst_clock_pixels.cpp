@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void zoomedPictureLandsWhereZoomSays();
     void screenShowsTheList();
     void screenFollowsTheAnimation();
+    void numeralsStayInSightOfTheHands();
 
 private:
     std::unique_ptr<LessonDialogProbe> m_dialog;
@@ -244,6 +246,46 @@ void ClockPixelsTest::screenFollowsTheAnimation() {
                  qPrintable(QStringLiteral("after step %1").arg(step)));
     }
     QCOMPARE(m_dialog->m_nAnimHour * 60 + m_dialog->m_nAnimMinute, 10 * 60 + 5);
+}
+
+// Every pixel of every numeral shows as the face alone shows it, wherever the hands and the
+// start's pale hand point: no numeral, not even the one the minute hand points at, lies under a
+// hand.
+void ClockPixelsTest::numeralsStayInSightOfTheHands() {
+    const auto dialog = CreateQuietDialogWithNumerals();
+    const auto face = [&](int level, int hour, int minute, int startMinute) {
+        dialog->ClientCanvas().Clear();
+        dialog->DrawClockPanel(level, 450, hour, minute, hour, startMinute);
+        return Render(dialog->ClientCanvas(), 1);
+    };
+    const QImage numbered = face(2, 0, 0, 0);
+    dialog->SendMessage(WM_SYSCOMMAND, IDM_NUMERALS);
+    const QImage plain = face(2, 0, 0, 0);
+    dialog->SendMessage(WM_SYSCOMMAND, IDM_NUMERALS);
+
+    const QRect panel(450, 80, 400, 400);
+    std::vector<QPoint> numeralPixels;
+    for (int y = panel.top(); y <= panel.bottom(); ++y) {
+        for (int x = panel.left(); x <= panel.right(); ++x) {
+            if (numbered.pixel(x, y) != plain.pixel(x, y)) {
+                numeralPixels.emplace_back(x, y);
+            }
+        }
+    }
+    QVERIFY(numeralPixels.size() > 12 * 20);
+
+    // Each minute, the hour hand beside it and the start's hand a quarter of an hour away.
+    for (int minute = 0; minute < 60; ++minute) {
+        const QImage withHands = face(5, minute / 5, minute, (minute + 15) % 60);
+        const auto hidden =
+            std::count_if(numeralPixels.begin(), numeralPixels.end(),
+                          [&](QPoint p) { return withHands.pixel(p) != numbered.pixel(p); });
+        QVERIFY2(hidden == 0, qPrintable(QStringLiteral("%1 numeral pixels under the hands at "
+                                                        "%2:%3")
+                                             .arg(hidden)
+                                             .arg(minute / 5)
+                                             .arg(minute, 2, 10, QLatin1Char('0'))));
+    }
 }
 
 QTEST_MAIN(ClockPixelsTest)

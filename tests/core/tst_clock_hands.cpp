@@ -108,44 +108,62 @@ private Q_SLOTS:
     }
 
     void handAtPoint_data() {
+        QTest::addColumn<bool>("numerals");  // the face shows them, and the shorter hands
         QTest::addColumn<int>("minutes");
         QTest::addColumn<int>("dx");
         QTest::addColumn<int>("dy");
         QTest::addColumn<ClockHand>("hand");
 
         QTest::newRow("3:00, on the minute hand's tip")
-            << At(3, 0) << 0 << -135 << ClockHand::Minute;
+            << false << At(3, 0) << 0 << -135 << ClockHand::Minute;
         QTest::newRow("3:00, a finger's width past the minute hand's tip")
-            << At(3, 0) << 0 << -159 << ClockHand::Minute;
+            << false << At(3, 0) << 0 << -159 << ClockHand::Minute;
         QTest::newRow("3:00, beyond a finger's reach of the tip")
-            << At(3, 0) << 0 << -160 << ClockHand::None;
+            << false << At(3, 0) << 0 << -160 << ClockHand::None;
         QTest::newRow("3:00, along the minute hand, off to one side")
-            << At(3, 0) << 20 << -90 << ClockHand::Minute;
-        QTest::newRow("3:00, on the hour hand") << At(3, 0) << 60 << 0 << ClockHand::Hour;
+            << false << At(3, 0) << 20 << -90 << ClockHand::Minute;
+        QTest::newRow("3:00, on the hour hand") << false << At(3, 0) << 60 << 0 << ClockHand::Hour;
         QTest::newRow("3:00, past the hour hand's reach")
-            << At(3, 0) << 130 << 0 << ClockHand::None;
+            << false << At(3, 0) << 130 << 0 << ClockHand::None;
         QTest::newRow("3:00, between the hands, far from both")
-            << At(3, 0) << 90 << -90 << ClockHand::None;
+            << false << At(3, 0) << 90 << -90 << ClockHand::None;
         QTest::newRow("3:00, near the centre, nearer the minute hand by angle")
-            << At(3, 0) << 5 << -10 << ClockHand::Minute;
+            << false << At(3, 0) << 5 << -10 << ClockHand::Minute;
         QTest::newRow("3:00, near the centre, nearer the hour hand by angle")
-            << At(3, 0) << 10 << -5 << ClockHand::Hour;
+            << false << At(3, 0) << 10 << -5 << ClockHand::Hour;
         QTest::newRow("12:00, hands on top of each other, near the hour hand's tip")
-            << At(0, 0) << 0 << -70 << ClockHand::Hour;
+            << false << At(0, 0) << 0 << -70 << ClockHand::Hour;
         QTest::newRow("12:00, hands on top of each other, near the minute hand's tip")
-            << At(0, 0) << 0 << -120 << ClockHand::Minute;
+            << false << At(0, 0) << 0 << -120 << ClockHand::Minute;
         QTest::newRow("9:30, on the minute hand at six")
-            << At(9, 30) << 0 << 130 << ClockHand::Minute;
+            << false << At(9, 30) << 0 << 130 << ClockHand::Minute;
         QTest::newRow("a later turn, 15:00, on the hour hand at three")
-            << At(15, 0) << 70 << 0 << ClockHand::Hour;
+            << false << At(15, 0) << 70 << 0 << ClockHand::Hour;
+        // A face with numerals: the hands stop short of them, the hour hand at 55 pixels, the
+        // minute hand at 90, and a finger reaches as far past each.
+        QTest::newRow("numerals, 3:00, on the minute hand's tip")
+            << true << At(3, 0) << 0 << -90 << ClockHand::Minute;
+        QTest::newRow("numerals, 3:00, on the numeral the minute hand points at")
+            << true << At(3, 0) << 0 << -110 << ClockHand::Minute;
+        QTest::newRow("numerals, 3:00, on the minute marks, beyond a finger's reach")
+            << true << At(3, 0) << 0 << -135 << ClockHand::None;
+        QTest::newRow("numerals, 3:00, on the hour hand's tip")
+            << true << At(3, 0) << 55 << 0 << ClockHand::Hour;
+        QTest::newRow("numerals, 3:00, past the hour hand's reach")
+            << true << At(3, 0) << 80 << 0 << ClockHand::None;
+        QTest::newRow("numerals, 12:00, on top of each other, near the hour hand's tip")
+            << true << At(0, 0) << 0 << -60 << ClockHand::Hour;
+        QTest::newRow("numerals, 12:00, on top of each other, near the minute hand's tip")
+            << true << At(0, 0) << 0 << -80 << ClockHand::Minute;
     }
 
     void handAtPoint() {
+        QFETCH(bool, numerals);
         QFETCH(int, minutes);
         QFETCH(int, dx);
         QFETCH(int, dy);
         QFETCH(ClockHand, hand);
-        QCOMPARE(HandAt(minutes, dx, dy), hand);
+        QCOMPARE(HandAt(minutes, dx, dy, HandLengthsOf(numerals)), hand);
     }
 
     void drag_data() {
@@ -283,6 +301,23 @@ private Q_SLOTS:
             << At(3, 20) << DialKey::StepBack << 5 << false << At(3, 20) << At(3, 20);
         QTest::newRow("an end's hour on stops a minute short of a whole turn")
             << At(14, 50) << DialKey::HourOn << 5 << false << At(3, 20) << At(15, 19);
+        // Page Up and Page Down go five minutes, to the next numeral, whatever the level's step.
+        QTest::newRow("a page on at one-minute steps")
+            << At(1, 0) << DialKey::PageOn << 1 << true << 0 << At(1, 5);
+        QTest::newRow("a page on from off the numeral goes to the next")
+            << At(1, 37) << DialKey::PageOn << 1 << true << 0 << At(1, 40);
+        QTest::newRow("a page back from off the numeral goes to the one before")
+            << At(1, 37) << DialKey::PageBack << 1 << true << 0 << At(1, 35);
+        QTest::newRow("a page back at five-minute steps")
+            << At(1, 40) << DialKey::PageBack << 5 << true << 0 << At(1, 35);
+        QTest::newRow("a page on past twelve carries the hour")
+            << At(3, 58) << DialKey::PageOn << 1 << true << 0 << At(4, 0);
+        QTest::newRow("a page back from 0:00 goes round")
+            << At(0, 0) << DialKey::PageBack << 1 << true << 0 << At(11, 55);
+        QTest::newRow("an end's page back stops at the start")
+            << At(3, 22) << DialKey::PageBack << 1 << false << At(3, 21) << At(3, 21);
+        QTest::newRow("an end's page on stops a minute short of a whole turn")
+            << At(15, 17) << DialKey::PageOn << 1 << false << At(3, 20) << At(15, 19);
     }
 
     void keys() {

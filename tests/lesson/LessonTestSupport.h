@@ -22,6 +22,7 @@
 // Colour references as the program's text writes them (0x00BBGGRR).
 inline constexpr COLORREF kWhite = 0x00FFFFFF;
 inline constexpr COLORREF kRed = 0x000000FF;
+inline constexpr COLORREF kDarkRed = 0x000000A0;  // the hour hand of a face with numerals
 inline constexpr COLORREF kPink = 0x00C0C0FF;
 inline constexpr COLORREF kGreen = 0x0000A000;
 
@@ -29,6 +30,18 @@ inline constexpr int kRightCentreX = 650;
 inline constexpr int kLeftCentreX = 230;
 inline constexpr int kHourHandLength = 75;
 inline constexpr int kMinuteHandLength = 135;
+// On a face with the numerals (practice below level 5, or "すうじ") the hands stop short of
+// them, the hour hand wider and darker.
+inline constexpr int kNumeralHourHandLength = 55;
+inline constexpr int kNumeralMinuteHandLength = 90;
+
+// A clock hand from the centre (cx, 280) as either face draws it: red and five pixels wide, or
+// the numeral face's hour hand.
+inline bool IsClockHand(const LineItem& line, int cx) {
+    const bool red = (line.color == kRed && line.penWidth == 5) ||
+                     (line.color == kDarkRed && line.penWidth == 10);
+    return red && line.x1 == cx && line.y1 == kCentreY;
+}
 
 // A created lesson dialog with no real ticks and its first paint already handled, so that
 // only the test's own clicks and ticks change it.
@@ -173,7 +186,7 @@ inline RightPanelPicture ReadRightPanel(const DisplayList& list) {
         }
         const LineItem& line = *drawn;
         const bool fromCentre = line.x1 == kRightCentreX && line.y1 == kCentreY;
-        if (line.color == kRed && line.penWidth == 5 && fromCentre) {
+        if (IsClockHand(line, kRightCentreX)) {
             p.redTips.push_back({line.x2, line.y2});
         } else if (line.color == kPink && line.penWidth == 3 && fromCentre) {
             p.pinkTips.push_back({line.x2, line.y2});

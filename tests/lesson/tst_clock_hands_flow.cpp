@@ -81,7 +81,7 @@ void DragThrough(const LessonDialogProbe& dialog, const std::vector<QPointF>& pa
 // or back, as a child's finger would.
 void TurnMinuteHand(const LessonDialogProbe& dialog, int dial, int minutes) {
     const int from = dialog.m_nHandsMinutes % kMinutesPerHour;
-    std::vector<QPointF> path{OnDial(dial, from, kMinuteHandLength - 5)};
+    std::vector<QPointF> path{OnDial(dial, from, kNumeralMinuteHandLength - 5)};
     const int step = minutes >= 0 ? 5 : -5;
     for (int gone = 0; gone != minutes;) {
         gone = std::abs(minutes - gone) < 5 ? minutes : gone + step;
@@ -93,7 +93,7 @@ void TurnMinuteHand(const LessonDialogProbe& dialog, int dial, int minutes) {
 // Takes the hour hand near its tip and puts it at `hour` o'clock.
 void PutHourHand(const LessonDialogProbe& dialog, int dial, int hour) {
     const int minutes = dialog.m_nHandsMinutes % (12 * kMinutesPerHour);
-    DragThrough(dialog, {OnDial(dial, minutes / 12.0, kHourHandLength - 10),
+    DragThrough(dialog, {OnDial(dial, minutes / 12.0, kNumeralHourHandLength - 10),
                          OnDial(dial, hour * 5 + minutes % kMinutesPerHour / 12.0, 60)});
 }
 
@@ -103,7 +103,7 @@ void SetHands(const LessonDialogProbe& dialog, int dial, int hour, int minute) {
     TurnMinuteHand(dialog, dial, minute - dialog.m_nHandsMinutes % kMinutesPerHour);
 }
 
-// The red hands' tips on a panel's last drawing: the hour's, then the minute's.
+// The hands' tips on a panel's last drawing: the hour's, then the minute's.
 std::vector<QPoint> RedTips(const DisplayList& list, int panelX) {
     const auto& items = list.Items();
     const int cx = panelX + 200;
@@ -116,17 +116,17 @@ std::vector<QPoint> RedTips(const DisplayList& list, int panelX) {
     std::vector<QPoint> tips;
     for (std::size_t i = first; i < items.size(); ++i) {
         const auto* line = std::get_if<LineItem>(&items[i]);
-        if (line && line->color == kRed && line->penWidth == 5 && line->x1 == cx &&
-            line->y1 == kCentreY) {
+        if (line && IsClockHand(*line, cx)) {
             tips.push_back({line->x2, line->y2});
         }
     }
     return tips;
 }
 
+// Where the hands of a practice face below level 5, which shows the numerals, point at h:m.
 std::vector<QPoint> HandsAt(int centreX, int hour, int minute) {
-    return {HandTip(centreX, (hour * 60 + minute) * 5, kHourHandLength),
-            HandTip(centreX, minute * 60, kMinuteHandLength)};
+    return {HandTip(centreX, (hour * 60 + minute) * 5, kNumeralHourHandLength),
+            HandTip(centreX, minute * 60, kNumeralMinuteHandLength)};
 }
 
 QStringList CanvasTexts(const LessonDialogProbe& dialog) {
@@ -481,14 +481,42 @@ private Q_SLOTS:
             WindowOf(*dialog).SetWindowedZoom(zoom);
         }
         // Grabbed at the tip at twelve, let go pointing at three: 2:15 on five-minute steps.
-        DragThrough(*dialog,
-                    {OnDial(IDC_END_DIAL, 0, kMinuteHandLength), OnDial(IDC_END_DIAL, 5, 100),
-                     OnDial(IDC_END_DIAL, 10, 100), OnDial(IDC_END_DIAL, 15, 100)});
+        DragThrough(*dialog, {OnDial(IDC_END_DIAL, 0, kNumeralMinuteHandLength),
+                              OnDial(IDC_END_DIAL, 5, 100), OnDial(IDC_END_DIAL, 10, 100),
+                              OnDial(IDC_END_DIAL, 15, 100)});
         QCOMPARE(ShownTimes(*dialog), QStringLiteral("start 2:0 end 2:15 elapsed 0:50"));
         // The hour hand, grabbed near its tip at two and put at five: minutes kept.
-        DragThrough(*dialog, {OnDial(IDC_END_DIAL, 11.25, kHourHandLength - 5),
-                              OnDial(IDC_END_DIAL, 26.25, kHourHandLength - 5)});
+        DragThrough(*dialog, {OnDial(IDC_END_DIAL, 11.25, kNumeralHourHandLength - 5),
+                              OnDial(IDC_END_DIAL, 26.25, kNumeralHourHandLength - 5)});
         QCOMPARE(ShownTimes(*dialog), QStringLiteral("start 2:0 end 5:15 elapsed 0:50"));
+    }
+
+    // A press takes a hand as far as that face draws it: the short hands of a face with the
+    // numerals, the long minute hand of a plain face.
+    void pressTakesTheHandsTheFaceDraws_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<QString>("shown");
+        const QString moved = QStringLiteral("start 2:0 end 2:15 elapsed 0:50");
+        QTest::newRow("numerals: on the minute hand's tip")
+            << 1 << kNumeralMinuteHandLength << moved;
+        QTest::newRow("numerals: on the numeral the minute hand points at") << 1 << 110 << moved;
+        QTest::newRow("numerals: on the minute marks, beyond the short hand")
+            << 1 << kMinuteHandLength << QStringLiteral("start 2:0 end : elapsed 0:50");
+        QTest::newRow("plain face: on the minute hand's tip at the marks")
+            << 6 << kMinuteHandLength << moved;
+    }
+
+    void pressTakesTheHandsTheFaceDraws() {
+        QFETCH(int, level);
+        QFETCH(int, radius);
+        QFETCH(QString, shown);
+        const auto dialog = CreateQuietLesson();
+        dialog->m_practice = PracticeState(kNumeralsSeed, level);
+        dialog->PosePracticeProblem(EndProblem(2, 0, 0, 50));
+        DragThrough(*dialog, {OnDial(IDC_END_DIAL, 0, radius), OnDial(IDC_END_DIAL, 5, 100),
+                              OnDial(IDC_END_DIAL, 10, 100), OnDial(IDC_END_DIAL, 15, 100)});
+        QCOMPARE(ShownTimes(*dialog), shown);
     }
 
     // A finger on a touch screen drags as the mouse does.
@@ -498,7 +526,8 @@ private Q_SLOTS:
         const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
         QWidget* canvas = Canvas(*dialog);
         QTest::touchEvent(canvas, screen.get())
-            .press(0, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 0, 130)), canvas);
+            .press(0, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 0, kNumeralMinuteHandLength - 5)),
+                   canvas);
         for (int minute = 5; minute <= 20; minute += 5) {
             QTest::touchEvent(canvas, screen.get())
                 .move(0, OnCanvas(*dialog, OnDial(IDC_END_DIAL, minute, 100)), canvas);
@@ -518,7 +547,7 @@ private Q_SLOTS:
         QTest::mouseMove(canvas, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 30, 100)));
         QCOMPARE(canvas->cursor().shape(), Qt::OpenHandCursor);
         QTest::mousePress(canvas, Qt::LeftButton, {},
-                          OnCanvas(*dialog, OnDial(IDC_END_DIAL, 0, 130)));
+                          OnCanvas(*dialog, OnDial(IDC_END_DIAL, 0, kNumeralMinuteHandLength - 5)));
         QCOMPARE(canvas->cursor().shape(), Qt::ClosedHandCursor);
         QVERIFY(dialog->HasCapture());
         QTest::mouseMove(canvas, OnCanvas(*dialog, OnDial(IDC_END_DIAL, 5, 100)));
@@ -554,7 +583,7 @@ private Q_SLOTS:
     }
 
     // Without a pointer: the movable clock is a tab stop, with a focus frame; the arrows, the
-    // up and down keys and Home move its hands.
+    // up and down keys, Page Up and Page Down and Home move its hands.
     void keysMoveTheFocusedDial_data() {
         QTest::addColumn<PracticeProblem>("problem");
         QTest::addColumn<int>("dial");
@@ -578,6 +607,12 @@ private Q_SLOTS:
             << EndProblem(2, 5, 0, 50) << IDC_END_DIAL << 5 << QList<int>{Qt::Key_Left} << "2:05";
         QTest::newRow("end: Home is the next 0:00")
             << EndProblem(2, 5, 0, 50) << IDC_END_DIAL << 5 << QList<int>{Qt::Key_Home} << "12:00";
+        QTest::newRow("set: Page Up twice at one-minute steps goes ten minutes")
+            << set << IDC_START_DIAL << 1 << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp} << "0:10";
+        QTest::newRow("set: Page Down from 0:00 goes round")
+            << set << IDC_START_DIAL << 1 << QList<int>{Qt::Key_PageDown} << "11:55";
+        QTest::newRow("end: Page Up from an odd start goes to the next five")
+            << EndProblem(2, 7, 0, 50) << IDC_END_DIAL << 1 << QList<int>{Qt::Key_PageUp} << "2:10";
     }
 
     void keysMoveTheFocusedDial() {
@@ -642,23 +677,36 @@ private Q_SLOTS:
         QCOMPARE(focused.pixel(middle), unfocused.pixel(middle));
     }
 
-    // A screen reader hears a dial named for its clock whose value is the time, on each change.
+    // A screen reader hears a dial named for its clock and its time, whose value is the time, on
+    // each change, and whose help says its keys.
     void accessibleDialSaysItsTime() {
         const auto dialog = Posed(EndProblem(2, 5, 0, 50));
         QWidget* dial = dialog->GetDlgItem(IDC_END_DIAL);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dial);
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Dial);
-        QCOMPARE(AccessibleText(dial, QAccessible::Name), QStringLiteral("おわりの とけい"));
+        // The name says the time too, for Linux's AT-SPI, which carries no value text.
+        QCOMPARE(AccessibleText(dial, QAccessible::Name),
+                 QStringLiteral("おわりの とけい、2時5分"));
         QCOMPARE(AccessibleText(dialog->GetDlgItem(IDC_START_DIAL), QAccessible::Name),
                  QStringLiteral("はじまりの とけい"));
         QCOMPARE(AccessibleText(dial, QAccessible::Value), QStringLiteral("2時5分"));
+        // The keys, as help and as the description a reader gives with the focus.
+        const QString help = AccessibleText(dial, QAccessible::Help);
+        for (const char* key : {"←", "ページアップ", "ページダウン", "5分", "ホーム"}) {
+            QVERIFY2(help.contains(QString::fromUtf8(key)), key);
+        }
+        QCOMPARE(AccessibleText(dial, QAccessible::Description), help);
 
         static QStringList announced;
+        static QStringList named;
         announced.clear();
+        named.clear();
         const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
             if (event->type() == QAccessible::ValueChanged) {
                 announced << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+            } else if (event->type() == QAccessible::NameChanged) {
+                named << event->accessibleInterface()->text(QAccessible::Name);
             }
         });
         // As when a screen reader has connected.
@@ -669,6 +717,8 @@ private Q_SLOTS:
         QVERIFY(!announced.isEmpty());
         QCOMPARE(announced.back(), QStringLiteral("2時40分"));
         QVERIFY(announced.contains(QStringLiteral("2時10分")));
+        QCOMPARE(named.size(), announced.size());
+        QCOMPARE(named.back(), QStringLiteral("おわりの とけい、2時40分"));
     }
 
     // "すうじ" is off at start-up; practice below level 5 shows the numerals without it.

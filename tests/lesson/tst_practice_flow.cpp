@@ -154,10 +154,12 @@ private Q_SLOTS:
         const LessonTimes& t = problem.times;
         const int rightHour = problem.unknown == QuantityEnd ? t.startHour : t.endHour;
         const int rightMinute = problem.unknown == QuantityEnd ? t.startMinute : t.endMinute;
+        // Practice at level 1 shows the numerals, and the shorter hands of such a face.
         QCOMPARE(right.redTips.size(), std::size_t{2});
-        QCOMPARE(right.redTips[1], HandTip(kRightCentreX, rightMinute * 60, kMinuteHandLength));
-        QCOMPARE(right.redTips[0],
-                 HandTip(kRightCentreX, (rightHour * 60 + rightMinute) * 5, kHourHandLength));
+        QCOMPARE(right.redTips[1],
+                 HandTip(kRightCentreX, rightMinute * 60, kNumeralMinuteHandLength));
+        QCOMPARE(right.redTips[0], HandTip(kRightCentreX, (rightHour * 60 + rightMinute) * 5,
+                                           kNumeralHourHandLength));
     }
 
     // The button deals from the deck at the score's level, one problem a press.
@@ -306,8 +308,8 @@ private Q_SLOTS:
         QCOMPARE(scoreDuringBox, QString("レベル 1\n1もんちゅう 0もんせいかい"));
         QCOMPARE(stageDuringBox, int(StageDials));
         const std::vector<QPoint> ownAnswer{
-            HandTip(kRightCentreX, (3 * 60 + 45) * 5, kHourHandLength),
-            HandTip(kRightCentreX, 45 * 60, kMinuteHandLength)};
+            HandTip(kRightCentreX, (3 * 60 + 45) * 5, kNumeralHourHandLength),
+            HandTip(kRightCentreX, 45 * 60, kNumeralMinuteHandLength)};
         QCOMPARE(pictureDuringBox.redTips, tick ? std::vector<QPoint>{} : ownAnswer);
         QCOMPARE(ShownTimes(*dialog), QString("start 3:10 end 3:40 elapsed 0:30"));
     }

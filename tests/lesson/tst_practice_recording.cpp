@@ -187,6 +187,105 @@ private Q_SLOTS:
         QCOMPARE(fixture.Reopen()->Level("はると"), keptLevel);
     }
 
+    // An attempt keeps the level its problem was dealt at, whatever the level is by the time
+    // it is kept: judging it moves the level, and so could a score restarted meanwhile.
+    void attemptKeepsTheLevelItWasDealtAt_data() {
+        QTest::addColumn<QList<bool>>("earlier");  // answers to the problems before, right or not
+        QTest::addColumn<int>("restartedAt");      // a level the score restarts at while posed
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("levelAfter");
+        QTest::newRow("the third right in a row: up a level after it")
+            << QList<bool>{true, true} << 0 << true << 4;
+        QTest::newRow("the second wrong in a row: down a level after it")
+            << QList<bool>{false} << 0 << false << 2;
+        QTest::newRow("the score restarted at another level while posed")
+            << QList<bool>{} << 6 << true << 6;
+    }
+
+    void attemptKeepsTheLevelItWasDealtAt() {
+        QFETCH(QList<bool>, earlier);
+        QFETCH(int, restartedAt);
+        QFETCH(bool, right);
+        QFETCH(int, levelAfter);
+        constexpr int kDealtLevel = 3;
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        fixture.record->SetLevel("はると", kDealtLevel);
+        auto lesson = RecordedLesson(*fixture.record);
+        lesson->ChooseChildName("はると");
+        MessageBoxRecorder boxes;
+        for (const bool before : earlier) {
+            lesson->Click(IDC_PRACTICE);
+            Answer(*lesson, before);
+        }
+        lesson->Click(IDC_PRACTICE);
+        QCOMPARE(lesson->m_practice.DealtLevel(), kDealtLevel);
+        if (restartedAt != 0) {
+            lesson->m_practice.RestartScore(restartedAt);
+        }
+        Answer(*lesson, right);
+
+        const std::vector<PracticeAttempt> kept = fixture.Reopen()->Attempts(std::nullopt);
+        QCOMPARE(kept.size(), std::size_t(earlier.size() + 1));
+        QCOMPARE(kept.back().level, kDealtLevel);
+        QCOMPARE(lesson->m_practice.Score().Level(), levelAfter);
+    }
+
+    // Another child, or a level the teacher set, while a problem is posed: the problem is
+    // left unjudged for the free lesson, and nothing is recorded for either child. The same
+    // child chosen again at its own level goes on with the problem.
+    void changeOfChildOrLevelLeavesThePosedProblem_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("levelSet");  // the teacher's new level for はると; 0 for none
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<int>("levelAfter");
+        QTest::newRow("another child") << QStringLiteral("ゆい") << 0 << true << 2;
+        QTest::newRow("no name") << QString() << 0 << true << kFirstPracticeLevel;
+        QTest::newRow("the teacher set the child's level")
+            << QStringLiteral("はると") << 5 << true << 5;
+        QTest::newRow("the same child at its own level")
+            << QStringLiteral("はると") << 0 << false << 3;
+    }
+
+    void changeOfChildOrLevelLeavesThePosedProblem() {
+        QFETCH(QString, chosen);
+        QFETCH(int, levelSet);
+        QFETCH(bool, left);
+        QFETCH(int, levelAfter);
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        fixture.record->SetLevel("はると", 3);
+        fixture.record->AddChild("ゆい");
+        fixture.record->SetLevel("ゆい", 2);
+        auto lesson = RecordedLesson(*fixture.record);
+        lesson->ChooseChildName("はると");
+        lesson->Click(IDC_PRACTICE);
+        GiveAnswer(*lesson, RightAnswer(lesson->m_practice.Problem()));
+        if (levelSet != 0) {
+            fixture.record->SetLevel("はると", levelSet);
+        }
+
+        lesson->ChooseChildName(chosen.toStdString());
+
+        QCOMPARE(lesson->m_practice.IsPosed(), !left);
+        QCOMPARE(lesson->m_practice.Score().Level(), levelAfter);
+        MessageBoxRecorder boxes;
+        lesson->Click(IDC_STEP2_DRAW_HANDS);
+        if (left) {
+            // The free lesson's (2), with nothing chosen to find: no verdict.
+            QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("問題のタイプは何ですか？")});
+            QCOMPARE(ShownTimes(*lesson), QStringLiteral("start : end : elapsed :"));
+            QCOMPARE(FieldText(*lesson, IDC_SOLVE_PROMPT), QStringLiteral("何を求めるの？"));
+            QCOMPARE(lesson->m_nStage, int(StageDials));
+            QVERIFY(fixture.Reopen()->Attempts(std::nullopt).empty());
+        } else {
+            const std::vector<PracticeAttempt> kept = fixture.Reopen()->Attempts(std::nullopt);
+            QCOMPARE(kept.size(), std::size_t{1});
+            QCOMPARE(kept.front().level, 3);
+            QVERIFY(kept.front().verdict == PracticeVerdict::Right);
+        }
+    }
+
     // A file from a later version: said once, in the first box, before the verdict; the file
     // stays exactly as it was, and practice goes on.
     void faultOfTheFileIsSaidOnceAndPracticeGoesOn() {

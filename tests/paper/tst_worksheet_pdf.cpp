@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -231,8 +232,9 @@ void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("answers");
-    // Level 3 finds the end on a pair of clocks; level 1 reads and sets one clock.
-    for (const int level : {3, 1}) {
+    // Level 3 finds the end on a pair of clocks; level 1 reads and sets one clock; level 6's
+    // faces have no numerals.
+    for (const int level : {3, 1, 6}) {
         for (const int count : kWorksheetProblemCounts) {
             QTest::addRow("level %d, %d problems, the problems' page", level, count)
                 << level << count << false;
@@ -272,8 +274,12 @@ void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt() {
                 }
                 continue;
             }
-            // The hands: the minute hand reaches nearly to the marks, the hour hand about half.
-            for (const double along : {0.3, 0.5, 0.7}) {
+            // The hands: the minute hand reaches nearly to the marks, or on a face with the
+            // numerals nearly to them; the hour hand a third of the way.
+            using Fractions = std::array<double, 3>;
+            const Fractions alongMinuteHand =
+                clock.numerals ? Fractions{0.3, 0.45, 0.55} : Fractions{0.3, 0.5, 0.7};
+            for (const double along : alongMinuteHand) {
                 QVERIFY2(InkNear(image, OnClock(clock, minuteAt, along)),
                          qPrintable(QStringLiteral("minute hand at %1").arg(minuteAt)));
             }

@@ -57,7 +57,8 @@ private Q_SLOTS:
         dialog->PosePracticeProblem({QuantityEnd, times});
         QCOMPARE(ShownTimes(*dialog), QStringLiteral("start 2:5 end : elapsed 1:30"));
 
-        MovePointer(OnEndClock(*window, 5, 125));
+        // Near the tip of the shorter minute hand that a face with the numerals draws.
+        MovePointer(OnEndClock(*window, 5, kNumeralMinuteHandLength - 5));
         QTest::qWait(50);
         Button(true);
         QTest::qWait(50);

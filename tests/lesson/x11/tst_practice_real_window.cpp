@@ -93,8 +93,9 @@ private Q_SLOTS:
             QCOMPARE(dialog->m_nStage, int(StageAnswer));
 
             // The right clock shows the end: a point on its minute hand, clear of the hour
-            // hand and the trace.
-            const QPoint onMinuteHand = HandTip(kRightCentreX, problem.times.endMinute * 60, 100);
+            // hand and the trace, on the shorter hand of a face with the numerals.
+            const QPoint onMinuteHand =
+                HandTip(kRightCentreX, problem.times.endMinute * 60, kNumeralMinuteHandLength - 10);
             QTRY_VERIFY_WITH_TIMEOUT(IsRed(Shown(*window), onMinuteHand), 5000);
 
             // Under the clocks the time ruler explains it, on the screen: its line is dark

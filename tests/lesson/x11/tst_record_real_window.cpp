@@ -104,6 +104,29 @@ void ChooseFromMenu(InputScript& script, QWidget& lesson, const QString& item) {
         });
 }
 
+// Picks `name` in the name box, opened from the window menu, and presses OK.
+bool ChooseChild(QWidget& lesson, const QString& name) {
+    InputScript naming;
+    ChooseFromMenu(naming, lesson, QStringLiteral("なまえ…"));
+    naming.Then(
+        [] { return ModalWith(IDC_CHILDNAME_LIST) != nullptr; },
+        [name] {
+            auto* list = qobject_cast<QListWidget*>(
+                ModalWith(IDC_CHILDNAME_LIST)->Control(IDC_CHILDNAME_LIST));
+            QListWidgetItem* row = list->findItems(name, Qt::MatchExactly).front();
+            xtest::ClickAt(list->viewport()->mapToGlobal(list->visualItemRect(row).center()));
+        });
+    naming.Then(
+        [name] {
+            DialogWindow* box = ModalWith(IDC_CHILDNAME_LIST);
+            auto* list =
+                box ? qobject_cast<QListWidget*>(box->Control(IDC_CHILDNAME_LIST)) : nullptr;
+            return list && list->currentItem() && list->currentItem()->text() == name;
+        },
+        [] { xtest::ClickAt(CentreOf(ModalWith(IDC_CHILDNAME_LIST)->Control(IDOK))); });
+    return naming.Run();
+}
+
 bool ClickControl(const LessonDialogProbe& dialog, int id) {
     auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
     return button && xtest::Click(button);
@@ -154,27 +177,7 @@ private Q_SLOTS:
         QWidget* window = lesson.GetSafeHwnd();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
-        InputScript naming;
-        ChooseFromMenu(naming, *window, QStringLiteral("なまえ…"));
-        naming.Then(
-            [] { return ModalWith(IDC_CHILDNAME_LIST) != nullptr; },
-            [] {
-                auto* list = qobject_cast<QListWidget*>(
-                    ModalWith(IDC_CHILDNAME_LIST)->Control(IDC_CHILDNAME_LIST));
-                QListWidgetItem* row =
-                    list->findItems(QStringLiteral("はると"), Qt::MatchExactly).front();
-                xtest::ClickAt(list->viewport()->mapToGlobal(list->visualItemRect(row).center()));
-            });
-        naming.Then(
-            [] {
-                DialogWindow* box = ModalWith(IDC_CHILDNAME_LIST);
-                auto* list =
-                    box ? qobject_cast<QListWidget*>(box->Control(IDC_CHILDNAME_LIST)) : nullptr;
-                return list && list->currentItem() &&
-                       list->currentItem()->text() == QStringLiteral("はると");
-            },
-            [] { xtest::ClickAt(CentreOf(ModalWith(IDC_CHILDNAME_LIST)->Control(IDOK))); });
-        QVERIFY(naming.Run());
+        QVERIFY(ChooseChild(*window, QStringLiteral("はると")));
         QTRY_COMPARE(FieldText(lesson, IDC_CHILD_NAME), QStringLiteral("なまえ: はると"));
 
         MessageBoxRecorder boxes;
@@ -233,6 +236,39 @@ private Q_SLOTS:
                                 {"そうた", "3", "2"}, {"はると", "6", "3"}, {"ゆい", "3", "2"}}));
         QCOMPARE(skillRows.front(), QStringLiteral("終わりの時刻を求める"));
         QTRY_VERIFY(!ModalWith(IDC_RECORD_CHILDREN));
+    }
+
+    // A child keys an answer, and another child takes the window before (2): the problem is
+    // left for the free lesson, and nothing is recorded for either of them.
+    void childChangeMidProblemRecordsNothing() {
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        fixture.record->SetLevel("はると", 3);
+        fixture.record->AddChild("ゆい");
+        LessonDialogProbe lesson;
+        lesson.AttachPracticeRecord(fixture.record.get());
+        lesson.Create();
+        QWidget* window = lesson.GetSafeHwnd();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(ChooseChild(*window, QStringLiteral("はると")));
+        QTRY_COMPARE(FieldText(lesson, IDC_CHILD_NAME), QStringLiteral("なまえ: はると"));
+
+        QVERIFY(ClickControl(lesson, IDC_PRACTICE));
+        const auto [hour, minute] = RightAnswer(lesson.m_practice.Problem());
+        QVERIFY(ClickControl(lesson, IDC_HOUR_0 + hour));
+        QVERIFY(ClickControl(lesson, IDC_MINUTE_0 + minute));
+        QVERIFY(ChooseChild(*window, QStringLiteral("ゆい")));
+        QTRY_COMPARE(FieldText(lesson, IDC_CHILD_NAME), QStringLiteral("なまえ: ゆい"));
+
+        QVERIFY(!lesson.m_practice.IsPosed());
+        QCOMPARE(ShownTimes(lesson), QStringLiteral("start : end : elapsed :"));
+        MessageBoxRecorder boxes;
+        QVERIFY(ClickControl(lesson, IDC_STEP2_DRAW_HANDS));
+        // The free lesson's (2), with nothing chosen to find: no verdict.
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("問題のタイプは何ですか？")});
+        QCOMPARE(FieldText(lesson, IDC_PRACTICE_SCORE),
+                 QStringLiteral("レベル 1\n0もんちゅう 0もんせいかい"));
+        QVERIFY(fixture.Reopen()->Attempts(std::nullopt).empty());
     }
 };
 
