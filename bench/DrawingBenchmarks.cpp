@@ -2,7 +2,7 @@
 
 #include "lesson/LessonConstants.h"
 #include "res/resource.h"
-#include "core/LessonTypes.h"
+#include "lesson/LessonStage.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ChangedRegion.h"
 #include "platform/DisplayList.h"

@@ -49,7 +49,7 @@ std::unique_ptr<LessonDialogProbe> CreateLongDrag(bool fullScreen) {
     dialog->SendMessage(WM_SYSCOMMAND, IDM_TIMERULER);
     LessonTimes times{0, kStartMinute, kLastHour, 59, kLastHour, 59 - kStartMinute};
     dialog->PosePracticeProblem({QuantityEnd, times});
-    dialog->m_nHandStep = 1;
+    dialog->m_movableClock.step = 1;
     dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointerAt(kStartMinute));
     // Round the dial minute by minute, as a finger goes, to the last hour.
     for (int minute = kStartMinute + 1; minute <= kLastHour * 60 + 50; ++minute) {
@@ -78,7 +78,8 @@ void RunDrag(benchmark::State& state, bool fullScreen) {
     // However long the drag, the picture holds one drawing of each panel and the ruler.
     state.counters["items"] = static_cast<double>(dialog->ClientCanvas().Items().size());
     state.counters["items before"] = static_cast<double>(itemsBefore);
-    state.counters["spiral minutes"] = static_cast<double>(dialog->m_nHandsMinutes - kStartMinute);
+    state.counters["spiral minutes"] =
+        static_cast<double>(dialog->m_movableClock.minutes - kStartMinute);
 }
 
 void BM_HandsDrag(benchmark::State& state) {

@@ -5,7 +5,7 @@
 
 #include "support/LessonDialogProbe.h"
 
-#include "core/LessonTypes.h"
+#include "lesson/LessonStage.h"
 #include "platform/CanvasWidget.h"
 #include "platform/WinMain.h"
 #include "res/resource.h"

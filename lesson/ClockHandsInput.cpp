@@ -56,14 +56,14 @@ DialRange RangeOf(const PracticeProblem& problem) {
 }  // namespace
 
 int CPlumoraDlg::MovableDial() const {
-    if (!m_practice.IsPosed() || m_practice.IsJudged()) {
+    if (!m_practice.state.IsPosed() || m_practice.state.IsJudged()) {
         return IDC_STATIC;
     }
-    switch (m_practice.Problem().kind) {
+    switch (m_practice.state.Problem().kind) {
         case PracticeKind::Set:
             return IDC_START_DIAL;
         case PracticeKind::Find:
-            return m_practice.Problem().unknown == QuantityEnd ? IDC_END_DIAL : IDC_STATIC;
+            return m_practice.state.Problem().unknown == QuantityEnd ? IDC_END_DIAL : IDC_STATIC;
         default:
             return IDC_STATIC;
     }
@@ -71,9 +71,9 @@ int CPlumoraDlg::MovableDial() const {
 
 void CPlumoraDlg::MoveHands(int minutes, bool fromFields) {
     const int dial = MovableDial();
-    m_nHandsMinutes = minutes;
-    const int hour = minutes / kMinutesPerHour;
-    const int minute = minutes % kMinutesPerHour;
+    m_movableClock.minutes = minutes;
+    const int hour = m_movableClock.Hour();
+    const int minute = m_movableClock.Minute();
     if (dial == IDC_END_DIAL && !fromFields) {
         UpdateData(TRUE);
         m_strEndHour = FormatNumber<kTimeTextSize>(DialHour(hour));
@@ -82,8 +82,8 @@ void CPlumoraDlg::MoveHands(int minutes, bool fromFields) {
     }
     DrawPosedClocks();
     if (IsTimeRulerShown()) {
-        const LessonTimes& t = m_practice.Problem().times;
-        m_nTimeRulerMarker = MinutesOnDial(t.startHour, t.startMinute, hour, minute);
+        const LessonTimes& t = m_practice.state.Problem().times;
+        m_timeRuler.marker = MinutesOnDial(t.startHour, t.startMinute, hour, minute);
         DrawTimeRuler();
     }
     SetDlgItemText(dial, ClockTimeText(hour, minute).c_str());
@@ -95,8 +95,9 @@ void CPlumoraDlg::OnLButtonDown(UINT, CPoint point) {
         return;  // the free lesson's clocks are pictures
     }
     const CPoint offset = FromCentre(PanelOf(dial), point);
-    m_heldHand = HandAt(m_nHandsMinutes, offset.x, offset.y, HandLengthsOf(AreNumeralsShown()));
-    if (m_heldHand == ClockHand::None) {
+    m_movableClock.held =
+        HandAt(m_movableClock.minutes, offset.x, offset.y, HandLengthsOf(AreNumeralsShown()));
+    if (m_movableClock.held == ClockHand::None) {
         return;
     }
     SetCapture();
@@ -105,23 +106,23 @@ void CPlumoraDlg::OnLButtonDown(UINT, CPoint point) {
 
 void CPlumoraDlg::OnMouseMove(UINT, CPoint point) {
     const int dial = MovableDial();
-    if (m_heldHand == ClockHand::None || dial == IDC_STATIC) {
+    if (m_movableClock.held == ClockHand::None || dial == IDC_STATIC) {
         SetCursor(dial != IDC_STATIC && IsOverFace(PanelOf(dial), point) ? IDC_GRAB : IDC_ARROW);
         return;
     }
     const CPoint offset = FromCentre(PanelOf(dial), point);
-    const int moved = DragHand(m_nHandsMinutes, m_heldHand, PointAngle(offset.x, offset.y),
-                               m_nHandStep, RangeOf(m_practice.Problem()));
-    if (moved != m_nHandsMinutes) {
+    const int moved = m_movableClock.DraggedTo(PointAngle(offset.x, offset.y),
+                                               RangeOf(m_practice.state.Problem()));
+    if (moved != m_movableClock.minutes) {
         MoveHands(moved);
     }
 }
 
 void CPlumoraDlg::OnLButtonUp(UINT, CPoint point) {
-    if (m_heldHand == ClockHand::None) {
+    if (m_movableClock.held == ClockHand::None) {
         return;
     }
-    m_heldHand = ClockHand::None;
+    m_movableClock.held = ClockHand::None;
     ReleaseCapture();
     const int dial = MovableDial();
     SetCursor(dial != IDC_STATIC && IsOverFace(PanelOf(dial), point) ? IDC_GRAB : IDC_ARROW);
@@ -132,12 +133,12 @@ void CPlumoraDlg::FollowKeyedFields() {
         return;
     }
     // A field still empty keeps what the hands show there.
-    const int hour =
-        m_strEndHour.IsEmpty() ? m_nHandsMinutes / kMinutesPerHour : std::atoi(m_strEndHour);
+    const int hour = m_strEndHour.IsEmpty() ? m_movableClock.Hour() : std::atoi(m_strEndHour);
     const int minute =
-        m_strEndMinute.IsEmpty() ? m_nHandsMinutes % kMinutesPerHour : std::atoi(m_strEndMinute);
-    MoveHands(DialReadingInRange(hour * kMinutesPerHour + minute, RangeOf(m_practice.Problem())),
-              true);
+        m_strEndMinute.IsEmpty() ? m_movableClock.Minute() : std::atoi(m_strEndMinute);
+    MoveHands(
+        DialReadingInRange(hour * kMinutesPerHour + minute, RangeOf(m_practice.state.Problem())),
+        true);
 }
 
 bool CPlumoraDlg::DialKeyDown(WPARAM key) {
@@ -149,19 +150,19 @@ bool CPlumoraDlg::DialKeyDown(WPARAM key) {
     if (taken == std::end(kDialKeys)) {
         return false;
     }
-    MoveHands(
-        KeyedHand(m_nHandsMinutes, taken->dialKey, m_nHandStep, RangeOf(m_practice.Problem())));
+    MoveHands(m_movableClock.KeyedTo(taken->dialKey, RangeOf(m_practice.state.Problem())));
     return true;
 }
 
 bool CPlumoraDlg::AreNumeralsShown() const {
-    return m_bNumeralsOn || (m_practice.IsPosed() && m_bPracticeNumerals);
+    return m_movableClock.NumeralsShown(m_practice.state.IsPosed());
 }
 
 void CPlumoraDlg::ToggleNumerals() {
-    m_bNumeralsOn = !m_bNumeralsOn;
+    m_movableClock.numeralsOn = !m_movableClock.numeralsOn;
     if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
-        systemMenu->CheckMenuItem(IDM_NUMERALS, m_bNumeralsOn ? MF_CHECKED : MF_UNCHECKED);
+        systemMenu->CheckMenuItem(IDM_NUMERALS,
+                                  m_movableClock.numeralsOn ? MF_CHECKED : MF_UNCHECKED);
     }
     Invalidate();  // the picture is rebuilt from the lesson's state with its faces' new look
 }

@@ -64,10 +64,10 @@ void CPlumoraDlg::DrawEmptyClocks() {
 }
 
 void CPlumoraDlg::DrawPosedClocks() {
-    const PracticeProblem& problem = m_practice.Problem();
+    const PracticeProblem& problem = m_practice.state.Problem();
     const LessonTimes& t = problem.times;
-    const int handsHour = m_nHandsMinutes / kMinutesPerHour;
-    const int handsMinute = m_nHandsMinutes % kMinutesPerHour;
+    const int handsHour = m_movableClock.Hour();
+    const int handsMinute = m_movableClock.Minute();
     switch (problem.kind) {
         case PracticeKind::Read:
             DrawClockPanel(kLevelMinuteHand, kLeftPanelX, t.startHour, t.startMinute, 0, 0);
@@ -96,7 +96,7 @@ void CPlumoraDlg::DrawPosedClocks() {
 
 void CPlumoraDlg::OnPaint() {
     CDialogEx::OnPaint();
-    m_bTimeRulerDrawn = false;  // the canvas was erased for this repaint
+    m_timeRuler.drawn = false;  // the canvas was erased for this repaint
     if (m_nStage >= StageAnimating) {
         // The picture the last animation step drew, so a rebuilt canvas is never left empty.
         DrawStartClock();
@@ -106,7 +106,7 @@ void CPlumoraDlg::OnPaint() {
         DrawStartClock();
         DrawClockPanel(StageAnswer, kRightPanelX, m_nEndHour, m_nEndMinute, m_nStartHour,
                        m_nStartMinute);
-    } else if (m_nStage >= StageDials && m_practice.IsPosed()) {
+    } else if (m_nStage >= StageDials && m_practice.state.IsPosed()) {
         DrawPosedClocks();
     } else if (m_nStage >= StageDials) {
         DrawEmptyClocks();

@@ -37,10 +37,10 @@ void CPlumoraDlg::ResetLesson() {
     m_nInputTarget = QuantityNone;
     m_strSolvePrompt = kInitialSolvePrompt;
     m_strInputPrompt = kInitialInputPrompt;
-    m_practice.Leave();
-    m_bPracticeNumerals = false;
-    if (m_heldHand != ClockHand::None) {
-        m_heldHand = ClockHand::None;
+    m_practice.state.Leave();
+    m_movableClock.practiceNumerals = false;
+    if (m_movableClock.held != ClockHand::None) {
+        m_movableClock.held = ClockHand::None;
         ReleaseCapture();
     }
     EnableDlgItem(IDC_START_DIAL, FALSE);
@@ -58,7 +58,7 @@ void CPlumoraDlg::Choose(int& choice, int value, CString& prompt, const char* pr
         AfxMessageBox(kNoDialsMessage, MB_OK, 0);
         return;
     }
-    if (m_practice.IsPosed()) {
+    if (m_practice.state.IsPosed()) {
         AfxMessageBox(kPracticeChoiceMessage, MB_OK, 0);
         return;
     }

@@ -115,7 +115,7 @@ BOOL CPlumoraDlg::OnInitDialog() {
         systemMenu->CheckMenuItem(IDM_TIMERULER, MF_UNCHECKED);
         // The lesson's own commands stand together, before the About box.
         UINT position = 2;
-        if (m_pPracticeRecord) {
+        if (m_practice.record) {
             systemMenu->InsertMenu(position++, MF_BYPOSITION | MF_STRING, IDM_CHILDNAME,
                                    kChildNameItemText);
             systemMenu->InsertMenu(position++, MF_BYPOSITION | MF_STRING, IDM_RECORD,
@@ -139,7 +139,7 @@ BOOL CPlumoraDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
     SetTimer(kTickTimerId, kTickPeriodMs, nullptr);
-    ChooseChildName(m_strChildName);
+    ChooseChildName(m_practice.childName);
     return TRUE;
 }
 
@@ -151,13 +151,13 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
         ToggleTimeRuler();
     } else if ((id & kSysCommandIdMask) == IDM_NUMERALS) {
         ToggleNumerals();
-    } else if ((id & kSysCommandIdMask) == IDM_CHILDNAME && m_pPracticeRecord) {
+    } else if ((id & kSysCommandIdMask) == IDM_CHILDNAME && m_practice.record) {
         OpenChildNameBox();
-    } else if ((id & kSysCommandIdMask) == IDM_RECORD && m_pPracticeRecord) {
+    } else if ((id & kSysCommandIdMask) == IDM_RECORD && m_practice.record) {
         OpenRecordPage();
     } else if ((id & kSysCommandIdMask) == IDM_WORKSHEET) {
         // The sheet starts at the level the child practises at.
-        CWorksheetDlg worksheet(m_practice.Score().Level(), this);
+        CWorksheetDlg worksheet(m_practice.state.Score().Level(), this);
         worksheet.DoModal();
     } else {
         CDialogEx::OnSysCommand(id, lParam);
@@ -165,8 +165,8 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
 }
 
 void CPlumoraDlg::AttachPracticeRecord(PracticeRecord* record) {
-    m_pPracticeRecord = record;
-    m_strChildName.clear();
+    m_practice.record = record;
+    m_practice.childName.clear();
     const CWinApp* app = AfxGetApp();
     if (!record || !app) {
         return;
@@ -175,49 +175,51 @@ void CPlumoraDlg::AttachPracticeRecord(PracticeRecord* record) {
         app->GetProfileString(kPracticeSection, kChildNameEntry, "").GetString();
     for (const std::string& known : record->Children()) {
         if (!remembered.empty() && known == remembered && known != kNamelessChild) {
-            m_strChildName = remembered;
+            m_practice.childName = remembered;
         }
     }
 }
 
 void CPlumoraDlg::OpenChildNameBox() {
-    CChildNameDlg box(*m_pPracticeRecord, m_strChildName);
+    CChildNameDlg box(*m_practice.record, m_practice.childName);
     if (box.DoModal() == IDOK) {
         ChooseChildName(box.ChosenName());
         if (CWinApp* app = AfxGetApp()) {
-            app->WriteProfileString(kPracticeSection, kChildNameEntry, m_strChildName.c_str());
+            app->WriteProfileString(kPracticeSection, kChildNameEntry,
+                                    m_practice.childName.c_str());
         }
     }
     // Adding a name may have met a fault of the record's file.
-    if (const std::optional<std::string> fault = m_pPracticeRecord->TakeNotice()) {
+    if (const std::optional<std::string> fault = m_practice.record->TakeNotice()) {
         AfxMessageBox(fault->c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
 void CPlumoraDlg::OpenRecordPage() {
-    CRecordDlg page(*m_pPracticeRecord, SeedFromClock());
+    CRecordDlg page(*m_practice.record, SeedFromClock());
     page.DoModal();
     // The teacher may have changed the chosen child's level, or deleted its record.
-    const std::vector<std::string> known = m_pPracticeRecord->Children();
-    const bool forgotten = m_pPracticeRecord->IsRecording() &&
-                           std::find(known.begin(), known.end(), m_strChildName) == known.end();
-    ChooseChildName(forgotten ? std::string() : m_strChildName);
+    const std::vector<std::string> known = m_practice.record->Children();
+    const bool forgotten =
+        m_practice.record->IsRecording() &&
+        std::find(known.begin(), known.end(), m_practice.childName) == known.end();
+    ChooseChildName(forgotten ? std::string() : m_practice.childName);
 }
 
 void CPlumoraDlg::ChooseChildName(const std::string& name) {
-    const bool otherChild = name != m_strChildName;
-    m_strChildName = name;
+    const bool otherChild = name != m_practice.childName;
+    m_practice.childName = name;
     const int recordedLevel =
-        m_pPracticeRecord && !name.empty() ? m_pPracticeRecord->Level(name) : kFirstPracticeLevel;
+        m_practice.record && !name.empty() ? m_practice.record->Level(name) : kFirstPracticeLevel;
     // Each child goes on at its own level with a score of its own; the same child keeps its
     // score unless the teacher has changed its level.
-    if (otherChild || (!name.empty() && recordedLevel != m_practice.Score().Level())) {
+    if (otherChild || (!name.empty() && recordedLevel != m_practice.state.Score().Level())) {
         // A problem posed to the child before, or at its old level, is no one's to answer:
         // back to the free lesson, as (1) goes, with nothing judged or recorded.
-        if (m_practice.IsPosed()) {
+        if (m_practice.state.IsPosed()) {
             OnBnClickedStep1Begin();
         }
-        m_practice.RestartScore(recordedLevel);
+        m_practice.state.RestartScore(recordedLevel);
         if (!GetDlgItemText(IDC_PRACTICE_SCORE).IsEmpty()) {
             ShowPracticeScore();
         }

@@ -2,35 +2,37 @@
 
 // How the pieces fit: platform/ is a small class library on the toolkit. A CDialogEx is
 // built from a template in res/ and routes every click, tick and paint through a static
-// routing table to a member handler. The lesson dialog below owns the whole lesson state;
-// its handlers (lesson/) change the state and the edit texts, exchanged with the controls
-// by UpdateData, and draw through the clock routines (clock/). Those record into the
-// dialog's retained canvas through a CClientDC and present it with FlushPaint; OnPaint
-// rebuilds the panels from the state when the canvas had to be erased. Practice deals,
-// judges and scores in the window-free core (core/PracticeState.h); its handlers only pose a
-// problem in the fields and judge the keyed answer before step (2) solves as it always does. A
-// posed problem may let the child move one clock's hands (lesson/ClockHandsInput.cpp): the
-// pointer's messages and the dial's keys go through the hands' rules in core/ClockHands.h, and the
-// fields, the clock, the spiral and the ruler follow. Worksheets (lesson/Worksheet*) deal the same
-// problems onto paper: the same clock routines draw through a CPaperDC, which maps the dialog's
-// pixels onto each cell of a page.
+// routing table to a member handler. The lesson dialog below owns the free lesson's state in
+// its own fields and one object per feature: practice with its record and child
+// (lesson/PracticeSession.h), the clock the child moves (lesson/MovableClock.h) and the time
+// ruler (lesson/TimeRulerView.h). Its handlers (lesson/) change the state and the edit texts,
+// exchanged with the controls by UpdateData, and draw through the clock routines (clock/).
+// Those record into the dialog's retained canvas through a CClientDC and present it with
+// FlushPaint; OnPaint rebuilds the panels from the state when the canvas had to be erased.
+// Practice deals, judges and scores in the window-free core (core/PracticeState.h); its
+// handlers only pose a problem in the fields and judge the keyed answer before step (2) solves
+// as it always does. A posed problem may let the child move one clock's hands
+// (lesson/ClockHandsInput.cpp): the pointer's messages and the dial's keys go through the
+// hands' rules in core/ClockHands.h, and the fields, the clock, the spiral and the ruler follow.
+// The teacher's tools (teacher/) and worksheets (paper/) are windows of their own; worksheets
+// deal the same problems onto paper and draw the same clock picture through a CPaperDC, which
+// maps the dialog's pixels onto each cell of a page.
 
 #include "core/LessonTypes.h"
-#include "core/PracticeState.h"
+#include "lesson/LessonStage.h"
+#include "lesson/MovableClock.h"
+#include "lesson/PracticeSession.h"
+#include "lesson/TimeRulerView.h"
 #include "platform/AfxTypes.h"
 #include "platform/CDialogEx.h"
 #include "platform/CStatic.h"
 #include "platform/CString.h"
 
-#include <chrono>
-#include <optional>
 #include <string>
 
-class PracticeRecord;
 struct RulerBox;
 struct RulerLayout;
 struct TimePair;
-enum class ClockHand;
 
 class CPlumoraDlg : public CDialogEx {
 public:
@@ -147,30 +149,12 @@ protected:
     CString m_strSolvePrompt;
     CString m_strInputPrompt;
 
-    // Practice: dealt from a seed taken at start-up, scored for the rest of the run.
-    PracticeState m_practice;
-    // Posing to judging, on a clock that no change of the system time moves.
-    std::chrono::steady_clock::time_point m_practicePosedAt;
-
-    // Where practice is recorded; none while the program runs without a record.
-    PracticeRecord* m_pPracticeRecord = nullptr;
-    std::string m_strChildName;  // empty while no name is chosen
-
-    // The hands of the movable clock, minutes from 0:00; an end on the dial's next turn keeps
-    // its turn. The minutes a hand moves by, the posed level's.
-    int m_nHandsMinutes = 0;
-    int m_nHandStep = 1;
-    // The hand the pointer holds while dragging.
-    ClockHand m_heldHand{};
-    // The window menu's "すうじ"; the faces show their numerals. Off at start-up.
-    bool m_bNumeralsOn = false;
-    // Practice below level 5 shows them on its faces whatever the menu says.
-    bool m_bPracticeNumerals = false;
-
-    // The window menu's "時間のものさし"; off at start-up, so the lesson looks as it always has.
-    bool m_bTimeRulerOn = false;
-    bool m_bTimeRulerDrawn = false;
-    std::optional<int> m_nTimeRulerMarker;  // minutes from the start time, once (3) moved
+    // Practice with its record and child.
+    PracticeSession m_practice;
+    // The clock a posed problem lets the child move, and how the faces show their numerals.
+    MovableClock m_movableClock;
+    // The time ruler in the strip under the clocks.
+    TimeRulerView m_timeRuler;
 
 private:
     // Step (1)'s new state, without its exchange and drawing.

@@ -1,8 +1,6 @@
 #include "lesson/PlumoraDlg.h"
 
-#include "core/PracticeAttempt.h"
 #include "core/PracticeJudge.h"
-#include "core/PracticeRecord.h"
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
@@ -10,7 +8,6 @@
 #include "platform/AfxMessageBox.h"
 #include "res/resource.h"
 
-#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -21,15 +18,14 @@ constexpr const char* kSetTimeClosing = "に あわせよう。";
 }  // namespace
 
 void CPlumoraDlg::OnBnClickedPractice() {
-    PosePracticeProblem(m_practice.Deal());
+    PosePracticeProblem(m_practice.state.Deal());
 }
 
 void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     ResetLesson();
     m_practice.Pose(problem);
-    m_bPracticeNumerals = PracticeDeck::ShowsNumerals(m_practice.Score().Level());
-    m_nHandStep = PracticeDeck::HandStep(m_practice.Score().Level());
-    m_practicePosedAt = std::chrono::steady_clock::now();
+    m_movableClock.practiceNumerals = PracticeDeck::ShowsNumerals(m_practice.state.Score().Level());
+    m_movableClock.step = PracticeDeck::HandStep(m_practice.state.Score().Level());
 
     const LessonTimes& t = problem.times;
     if (problem.kind != PracticeKind::Find) {
@@ -56,7 +52,7 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     m_nInputTarget = problem.unknown;
     m_strInputPrompt = kAnswerPrompt;
     // The end's hands start at the start and are dragged on from there.
-    m_nHandsMinutes = t.startHour * kMinutesPerHour + t.startMinute;
+    m_movableClock.minutes = t.startHour * kMinutesPerHour + t.startMinute;
     UpdateData(FALSE);
     ShowPosedClocks();
     ShowPracticeScore();
@@ -73,20 +69,20 @@ void CPlumoraDlg::PoseClockProblem(const PracticeProblem& problem) {
     } else {
         m_strInputPrompt = (ClockTimeText(t.startHour, t.startMinute) + kSetTimeClosing).c_str();
     }
-    m_nHandsMinutes = 0;
+    m_movableClock.minutes = 0;
     UpdateData(FALSE);
     ShowPosedClocks();
     ShowPracticeScore();
 }
 
 void CPlumoraDlg::ShowPosedClocks() {
-    m_nTimeRulerMarker.reset();
+    m_timeRuler.marker.reset();
     ClearTimeRuler();
     const int dial = MovableDial();
     EnableDlgItem(IDC_START_DIAL, dial == IDC_START_DIAL);
     EnableDlgItem(IDC_END_DIAL, dial == IDC_END_DIAL);
     if (dial != IDC_STATIC) {
-        MoveHands(m_nHandsMinutes, true);  // draws the clocks, and the ruler where it is on
+        MoveHands(m_movableClock.minutes, true);  // draws the clocks, and the ruler where it is on
     } else {
         DrawPosedClocks();
     }
@@ -94,7 +90,7 @@ void CPlumoraDlg::ShowPosedClocks() {
 
 bool CPlumoraDlg::JudgePracticeAnswer() {
     UpdateData(TRUE);
-    const PracticeProblem& problem = m_practice.Problem();
+    const PracticeProblem& problem = m_practice.state.Problem();
     const CString& hourText = *QuantityText(problem.unknown, true);
     const CString& minuteText = *QuantityText(problem.unknown, false);
     // A clock being set is answered by its hands; its fields stay empty till it is judged.
@@ -105,11 +101,10 @@ bool CPlumoraDlg::JudgePracticeAnswer() {
         AfxMessageBox(missing->c_str(), MB_OK, 0);
         return false;
     }
-    const PracticeAnswer answer = setByHands
-                                      ? PracticeAnswer{DialHour(m_nHandsMinutes / kMinutesPerHour),
-                                                       m_nHandsMinutes % kMinutesPerHour}
-                                      : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText)};
-    const PracticeState::Judgement judgement = m_practice.Judge(answer);
+    const PracticeAnswer answer =
+        setByHands ? PracticeAnswer{DialHour(m_movableClock.Hour()), m_movableClock.Minute()}
+                   : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText)};
+    const PracticeState::Judgement judgement = m_practice.state.Judge(answer);
     RecordPracticeAnswer(answer, judgement.verdict);
     EnableDlgItem(IDC_START_DIAL, FALSE);
     EnableDlgItem(IDC_END_DIAL, FALSE);
@@ -121,42 +116,20 @@ bool CPlumoraDlg::JudgePracticeAnswer() {
 }
 
 void CPlumoraDlg::ShowClockAnswer() {
-    const LessonTimes& t = m_practice.Problem().times;
+    const LessonTimes& t = m_practice.state.Problem().times;
     m_strStartHour = FormatNumber<kTimeTextSize>(t.startHour);
     m_strStartMinute = FormatNumber<kTimeTextSize>(t.startMinute);
     UpdateData(FALSE);
-    m_nHandsMinutes = t.startHour * kMinutesPerHour + t.startMinute;
+    m_movableClock.minutes = t.startHour * kMinutesPerHour + t.startMinute;
     DrawPosedClocks();
 }
 
 void CPlumoraDlg::RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict verdict) {
-    if (!m_pPracticeRecord) {
-        return;
-    }
-    const int dealtLevel = m_practice.DealtLevel();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::steady_clock::now() - m_practicePosedAt);
-    PracticeAttempt attempt;
-    attempt.child = m_strChildName.empty() ? std::string(kNamelessChild) : m_strChildName;
-    attempt.whenMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    attempt.level = dealtLevel;
-    attempt.skill = SkillOf(m_practice.Problem());
-    attempt.times = m_practice.Problem().times;
-    attempt.answer = answer;
-    attempt.verdict = verdict;
-    attempt.seconds = static_cast<int>(seconds.count());
-    m_pPracticeRecord->Record(attempt);
-    // A named child goes on at its new level next time; the nameless start afresh, as ever.
-    if (!m_strChildName.empty() && m_practice.Score().Level() != dealtLevel) {
-        m_pPracticeRecord->SetLevel(m_strChildName, m_practice.Score().Level());
-    }
-    if (const std::optional<std::string> fault = m_pPracticeRecord->TakeNotice()) {
+    if (const std::optional<std::string> fault = m_practice.RecordAnswer(answer, verdict)) {
         AfxMessageBox(fault->c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
 void CPlumoraDlg::ShowPracticeScore() {
-    SetDlgItemText(IDC_PRACTICE_SCORE, ScoreText(m_practice.Score()).c_str());
+    SetDlgItemText(IDC_PRACTICE_SCORE, ScoreText(m_practice.state.Score()).c_str());
 }

@@ -80,14 +80,14 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
         return;
     }
     // A clock read or set has nothing to solve: once judged, it shows the time it was.
-    if (m_practice.IsPosed() && m_practice.Problem().kind != PracticeKind::Find) {
-        if (!m_practice.IsJudged() && JudgePracticeAnswer()) {
+    if (m_practice.state.IsPosed() && m_practice.state.Problem().kind != PracticeKind::Find) {
+        if (!m_practice.state.IsJudged() && JudgePracticeAnswer()) {
             ShowClockAnswer();
         }
         return;
     }
     // A posed problem is judged once, on the child's own answer, before it is solved below.
-    if (m_practice.IsPosed() && !m_practice.IsJudged() && !JudgePracticeAnswer()) {
+    if (m_practice.state.IsPosed() && !m_practice.state.IsJudged() && !JudgePracticeAnswer()) {
         return;
     }
     UpdateData(TRUE);
@@ -138,7 +138,7 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
                    m_nStartMinute);
     UpdateData(FALSE);
     m_nStage = StageAnswer;
-    m_nTimeRulerMarker.reset();
+    m_timeRuler.marker.reset();
     if (IsTimeRulerShown()) {
         DrawTimeRuler();
     }

@@ -32,7 +32,7 @@ void CPlumoraDlg::OnTimer(UINT_PTR timerId) {
             DrawClockPanel(StageAnswer, kRightPanelX, m_nAnimHour, m_nAnimMinute, m_nStartHour,
                            m_nStartMinute);
             if (IsTimeRulerShown()) {
-                m_nTimeRulerMarker =
+                m_timeRuler.marker =
                     MinutesOnDial(m_nStartHour, m_nStartMinute, m_nAnimHour, m_nAnimMinute);
                 DrawTimeRuler();
             }

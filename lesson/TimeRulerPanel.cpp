@@ -27,10 +27,8 @@ void FillStrip(CClientDC& dc, const RulerBox& strip) {
 
 bool CPlumoraDlg::IsTimeRulerShown() const {
     // In practice the ruler explains every judged answer, whatever the menu says.
-    const bool explaining = m_practice.IsPosed() && m_practice.IsJudged();
-    // An end the child drags measures its minutes as it goes, where the menu asks for it.
-    const bool dragging = m_bTimeRulerOn && MovableDial() == IDC_END_DIAL;
-    return ((m_bTimeRulerOn || explaining) && m_nStage >= StageAnswer) || dragging;
+    const bool explaining = m_practice.state.IsPosed() && m_practice.state.IsJudged();
+    return m_timeRuler.IsShown(m_nStage >= StageAnswer, explaining, MovableDial() == IDC_END_DIAL);
 }
 
 RulerBox CPlumoraDlg::TimeRulerStrip() const {
@@ -53,18 +51,19 @@ RulerLayout CPlumoraDlg::TimeRulerLayout() const {
     // An end being dragged is measured from the problem's start to the hands, with the same
     // minutes as the spiral between the same two times.
     const bool dragging = MovableDial() == IDC_END_DIAL;
-    const int startHour = dragging ? m_practice.Problem().times.startHour : m_nStartHour;
-    const int startMinute = dragging ? m_practice.Problem().times.startMinute : m_nStartMinute;
-    const int endHour = dragging ? m_nHandsMinutes / kMinutesPerHour : m_nEndHour;
-    const int endMinute = dragging ? m_nHandsMinutes % kMinutesPerHour : m_nEndMinute;
+    const int startHour = dragging ? m_practice.state.Problem().times.startHour : m_nStartHour;
+    const int startMinute =
+        dragging ? m_practice.state.Problem().times.startMinute : m_nStartMinute;
+    const int endHour = dragging ? m_movableClock.Hour() : m_nEndHour;
+    const int endMinute = dragging ? m_movableClock.Minute() : m_nEndMinute;
     return LayoutTimeRuler(
         startHour, startMinute, MinutesOnDial(startHour, startMinute, endHour, endMinute),
-        TimeRulerStrip(), textWidth, m_practice.IsPosed() ? &ClockTimeText : &TimeOfDayText);
+        TimeRulerStrip(), textWidth, m_practice.state.IsPosed() ? &ClockTimeText : &TimeOfDayText);
 }
 
 void CPlumoraDlg::ShowEmptyClocks() {
     DrawEmptyClocks();
-    m_nTimeRulerMarker.reset();
+    m_timeRuler.marker.reset();
     ClearTimeRuler();
 }
 
@@ -75,35 +74,35 @@ void CPlumoraDlg::DrawTimeRuler() {
     CClientDC dc(this);
     FillStrip(dc, TimeRulerStrip());
     DrawRulerLayout(dc, ruler);
-    if (m_nTimeRulerMarker) {
+    if (m_timeRuler.marker) {
         dc.SelectObject(&marker);
-        const int x = RulerMarkerX(ruler, *m_nTimeRulerMarker);
+        const int x = RulerMarkerX(ruler, *m_timeRuler.marker);
         dc.MoveTo(x, ruler.tickTop - kMarkerOverhang);
         dc.LineTo(x, ruler.tickBottom + kMarkerOverhang);
     }
     FlushPaint(*this);
-    m_bTimeRulerDrawn = true;
+    m_timeRuler.drawn = true;
 }
 
 void CPlumoraDlg::ClearTimeRuler() {
-    if (!m_bTimeRulerDrawn) {
+    if (!m_timeRuler.drawn) {
         return;  // a lesson that never showed it keeps its picture exactly
     }
     CClientDC dc(this);
     FillStrip(dc, TimeRulerStrip());
     FlushPaint(*this);
-    m_bTimeRulerDrawn = false;
+    m_timeRuler.drawn = false;
 }
 
 void CPlumoraDlg::ToggleTimeRuler() {
-    m_bTimeRulerOn = !m_bTimeRulerOn;
+    m_timeRuler.menuOn = !m_timeRuler.menuOn;
     if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
-        systemMenu->CheckMenuItem(IDM_TIMERULER, m_bTimeRulerOn ? MF_CHECKED : MF_UNCHECKED);
+        systemMenu->CheckMenuItem(IDM_TIMERULER, m_timeRuler.menuOn ? MF_CHECKED : MF_UNCHECKED);
     }
     if (!IsTimeRulerShown()) {
         ClearTimeRuler();
     } else if (MovableDial() == IDC_END_DIAL) {
-        MoveHands(m_nHandsMinutes, true);  // with its marker at the hands
+        MoveHands(m_movableClock.minutes, true);  // with its marker at the hands
     } else {
         DrawTimeRuler();
     }

@@ -80,7 +80,7 @@ void DragThrough(const LessonDialogProbe& dialog, const std::vector<QPointF>& pa
 // Takes the minute hand at its tip and goes round in five-minute moves by `minutes`, forward
 // or back, as a child's finger would.
 void TurnMinuteHand(const LessonDialogProbe& dialog, int dial, int minutes) {
-    const int from = dialog.m_nHandsMinutes % kMinutesPerHour;
+    const int from = dialog.m_movableClock.minutes % kMinutesPerHour;
     std::vector<QPointF> path{OnDial(dial, from, kNumeralMinuteHandLength - 5)};
     const int step = minutes >= 0 ? 5 : -5;
     for (int gone = 0; gone != minutes;) {
@@ -92,7 +92,7 @@ void TurnMinuteHand(const LessonDialogProbe& dialog, int dial, int minutes) {
 
 // Takes the hour hand near its tip and puts it at `hour` o'clock.
 void PutHourHand(const LessonDialogProbe& dialog, int dial, int hour) {
-    const int minutes = dialog.m_nHandsMinutes % (12 * kMinutesPerHour);
+    const int minutes = dialog.m_movableClock.minutes % (12 * kMinutesPerHour);
     DragThrough(dialog, {OnDial(dial, minutes / 12.0, kNumeralHourHandLength - 10),
                          OnDial(dial, hour * 5 + minutes % kMinutesPerHour / 12.0, 60)});
 }
@@ -100,7 +100,7 @@ void PutHourHand(const LessonDialogProbe& dialog, int dial, int hour) {
 // Sets the movable dial to h:m with the hands alone.
 void SetHands(const LessonDialogProbe& dialog, int dial, int hour, int minute) {
     PutHourHand(dialog, dial, hour);
-    TurnMinuteHand(dialog, dial, minute - dialog.m_nHandsMinutes % kMinutesPerHour);
+    TurnMinuteHand(dialog, dial, minute - dialog.m_movableClock.minutes % kMinutesPerHour);
 }
 
 // The hands' tips on a panel's last drawing: the hour's, then the minute's.
@@ -324,13 +324,13 @@ private Q_SLOTS:
         QFETCH(int, minute);
         QFETCH(QString, verdict);
         const auto dialog = Posed(problem);
-        dialog->m_nHandStep = 1;
+        dialog->m_movableClock.step = 1;
         if (problem.kind == PracticeKind::Read) {
             dialog->Click(IDC_HOUR_0 + hour);
             dialog->Click(IDC_MINUTE_0 + minute);
         } else {
             SetHands(*dialog, IDC_START_DIAL, hour, minute);
-            QCOMPARE(dialog->m_nHandsMinutes, hour * kMinutesPerHour + minute);
+            QCOMPARE(dialog->m_movableClock.minutes, hour * kMinutesPerHour + minute);
         }
         dialog->Click(IDC_STEP2_DRAW_HANDS);
         QCOMPARE(m_boxes.Texts(), QStringList{verdict});
@@ -363,7 +363,7 @@ private Q_SLOTS:
         dialog->Click(key);
         QCOMPARE(m_boxes.Texts(), QStringList{kMoveTheHands});
         QCOMPARE(ShownTimes(*dialog), QStringLiteral("start : end : elapsed :"));
-        QCOMPARE(dialog->m_nHandsMinutes, 2 * kMinutesPerHour + 30);
+        QCOMPARE(dialog->m_movableClock.minutes, 2 * kMinutesPerHour + 30);
     }
 
     // The end dragged on from its start: the fields follow at once, the spiral grows from the
@@ -398,7 +398,7 @@ private Q_SLOTS:
                                          FieldText(*dialog, IDC_END_MINUTE).rightJustified(2, u'0');
         QCOMPARE(fields, end);
         if (end.isEmpty()) {
-            QCOMPARE(dialog->m_nHandsMinutes,
+            QCOMPARE(dialog->m_movableClock.minutes,
                      problem.times.startHour * 60 + problem.times.startMinute);
             return;
         }
@@ -408,14 +408,14 @@ private Q_SLOTS:
         const QStringList parts = end.split(u':');
         keyed->Click(IDC_HOUR_0 + parts[0].toInt());
         keyed->Click(IDC_MINUTE_0 + parts[1].toInt());
-        QCOMPARE(keyed->m_nHandsMinutes, dialog->m_nHandsMinutes);
+        QCOMPARE(keyed->m_movableClock.minutes, dialog->m_movableClock.minutes);
         const RightPanelPicture typed = ReadRightPanel(keyed->ClientCanvas());
         QCOMPARE(dragged.redTips, typed.redTips);
         QCOMPARE(dragged.pinkTips, typed.pinkTips);
         QCOMPARE(dragged.squares, typed.squares);
         QCOMPARE(dragged.segments, typed.segments);
         QCOMPARE(dragged.lastSegmentStart, typed.lastSegmentStart);
-        QCOMPARE(dragged.segments, dialog->m_nHandsMinutes -
+        QCOMPARE(dragged.segments, dialog->m_movableClock.minutes -
                                        (problem.times.startHour * 60 + problem.times.startMinute));
     }
 
@@ -456,7 +456,7 @@ private Q_SLOTS:
             dialog->Click(key);
         }
         const QStringList parts = hands.split(u':');
-        QCOMPARE(dialog->m_nHandsMinutes, parts[0].toInt() * 60 + parts[1].toInt());
+        QCOMPARE(dialog->m_movableClock.minutes, parts[0].toInt() * 60 + parts[1].toInt());
         QCOMPARE(ReadRightPanel(dialog->ClientCanvas()).redTips,
                  HandsAt(kRightCentreX, parts[0].toInt(), parts[1].toInt()));
     }
@@ -512,7 +512,7 @@ private Q_SLOTS:
         QFETCH(int, radius);
         QFETCH(QString, shown);
         const auto dialog = CreateQuietLesson();
-        dialog->m_practice = PracticeState(kNumeralsSeed, level);
+        dialog->m_practice.state = PracticeState(kNumeralsSeed, level);
         dialog->PosePracticeProblem(EndProblem(2, 0, 0, 50));
         DragThrough(*dialog, {OnDial(IDC_END_DIAL, 0, radius), OnDial(IDC_END_DIAL, 5, 100),
                               OnDial(IDC_END_DIAL, 10, 100), OnDial(IDC_END_DIAL, 15, 100)});
@@ -622,7 +622,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, keys);
         QFETCH(QString, hands);
         const auto dialog = Posed(problem);
-        dialog->m_nHandStep = step;
+        dialog->m_movableClock.step = step;
         QWidget* dialWidget = dialog->GetDlgItem(dial);
         // Reached with Tab, as a keyboard user reaches it.
         for (int presses = 0; presses < 200 && QApplication::focusWidget() != dialWidget;
@@ -634,7 +634,7 @@ private Q_SLOTS:
             QTest::keyClick(dialWidget, static_cast<Qt::Key>(key));
         }
         const QStringList parts = hands.split(u':');
-        QCOMPARE(dialog->m_nHandsMinutes, parts[0].toInt() * 60 + parts[1].toInt());
+        QCOMPARE(dialog->m_movableClock.minutes, parts[0].toInt() * 60 + parts[1].toInt());
         QCOMPARE(
             RedTips(dialog->ClientCanvas(), dial == IDC_START_DIAL ? kLeftPanelX : kRightPanelX),
             HandsAt(CentreXOf(dial), parts[0].toInt(), parts[1].toInt()));
@@ -743,7 +743,7 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         const auto dialog = CreateQuietLesson();
         QVERIFY(!IsNumeralsChecked(*dialog));
-        dialog->m_practice = PracticeState(kNumeralsSeed, level);
+        dialog->m_practice.state = PracticeState(kNumeralsSeed, level);
         if (menuOn) {
             const QStringList offered = ChooseFromWindowMenu(WindowOf(*dialog), "すうじ");
             // The lesson's last item, just after the worksheet.

@@ -143,7 +143,7 @@ private Q_SLOTS:
 
         auto dialog = LessonAt(stage);
         // Practice at the level that asks for the end, the row's unknown.
-        dialog->m_practice = PracticeState(kPracticeSeed, 3);
+        dialog->m_practice.state = PracticeState(kPracticeSeed, 3);
         dialog->ClientCanvas().Clear();
         MessageBoxRecorder boxes;
         Press(*dialog, event);

@@ -43,7 +43,7 @@ QString Score(const LessonDialogProbe& dialog) {
 // A fresh quiet lesson whose practice problems come from kSeed, at the level that finds ends.
 std::unique_ptr<LessonDialogProbe> SeededLesson() {
     auto dialog = CreateQuietLesson();
-    dialog->m_practice = PracticeState(kSeed, kFindEndLevel);
+    dialog->m_practice.state = PracticeState(kSeed, kFindEndLevel);
     return dialog;
 }
 
@@ -55,11 +55,11 @@ void KeyAnswer(LessonDialogProbe& dialog, int hour, int minute) {
 // Keys the posed problem's answer, right or a minute off, and presses (2). A clock to set is
 // left at 0:00, which is never its time: the tests here only answer one wrong.
 void Answer(LessonDialogProbe& dialog, bool right) {
-    if (dialog.m_practice.Problem().kind == PracticeKind::Set && !right) {
+    if (dialog.m_practice.state.Problem().kind == PracticeKind::Set && !right) {
         dialog.Click(IDC_STEP2_DRAW_HANDS);
         return;
     }
-    const auto [hour, minute] = RightAnswer(dialog.m_practice.Problem());
+    const auto [hour, minute] = RightAnswer(dialog.m_practice.state.Problem());
     KeyAnswer(dialog, hour, right ? minute : (minute + 1) % 60);
     dialog.Click(IDC_STEP2_DRAW_HANDS);
 }
@@ -169,12 +169,12 @@ private Q_SLOTS:
         QCOMPARE(Score(*dialog), QString());
 
         dialog->Click(IDC_PRACTICE);
-        QCOMPARE(dialog->m_practice.Problem(), deck.Next(kFindEndLevel));
+        QCOMPARE(dialog->m_practice.state.Problem(), deck.Next(kFindEndLevel));
         QCOMPARE(ShownTimes(*dialog), QString("start 2:5 end : elapsed 0:50"));
         QCOMPARE(Score(*dialog), kNothingJudgedSeeded);
 
         dialog->Click(IDC_PRACTICE);
-        QCOMPARE(dialog->m_practice.Problem(), deck.Next(kFindEndLevel));
+        QCOMPARE(dialog->m_practice.state.Problem(), deck.Next(kFindEndLevel));
     }
 
     // Step (2) judges the keyed answer: one information box with the verdict, the score,
@@ -462,12 +462,12 @@ private Q_SLOTS:
         auto dialog = SeededLesson();
         MessageBoxRecorder boxes;
         dialog->Click(IDC_PRACTICE);
-        const auto [hour, minute] = RightAnswer(dialog->m_practice.Problem());
+        const auto [hour, minute] = RightAnswer(dialog->m_practice.state.Problem());
         KeyAnswer(*dialog, hour, minute);
-        const PracticeProblem first = dialog->m_practice.Problem();
+        const PracticeProblem first = dialog->m_practice.state.Problem();
 
         dialog->Click(IDC_PRACTICE);
-        QVERIFY(dialog->m_practice.Problem() != first);
+        QVERIFY(dialog->m_practice.state.Problem() != first);
         QCOMPARE(Score(*dialog), kNothingJudgedSeeded);
         QCOMPARE(boxes.Texts(), QStringList());
         Answer(*dialog, true);
@@ -518,7 +518,7 @@ private Q_SLOTS:
         const QString lastLine = boxes.Texts().last().split(u'\n').last();
         QCOMPARE(lastLine.startsWith(QStringLiteral("レベル")) ? lastLine : QString(), levelLine);
         dialog->Click(IDC_PRACTICE);
-        QCOMPARE(int(dialog->m_practice.Problem().unknown), nextUnknown);
+        QCOMPARE(int(dialog->m_practice.state.Problem().unknown), nextUnknown);
     }
 
     // Both new controls sit in free space: the button in the bottom row, the score between

@@ -29,13 +29,13 @@ std::unique_ptr<LessonDialogProbe> RecordedLesson(PracticeRecord& record) {
     dialog->AttachPracticeRecord(&record);
     dialog->Create();
     dialog->KillTimer(1);
-    dialog->m_practice = PracticeState(kSeed);
+    dialog->m_practice.state = PracticeState(kSeed);
     return dialog;
 }
 
 // Gives the posed problem's answer, right or an hour off, and presses (2).
 PracticeAnswer Answer(LessonDialogProbe& dialog, bool right) {
-    PracticeAnswer answer = RightAnswer(dialog.m_practice.Problem());
+    PracticeAnswer answer = RightAnswer(dialog.m_practice.state.Problem());
     if (!right) {
         answer.hour = answer.hour % 11 + 1;
     }
@@ -88,7 +88,7 @@ private Q_SLOTS:
             lesson->ChooseChildName(child.toStdString());
         }
         lesson->Click(IDC_PRACTICE);
-        const PracticeProblem posed = lesson->m_practice.Problem();
+        const PracticeProblem posed = lesson->m_practice.state.Problem();
 
         std::vector<PracticeAttempt> keptWhileShown;
         MessageBoxRecorder boxes;
@@ -155,7 +155,7 @@ private Q_SLOTS:
         auto lesson = RecordedLesson(*fixture.record);
         MessageBoxRecorder boxes;
         lesson->Click(IDC_PRACTICE);
-        lesson->m_practicePosedAt -= std::chrono::seconds(seconds);
+        lesson->m_practice.posedAt -= std::chrono::seconds(seconds);
         Answer(*lesson, true);
         const std::vector<PracticeAttempt> kept = fixture.record->Attempts(std::nullopt);
         QCOMPARE(kept.size(), std::size_t{1});
@@ -183,7 +183,7 @@ private Q_SLOTS:
             lesson->Click(IDC_PRACTICE);
             Answer(*lesson, true);
         }
-        QCOMPARE(lesson->m_practice.Score().Level(), 2);
+        QCOMPARE(lesson->m_practice.state.Score().Level(), 2);
         QCOMPARE(fixture.Reopen()->Level("はると"), keptLevel);
     }
 
@@ -219,16 +219,16 @@ private Q_SLOTS:
             Answer(*lesson, before);
         }
         lesson->Click(IDC_PRACTICE);
-        QCOMPARE(lesson->m_practice.DealtLevel(), kDealtLevel);
+        QCOMPARE(lesson->m_practice.state.DealtLevel(), kDealtLevel);
         if (restartedAt != 0) {
-            lesson->m_practice.RestartScore(restartedAt);
+            lesson->m_practice.state.RestartScore(restartedAt);
         }
         Answer(*lesson, right);
 
         const std::vector<PracticeAttempt> kept = fixture.Reopen()->Attempts(std::nullopt);
         QCOMPARE(kept.size(), std::size_t(earlier.size() + 1));
         QCOMPARE(kept.back().level, kDealtLevel);
-        QCOMPARE(lesson->m_practice.Score().Level(), levelAfter);
+        QCOMPARE(lesson->m_practice.state.Score().Level(), levelAfter);
     }
 
     // Another child, or a level the teacher set, while a problem is posed: the problem is
@@ -260,15 +260,15 @@ private Q_SLOTS:
         auto lesson = RecordedLesson(*fixture.record);
         lesson->ChooseChildName("はると");
         lesson->Click(IDC_PRACTICE);
-        GiveAnswer(*lesson, RightAnswer(lesson->m_practice.Problem()));
+        GiveAnswer(*lesson, RightAnswer(lesson->m_practice.state.Problem()));
         if (levelSet != 0) {
             fixture.record->SetLevel("はると", levelSet);
         }
 
         lesson->ChooseChildName(chosen.toStdString());
 
-        QCOMPARE(lesson->m_practice.IsPosed(), !left);
-        QCOMPARE(lesson->m_practice.Score().Level(), levelAfter);
+        QCOMPARE(lesson->m_practice.state.IsPosed(), !left);
+        QCOMPARE(lesson->m_practice.state.Score().Level(), levelAfter);
         MessageBoxRecorder boxes;
         lesson->Click(IDC_STEP2_DRAW_HANDS);
         if (left) {

@@ -154,7 +154,7 @@ void Prepare(LessonDialogProbe& dialog, Setup setup) {
         return;
     }
     if (setup == Setup::PracticeSeeded) {
-        dialog.m_practice = PracticeState(kPracticeSeed, kFindEndLevel);
+        dialog.m_practice.state = PracticeState(kPracticeSeed, kFindEndLevel);
         return;
     }
     dialog.Click(IDC_STEP1_BEGIN);

@@ -2,6 +2,7 @@
 
 #include "lesson/LessonConstants.h"
 #include "core/LessonTypes.h"
+#include "lesson/LessonStage.h"
 #include "core/PracticeJudge.h"
 #include "core/PracticeProblem.h"
 #include "core/DialMinutes.h"
@@ -140,14 +141,15 @@ struct PracticeSnapshot {
     friend bool operator==(const PracticeSnapshot&, const PracticeSnapshot&) = default;
 
     static PracticeSnapshot Of(const LessonDialogProbe& d) {
-        return {d.m_practice.IsPosed(),
-                d.m_practice.IsJudged(),
-                d.m_practice.IsPosed() ? std::optional(d.m_practice.Problem()) : std::nullopt,
-                d.m_nHandsMinutes,
-                d.m_practice.Score().Level(),
-                d.m_practice.Score().JudgedCount(),
-                d.m_practice.Score().RightCount(),
-                ScoreText(d.m_practice.Score()),
+        return {d.m_practice.state.IsPosed(),
+                d.m_practice.state.IsJudged(),
+                d.m_practice.state.IsPosed() ? std::optional(d.m_practice.state.Problem())
+                                             : std::nullopt,
+                d.m_movableClock.minutes,
+                d.m_practice.state.Score().Level(),
+                d.m_practice.state.Score().JudgedCount(),
+                d.m_practice.state.Score().RightCount(),
+                ScoreText(d.m_practice.state.Score()),
                 d.GetDlgItemText(IDC_PRACTICE_SCORE).GetString()};
     }
 };
@@ -223,11 +225,11 @@ QString Differences(const LessonState& expected, const LessonState& actual) {
     text("m_strInputPrompt", expected.inputPrompt, actual.inputPrompt);
     const PracticeSnapshot& ep = expected.practice;
     const PracticeSnapshot& ap = actual.practice;
-    number("m_practice.IsPosed()", ep.posed, ap.posed);
-    number("m_practice.IsJudged()", ep.judged, ap.judged);
-    number("m_nHandsMinutes", ep.handsMinutes, ap.handsMinutes);
+    number("m_practice.state.IsPosed()", ep.posed, ap.posed);
+    number("m_practice.state.IsJudged()", ep.judged, ap.judged);
+    number("m_movableClock.minutes", ep.handsMinutes, ap.handsMinutes);
     if (ep.problem != ap.problem) {
-        out << QStringLiteral("m_practice.Problem() expected %1, got %2")
+        out << QStringLiteral("m_practice.state.Problem() expected %1, got %2")
                    .arg(DescribeProblem(ep.problem), DescribeProblem(ap.problem));
     }
     number("level", ep.level, ap.level);
@@ -286,7 +288,7 @@ std::unique_ptr<LessonDialogProbe> NewDialog() {
     dialog->Create();
     // Only the soak's own ticks count; the real timer would make runs unrepeatable.
     dialog->KillTimer(kTickTimerId);
-    dialog->m_practice = PracticeState(kPracticeSeed);
+    dialog->m_practice.state = PracticeState(kPracticeSeed);
     return dialog;
 }
 
@@ -962,7 +964,7 @@ int MovableClockX(const LessonDialogProbe& dialog) {
 // Takes the minute hand and turns it by `minutes` in moves of a few minutes, as a finger goes.
 void TurnMinuteHand(LessonDialogProbe& dialog, int minutes) {
     const int x = MovableClockX(dialog);
-    const int from = dialog.m_nHandsMinutes % kMinutesPerHour;
+    const int from = dialog.m_movableClock.minutes % kMinutesPerHour;
     dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, OnClock(x, from, kOnMinuteHand));
     const int step = minutes >= 0 ? 4 : -4;
     for (int gone = 0; gone != minutes;) {
@@ -975,12 +977,12 @@ void TurnMinuteHand(LessonDialogProbe& dialog, int minutes) {
 // Sets the hands of a clock to set: the hour hand to the hour, then the minute hand round.
 void SetHands(LessonDialogProbe& dialog, int hour, int minute) {
     const int x = MovableClockX(dialog);
-    const int now = dialog.m_nHandsMinutes;
+    const int now = dialog.m_movableClock.minutes;
     dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, OnClock(x, now / 12.0, kOnHourHand));
     const double to = hour * 5 + now % kMinutesPerHour / 12.0;
     dialog.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, OnClock(x, to, kOnHourHand));
     dialog.SendMessage(WM_LBUTTONUP, 0, OnClock(x, to, kOnHourHand));
-    TurnMinuteHand(dialog, minute - dialog.m_nHandsMinutes % kMinutesPerHour);
+    TurnMinuteHand(dialog, minute - dialog.m_movableClock.minutes % kMinutesPerHour);
 }
 
 void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
@@ -998,12 +1000,12 @@ void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
             }
             break;
         case SoakEvent::Kind::Answer:
-            if (dialog.m_practice.IsPosed() && dialog.MovableDial() == IDC_START_DIAL) {
-                const auto [hour, minute] = RightAnswer(dialog.m_practice.Problem());
+            if (dialog.m_practice.state.IsPosed() && dialog.MovableDial() == IDC_START_DIAL) {
+                const auto [hour, minute] = RightAnswer(dialog.m_practice.state.Problem());
                 SetHands(dialog, hour, minute);
-            } else if (dialog.m_practice.IsPosed() &&
-                       dialog.m_practice.Problem().kind != PracticeKind::Set) {
-                const auto [hour, minute] = RightAnswer(dialog.m_practice.Problem());
+            } else if (dialog.m_practice.state.IsPosed() &&
+                       dialog.m_practice.state.Problem().kind != PracticeKind::Set) {
+                const auto [hour, minute] = RightAnswer(dialog.m_practice.state.Problem());
                 dialog.Click(IDC_HOUR_0 + hour);
                 dialog.Click(IDC_MINUTE_0 + minute);
             }

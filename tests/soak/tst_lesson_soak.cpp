@@ -1,5 +1,6 @@
 #include "LessonSoak.h"
 #include "core/LessonTypes.h"
+#include "lesson/LessonStage.h"
 #include "core/PracticeProblem.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "core/LessonTypes.h"
+#include "lesson/LessonStage.h"
 #include "res/resource.h"
 #include "support/LessonDialogProbe.h"
 #include "support/MessageBoxRecorder.h"

@@ -20,7 +20,7 @@ inline std::unique_ptr<LessonDialogProbe> CreateLessonDialog() {
 // Keys 1:00 as the posed problem's answer, which at the first level may be right or wrong. A
 // clock to set takes no keys: it is answered where its hands stand.
 inline void KeyAnAnswer(LessonDialogProbe& dialog) {
-    if (dialog.m_practice.Problem().kind == PracticeKind::Set) {
+    if (dialog.m_practice.state.Problem().kind == PracticeKind::Set) {
         return;
     }
     dialog.Click(IDC_HOUR_0 + 1);
@@ -31,7 +31,7 @@ inline void KeyAnAnswer(LessonDialogProbe& dialog) {
 // minute keys, or for a clock to set with the keyboard on its dial: Home, then an hour for each
 // up arrow and a step of the level's for each right arrow. `answer.minute` must lie on a step.
 inline void GiveAnswer(LessonDialogProbe& dialog, PracticeAnswer answer) {
-    if (dialog.m_practice.Problem().kind != PracticeKind::Set) {
+    if (dialog.m_practice.state.Problem().kind != PracticeKind::Set) {
         dialog.Click(IDC_HOUR_0 + answer.hour);
         dialog.Click(IDC_MINUTE_0 + answer.minute);
         return;
@@ -45,7 +45,7 @@ inline void GiveAnswer(LessonDialogProbe& dialog, PracticeAnswer answer) {
     for (int hour = 0; hour < answer.hour; ++hour) {
         QTest::keyClick(dial, Qt::Key_Up);
     }
-    for (int minute = 0; minute < answer.minute; minute += dialog.m_nHandStep) {
+    for (int minute = 0; minute < answer.minute; minute += dialog.m_movableClock.step) {
         QTest::keyClick(dial, Qt::Key_Right);
     }
 }

@@ -20,14 +20,13 @@ public:
 
     using CPlumoraDlg::m_bStarted;
     using CPlumoraDlg::m_hIcon;
+    using CPlumoraDlg::m_movableClock;
     using CPlumoraDlg::m_nAnimHour;
     using CPlumoraDlg::m_nAnimMinute;
     using CPlumoraDlg::m_nElapsedHours;
     using CPlumoraDlg::m_nElapsedMinutes;
     using CPlumoraDlg::m_nEndHour;
     using CPlumoraDlg::m_nEndMinute;
-    using CPlumoraDlg::m_nHandsMinutes;
-    using CPlumoraDlg::m_nHandStep;
     using CPlumoraDlg::m_nInputTarget;
     using CPlumoraDlg::m_nSolveFor;
     using CPlumoraDlg::m_nStage;
@@ -35,7 +34,6 @@ public:
     using CPlumoraDlg::m_nStartMinute;
     using CPlumoraDlg::m_nTicks;
     using CPlumoraDlg::m_practice;
-    using CPlumoraDlg::m_practicePosedAt;
     using CPlumoraDlg::m_strElapsedHours;
     using CPlumoraDlg::m_strElapsedMinutes;
     using CPlumoraDlg::m_strEndHour;

@@ -79,7 +79,7 @@ private Q_SLOTS:
         Button(false);
         QTRY_COMPARE_WITH_TIMEOUT(ShownTimes(*dialog),
                                   QStringLiteral("start 2:5 end 3:30 elapsed 1:30"), 5000);
-        QCOMPARE(dialog->m_nHandsMinutes, 3 * 60 + 30);
+        QCOMPARE(dialog->m_movableClock.minutes, 3 * 60 + 30);
         // Let go, the pointer no longer moves the hands.
         MovePointer(OnEndClock(*window, 45, 110));
         QTest::qWait(200);

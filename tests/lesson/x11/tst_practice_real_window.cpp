@@ -64,7 +64,7 @@ private Q_SLOTS:
         QWidget* window = dialog->GetSafeHwnd();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // The level whose problems find an end by the keys.
-        dialog->m_practice = PracticeState(kPracticeSeed, 3);
+        dialog->m_practice.state = PracticeState(kPracticeSeed, 3);
         MessageBoxRecorder boxes;
 
         const struct {
@@ -76,7 +76,7 @@ private Q_SLOTS:
         };
         for (const auto& [right, score] : answers) {
             QVERIFY(ClickControl(*dialog, IDC_PRACTICE));
-            const PracticeProblem problem = dialog->m_practice.Problem();
+            const PracticeProblem problem = dialog->m_practice.state.Problem();
             const auto [hour, rightMinute] = RightAnswer(problem);
             const int minute = right ? rightMinute : (rightMinute + 1) % 60;
             QVERIFY(ClickControl(*dialog, IDC_HOUR_0 + hour));

@@ -1,0 +1,36 @@
+#include "lesson/PracticeSession.h"
+
+#include "core/PracticeAttempt.h"
+#include "core/PracticeRecord.h"
+
+void PracticeSession::Pose(const PracticeProblem& problem) {
+    state.Pose(problem);
+    posedAt = std::chrono::steady_clock::now();
+}
+
+std::optional<std::string> PracticeSession::RecordAnswer(PracticeAnswer answer,
+                                                         PracticeVerdict verdict) {
+    if (!record) {
+        return std::nullopt;
+    }
+    const int dealtLevel = state.DealtLevel();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - posedAt);
+    PracticeAttempt attempt;
+    attempt.child = childName.empty() ? std::string(kNamelessChild) : childName;
+    attempt.whenMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    attempt.level = dealtLevel;
+    attempt.skill = SkillOf(state.Problem());
+    attempt.times = state.Problem().times;
+    attempt.answer = answer;
+    attempt.verdict = verdict;
+    attempt.seconds = static_cast<int>(seconds.count());
+    record->Record(attempt);
+    // A named child goes on at its new level next time; the nameless start afresh, as ever.
+    if (!childName.empty() && state.Score().Level() != dealtLevel) {
+        record->SetLevel(childName, state.Score().Level());
+    }
+    return record->TakeNotice();
+}

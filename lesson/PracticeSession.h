@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/PracticeState.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class PracticeRecord;
+
+// Practice as one child does it: the problems dealt and scored, the moment one was posed, and
+// where each answer is kept under the child's name.
+struct PracticeSession {
+    explicit PracticeSession(std::uint32_t seed) : state(seed) {}
+
+    // Poses `problem`, timed from now.
+    void Pose(const PracticeProblem& problem);
+    // Keeps the judged answer in the record at the level its problem was dealt at, with a named
+    // child's level after it; a fault of the record's file, once, for the window to say.
+    std::optional<std::string> RecordAnswer(PracticeAnswer answer, PracticeVerdict verdict);
+
+    // Dealt from a seed taken at start-up, scored for the rest of the run.
+    PracticeState state;
+    // Posing to judging, on a clock that no change of the system time moves.
+    std::chrono::steady_clock::time_point posedAt;
+    // Where practice is recorded; none while the program runs without a record.
+    PracticeRecord* record = nullptr;
+    std::string childName;  // empty while no name is chosen
+};
