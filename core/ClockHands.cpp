@@ -1,5 +1,6 @@
 #include "core/ClockHands.h"
 
+#include "core/FloorDivision.h"
 #include "core/TimeUnits.h"
 
 #include <algorithm>
@@ -14,18 +15,9 @@ constexpr int kHourHandTenthsPerMinute = kTenthsPerTurn / kMinutesPerTurn;
 // takes it.
 constexpr double kGrabPixels = 24;
 
-// Rounds toward minus infinity, so that times before 0:00 step like any others.
-int FloorDivide(int value, int divisor) {
-    return value / divisor - (value % divisor != 0 && (value < 0) != (divisor < 0) ? 1 : 0);
-}
-
-int Modulo(int value, int divisor) {
-    return value - FloorDivide(value, divisor) * divisor;
-}
-
 // The difference from `from` to `to` on a circle of `size`, the shorter way; half a turn goes on.
 int ShorterWay(int from, int to, int size) {
-    const int forward = Modulo(to - from, size);
+    const int forward = FloorMod(to - from, size);
     return forward > size / 2 ? forward - size : forward;
 }
 
@@ -44,11 +36,11 @@ int AngleBetween(int a, int b) {
 
 // To the next multiple of `step` after `minutes`, or the one before.
 int NextStep(int minutes, int step) {
-    return (FloorDivide(minutes, step) + 1) * step;
+    return (FloorDiv(minutes, step) + 1) * step;
 }
 
 int StepBefore(int minutes, int step) {
-    return (FloorDivide(minutes + step - 1, step) - 1) * step;
+    return (FloorDiv(minutes + step - 1, step) - 1) * step;
 }
 
 }  // namespace
@@ -63,18 +55,18 @@ int MinuteHandAngle(int minute) {
 
 int PointAngle(int dx, int dy) {
     const double degrees = std::atan2(dx, -dy) * 180 / std::numbers::pi;
-    return Modulo(static_cast<int>(std::lround(degrees * kTenthsPerDegree)), kTenthsPerTurn);
+    return FloorMod(static_cast<int>(std::lround(degrees * kTenthsPerDegree)), kTenthsPerTurn);
 }
 
 int MinuteAtAngle(int angle, int step) {
     const int stepTenths = step * kTenthsPerMinute;
-    const int steps = FloorDivide(Modulo(angle, kTenthsPerTurn) + stepTenths / 2, stepTenths);
-    return Modulo(steps * step, kMinutesPerHour);
+    const int steps = FloorDiv(FloorMod(angle, kTenthsPerTurn) + stepTenths / 2, stepTenths);
+    return FloorMod(steps * step, kMinutesPerHour);
 }
 
 ClockHand HandAt(int minutes, int dx, int dy, HandLengths lengths) {
-    const int hourAngle = HourHandAngle(0, Modulo(minutes, kMinutesPerTurn));
-    const int minuteAngle = MinuteHandAngle(Modulo(minutes, kMinutesPerHour));
+    const int hourAngle = HourHandAngle(0, FloorMod(minutes, kMinutesPerTurn));
+    const int minuteAngle = MinuteHandAngle(FloorMod(minutes, kMinutesPerHour));
     const bool nearHour = DistanceToHand(dx, dy, hourAngle, lengths.hour) <= kGrabPixels;
     const bool nearMinute = DistanceToHand(dx, dy, minuteAngle, lengths.minute) <= kGrabPixels;
     if (nearHour && nearMinute) {
@@ -103,26 +95,26 @@ DialRange OneTurnFrom(int start) {
 
 int WithinRange(int minutes, const DialRange& range) {
     if (range.wraps) {
-        return range.first + Modulo(minutes - range.first, range.last - range.first + 1);
+        return range.first + FloorMod(minutes - range.first, range.last - range.first + 1);
     }
     return std::clamp(minutes, range.first, range.last);
 }
 
 int DialReadingInRange(int reading, const DialRange& range) {
-    return WithinRange(range.first + Modulo(reading - range.first, kMinutesPerTurn), range);
+    return WithinRange(range.first + FloorMod(reading - range.first, kMinutesPerTurn), range);
 }
 
 int DragHand(int minutes, ClockHand hand, int angle, int step, const DialRange& range) {
     int moved = minutes;
     if (hand == ClockHand::Minute) {
-        moved += ShorterWay(Modulo(minutes, kMinutesPerHour), MinuteAtAngle(angle, step),
+        moved += ShorterWay(FloorMod(minutes, kMinutesPerHour), MinuteAtAngle(angle, step),
                             kMinutesPerHour);
     } else if (hand == ClockHand::Hour) {
         // The hour whose hand, with the minutes kept, lies nearest the pointer.
-        const int minute = Modulo(minutes, kMinutesPerHour);
-        const int pointed = Modulo(angle, kTenthsPerTurn) / kHourHandTenthsPerMinute;
-        const int hour = FloorDivide(pointed - minute + kMinutesPerHour / 2, kMinutesPerHour);
-        const int current = FloorDivide(minutes, kMinutesPerHour);
+        const int minute = FloorMod(minutes, kMinutesPerHour);
+        const int pointed = FloorMod(angle, kTenthsPerTurn) / kHourHandTenthsPerMinute;
+        const int hour = FloorDiv(pointed - minute + kMinutesPerHour / 2, kMinutesPerHour);
+        const int current = FloorDiv(minutes, kMinutesPerHour);
         moved += kMinutesPerHour * ShorterWay(current, hour, kHoursPerTurn);
     }
     return WithinRange(moved, range);
@@ -144,7 +136,7 @@ int KeyedHand(int minutes, DialKey key, int step, const DialRange& range) {
             return WithinRange(minutes + kMinutesPerHour, range);
         case DialKey::Midnight:
             return WithinRange(
-                kMinutesPerTurn * FloorDivide(range.first + kMinutesPerTurn - 1, kMinutesPerTurn),
+                kMinutesPerTurn * FloorDiv(range.first + kMinutesPerTurn - 1, kMinutesPerTurn),
                 range);
     }
     return minutes;

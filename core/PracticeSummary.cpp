@@ -1,17 +1,15 @@
 #include "core/PracticeSummary.h"
 
+#include "core/FloorDivision.h"
+#include "core/UtcTime.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
 
 namespace {
 
-constexpr std::int64_t kMsPerSecond = 1000;
 constexpr std::int64_t kSecondsPerDay = 86'400;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
 
 bool IsRight(const PracticeAttempt& attempt) {
     return attempt.verdict == PracticeVerdict::Right;

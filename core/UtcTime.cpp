@@ -1,5 +1,7 @@
 #include "core/UtcTime.h"
 
+#include "core/FloorDivision.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -8,14 +10,9 @@ namespace {
 using std::chrono::days;
 using std::chrono::sys_days;
 
-constexpr std::int64_t kMsPerSecond = 1000;
 constexpr std::int64_t kMsPerDay = 86'400'000;
 constexpr int kFirstYear = 1970;
 constexpr int kLastYear = 9999;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
 
 std::string DateText(const std::chrono::year_month_day& date) {
     char text[16];

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+inline constexpr std::int64_t kMsPerSecond = 1000;
+
 // A moment as a file keeps it for people and spreadsheets: ISO 8601 in UTC with milliseconds,
 // "2026-12-16T11:21:31.042Z".
 std::string IsoUtcText(std::int64_t msSinceEpoch);

@@ -1,5 +1,6 @@
 #include "teacher/RecordDlg.h"
 
+#include "core/FloorDivision.h"
 #include "core/PracticeProblem.h"
 #include "core/PracticeRecord.h"
 #include "core/RecordKeys.h"
@@ -38,14 +39,11 @@ using R = Route<CRecordDlg>;
 
 // The day an attempt counts for is the classroom's local day, not UTC's.
 int LocalDay(std::int64_t msSinceEpoch) {
-    const std::time_t seconds = static_cast<std::time_t>(msSinceEpoch / 1000);
+    const std::time_t seconds =
+        static_cast<std::time_t>(FloorDiv<std::int64_t>(msSinceEpoch, kMsPerSecond));
     std::tm local{};
     localtime_r(&seconds, &local);
-    constexpr std::int64_t kSecondsPerDay = 86400;
-    const std::int64_t localSeconds = seconds + local.tm_gmtoff;
-    return static_cast<int>(localSeconds >= 0
-                                ? localSeconds / kSecondsPerDay
-                                : (localSeconds - kSecondsPerDay + 1) / kSecondsPerDay);
+    return LocalDayAtOffset(static_cast<int>(local.tm_gmtoff))(msSinceEpoch);
 }
 
 // "85%（17/20問）"
