@@ -11,7 +11,7 @@
 // problem in the fields and judge the keyed answer before step (2) solves as it always does. A
 // posed problem may let the child move one clock's hands (lesson/ClockHandsInput.cpp): the
 // pointer's messages and the dial's keys go through the hands' rules in core/ClockHands.h, and the
-// fields, the clock, the spiral and the ruler follow. Worksheets (lesson/Worksheet*) deal the same
+// fields, the clock, the spiral and the ruler follow. Worksheets (paper/) deal the same
 // problems onto paper: the same clock routines draw through a CPaperDC, which maps the dialog's
 // pixels onto each cell of a page.
 
