@@ -41,6 +41,8 @@ private Q_SLOTS:
     void teacherWordsTellVerdictsApart();
     void isoUtcText_data();
     void isoUtcText();
+    void dayTexts_data();
+    void dayTexts();
     void isoUtcTextReadsBack_data();
     void isoUtcTextReadsBack();
     void parseIsoUtcRefuses_data();
@@ -148,6 +150,29 @@ void RecordRowsTest::teacherWordsTellVerdictsApart() {
     }
     QVERIFY(!skillWords.contains(QString()));
     QCOMPARE(skillWords.size(), kPracticeSkillCount);
+}
+
+void RecordRowsTest::dayTexts_data() {
+    QTest::addColumn<int>("day");  // since 1970-01-01
+    QTest::addColumn<QString>("iso");
+    QTest::addColumn<QString>("monthDay");
+    QTest::newRow("the epoch") << 0 << "1970-01-01"
+                               << "1/1";
+    QTest::newRow("a school day") << 20'804 << "2026-12-17"
+                                  << "12/17";
+    QTest::newRow("a leap day") << 19'782 << "2024-02-29"
+                                << "2/29";
+    QTest::newRow("the day before the epoch") << -1 << "1969-12-31"
+                                              << "12/31";
+}
+
+// A day as files keep it and as the teacher's chart names it.
+void RecordRowsTest::dayTexts() {
+    QFETCH(int, day);
+    QFETCH(QString, iso);
+    QFETCH(QString, monthDay);
+    QCOMPARE(QString::fromStdString(IsoDateText(day)), iso);
+    QCOMPARE(QString::fromStdString(MonthDayText(day)), monthDay);
 }
 
 void RecordRowsTest::isoUtcText_data() {
