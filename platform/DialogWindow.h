@@ -80,7 +80,7 @@ private:
     void ConnectListNotifications(QAbstractItemView* list, int id);
     // Places the font, the canvas and every control at `zoom`, the client area at `origin`,
     // each control moved and grown by its share of `growth` beyond the template's size.
-    void LayOut(double zoom, QPoint origin, QSize growth = {});
+    void LayOut(double zoom, QPoint origin, QSize growth = QSize(0, 0));
     // Lays the dialog out centred in the whole window at the largest zoom that fits.
     void FillWindow();
 

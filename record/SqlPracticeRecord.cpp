@@ -48,9 +48,8 @@ const QStringList kCompanionSuffixes = {QStringLiteral("-wal"), QStringLiteral("
 
 const QString kAttemptColumns = QStringLiteral(
     "a.uuid, a.machine, c.name, a.when_ms, a.level, a.skill, a.start_hour, a.start_minute, "
-    "a.end_hour, "
-    "a.end_minute, a.elapsed_hours, a.elapsed_minutes, a.answer_hour, a.answer_minute, "
-    "a.verdict, a.seconds");
+    "a.end_hour, a.end_minute, a.elapsed_hours, a.elapsed_minutes, a.answer_hour, "
+    "a.answer_minute, a.verdict, a.seconds");
 
 // SQLite's primary result code of `error`, or -1 for an error SQLite did not give.
 int PrimaryCode(const QSqlError& error) {
@@ -361,8 +360,9 @@ bool SqlPracticeRecord::EnsureMachineId() {
         return true;
     }
     {
-        // A new file, one from before ids were tied to a machine, or one that another machine
-        // made: this machine names itself anew. The file's attempts keep the name they have.
+        // A new file, one from before the record noted which machine named itself, or one
+        // that another machine named: this machine names itself anew. The file's attempts keep
+        // the machine they were made on.
         WriteTransaction transaction(m_db);
         QSqlQuery upsert(m_db);
         upsert.prepare(
