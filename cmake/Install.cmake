@@ -82,8 +82,9 @@ clock and to reckon with times and durations. Its texts are in Japanese.")
 # looked up at run time, so no linker dependency reveals it. On Debian 12 the
 # xcb platform plugin ships in libqt6gui6 itself, which libqt6widgets6 needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG icon engine and the SQLite driver are plugins the toolkit loads at run time, so no
-# library scan finds them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6svg6, libqt6sql6-sqlite")
+# The SVG icon engine and the SQLite driver are plugins the toolkit loads at run time, and its
+# own dialogs' Japanese is a file it reads at the start, so no library scan finds them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-gothic, libqt6svg6, libqt6sql6-sqlite, qt6-translations-l10n")
 
 include(CPack)

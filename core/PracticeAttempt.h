@@ -20,8 +20,12 @@ inline constexpr int kPracticeSkillCount = static_cast<int>(PracticeSkill::SetCl
 PracticeSkill SkillOf(const PracticeProblem& problem);
 
 // One judged problem as the record keeps it. The same attempt brought in twice, from two
-// machines' files, is known by its machine, child and time.
+// machines' files, is known by its id; one kept before attempts had ids, by its machine, child
+// and time (which a copied data folder or a cloned disk can share with another attempt).
 struct PracticeAttempt {
+    // A random UUID, lower-case with hyphens, given when the attempt is first kept; empty for
+    // an attempt kept before.
+    std::string id;
     // The record that first kept the attempt, so that a class's files can be brought together.
     std::string machine;
     // UTF-8.

@@ -5,10 +5,14 @@
 #include "core/UtcTime.h"
 #include "core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -25,10 +29,13 @@ constexpr int kLongestMachineId = 64;
 
 // What a field's text is read into, and how a field is written from an attempt.
 struct Column {
+    // In the header, as spreadsheets and scripts know it.
     std::string_view name;
+    // In a refusal, for the adult who reads it.
+    std::string_view label;
     std::function<std::string(const PracticeAttempt&)> write;
     // False when the text is not a value this field can hold.
-    std::function<bool(std::string_view, PracticeAttempt&)> read;
+    std::function<bool(std::string_view, PracticeAttempt&, CompatibilityComposition)> read;
 };
 
 bool ReadInt(std::string_view text, int lowest, int highest, int& value) {
@@ -42,23 +49,28 @@ bool ReadInt(std::string_view text, int lowest, int highest, int& value) {
     return true;
 }
 
-Column IntColumn(std::string_view name, int lowest, int highest, int PracticeAttempt::*field) {
-    return {name, [field](const PracticeAttempt& a) { return std::to_string(a.*field); },
-            [=](std::string_view text, PracticeAttempt& a) {
+Column IntColumn(std::string_view name, std::string_view label, int lowest, int highest,
+                 int PracticeAttempt::*field) {
+    return {name, label, [field](const PracticeAttempt& a) { return std::to_string(a.*field); },
+            [=](std::string_view text, PracticeAttempt& a, CompatibilityComposition) {
                 return ReadInt(text, lowest, highest, a.*field);
             }};
 }
 
-Column TimesColumn(std::string_view name, int lowest, int highest, int LessonTimes::*field) {
-    return {name, [field](const PracticeAttempt& a) { return std::to_string(a.times.*field); },
-            [=](std::string_view text, PracticeAttempt& a) {
+Column TimesColumn(std::string_view name, std::string_view label, int lowest, int highest,
+                   int LessonTimes::*field) {
+    return {name, label,
+            [field](const PracticeAttempt& a) { return std::to_string(a.times.*field); },
+            [=](std::string_view text, PracticeAttempt& a, CompatibilityComposition) {
                 return ReadInt(text, lowest, highest, a.times.*field);
             }};
 }
 
-Column AnswerColumn(std::string_view name, int highest, int PracticeAnswer::*field) {
-    return {name, [field](const PracticeAttempt& a) { return std::to_string(a.answer.*field); },
-            [=](std::string_view text, PracticeAttempt& a) {
+Column AnswerColumn(std::string_view name, std::string_view label, int highest,
+                    int PracticeAnswer::*field) {
+    return {name, label,
+            [field](const PracticeAttempt& a) { return std::to_string(a.answer.*field); },
+            [=](std::string_view text, PracticeAttempt& a, CompatibilityComposition) {
                 return ReadInt(text, 0, highest, a.answer.*field);
             }};
 }
@@ -77,49 +89,112 @@ bool IsMachineId(std::string_view text) {
     return true;
 }
 
-const std::array<Column, 15>& Columns() {
-    static const std::array<Column, 15> columns = {
-        Column{"machine", [](const PracticeAttempt& a) { return a.machine; },
-               [](std::string_view text, PracticeAttempt& a) {
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "1b4e28ba-2fa1-11d2-883f-0016d3cca427", in either case, kept in lower case so that a file
+// a spreadsheet upper-cased is still the same attempts.
+std::optional<std::string> AttemptIdFrom(std::string_view text) {
+    constexpr std::size_t kLength = 36;
+    if (text.size() != kLength) {
+        return std::nullopt;
+    }
+    std::string id;
+    for (std::size_t i = 0; i < kLength; ++i) {
+        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        if (hyphen ? text[i] != '-' : !IsHexDigit(text[i])) {
+            return std::nullopt;
+        }
+        id += static_cast<char>(text[i] >= 'A' && text[i] <= 'F' ? text[i] - 'A' + 'a' : text[i]);
+    }
+    return id;
+}
+
+// Format 1's columns, then those format 2 added; the format's own column last.
+constexpr std::size_t kFormat1Columns = 15;
+constexpr std::size_t kColumnCount = 17;
+
+const std::array<Column, kColumnCount>& Columns() {
+    static const std::array<Column, kColumnCount> columns = {
+        Column{"machine", "コンピューター", [](const PracticeAttempt& a) { return a.machine; },
+               [](std::string_view text, PracticeAttempt& a, CompatibilityComposition) {
                    a.machine = text;
                    return IsMachineId(text);
                }},
-        Column{"child", [](const PracticeAttempt& a) { return a.child; },
-               [](std::string_view text, PracticeAttempt& a) {
-                   a.child = TrimmedName(text);
-                   return !CheckChildName(text);
+        Column{"child", "名前", [](const PracticeAttempt& a) { return a.child; },
+               [](std::string_view text, PracticeAttempt& a, CompatibilityComposition nfkc) {
+                   const std::variant<std::string, NameRule> name = NormalizeChildName(text, nfkc);
+                   if (const std::string* kept = std::get_if<std::string>(&name)) {
+                       a.child = *kept;
+                       return true;
+                   }
+                   return false;
                }},
-        Column{"when_utc", [](const PracticeAttempt& a) { return IsoUtcText(a.whenMs); },
-               [](std::string_view text, PracticeAttempt& a) {
+        Column{"when_utc", "日時", [](const PracticeAttempt& a) { return IsoUtcText(a.whenMs); },
+               [](std::string_view text, PracticeAttempt& a, CompatibilityComposition) {
                    const std::optional<std::int64_t> when = ParseIsoUtc(text);
                    a.whenMs = when.value_or(0);
                    return when.has_value();
                }},
-        IntColumn("level", kFirstPracticeLevel, kLastPracticeLevel, &PracticeAttempt::level),
-        Column{"skill", [](const PracticeAttempt& a) { return std::string(SkillKey(a.skill)); },
-               [](std::string_view text, PracticeAttempt& a) {
+        IntColumn("level", "レベル", kFirstPracticeLevel, kLastPracticeLevel,
+                  &PracticeAttempt::level),
+        Column{"skill", "問題の種類",
+               [](const PracticeAttempt& a) { return std::string(SkillKey(a.skill)); },
+               [](std::string_view text, PracticeAttempt& a, CompatibilityComposition) {
                    const std::optional<PracticeSkill> skill = SkillFromKey(text);
                    a.skill = skill.value_or(PracticeSkill::FindEnd);
                    return skill.has_value();
                }},
-        TimesColumn("start_hour", 0, 23, &LessonTimes::startHour),
-        TimesColumn("start_minute", 0, kLastMinute, &LessonTimes::startMinute),
-        TimesColumn("end_hour", 0, 23, &LessonTimes::endHour),
-        TimesColumn("end_minute", 0, kLastMinute, &LessonTimes::endMinute),
-        TimesColumn("elapsed_hours", 0, 11, &LessonTimes::elapsedHours),
-        TimesColumn("elapsed_minutes", 0, kLastMinute, &LessonTimes::elapsedMinutes),
-        AnswerColumn("answer_hour", kLastHourField, &PracticeAnswer::hour),
-        AnswerColumn("answer_minute", kLastHourField, &PracticeAnswer::minute),
-        Column{"verdict",
+        TimesColumn("start_hour", "始まりの時", 0, 23, &LessonTimes::startHour),
+        TimesColumn("start_minute", "始まりの分", 0, kLastMinute, &LessonTimes::startMinute),
+        TimesColumn("end_hour", "終わりの時", 0, 23, &LessonTimes::endHour),
+        TimesColumn("end_minute", "終わりの分", 0, kLastMinute, &LessonTimes::endMinute),
+        TimesColumn("elapsed_hours", "かかった時間（時間）", 0, 11, &LessonTimes::elapsedHours),
+        TimesColumn("elapsed_minutes", "かかった時間（分）", 0, kLastMinute,
+                    &LessonTimes::elapsedMinutes),
+        AnswerColumn("answer_hour", "答えの時", kLastHourField, &PracticeAnswer::hour),
+        AnswerColumn("answer_minute", "答えの分", kLastHourField, &PracticeAnswer::minute),
+        Column{"verdict", "結果",
                [](const PracticeAttempt& a) { return std::string(VerdictKey(a.verdict)); },
-               [](std::string_view text, PracticeAttempt& a) {
+               [](std::string_view text, PracticeAttempt& a, CompatibilityComposition) {
                    const std::optional<PracticeVerdict> verdict = VerdictFromKey(text);
                    a.verdict = verdict.value_or(PracticeVerdict::Right);
                    return verdict.has_value();
                }},
-        IntColumn("seconds", 0, std::numeric_limits<int>::max(), &PracticeAttempt::seconds),
+        IntColumn("seconds", "答えるまでの秒数", 0, std::numeric_limits<int>::max(),
+                  &PracticeAttempt::seconds),
+        // Empty for an attempt kept before attempts had ids.
+        Column{"attempt_id", "記録のID", [](const PracticeAttempt& a) { return a.id; },
+               [](std::string_view text, PracticeAttempt& a, CompatibilityComposition) {
+                   const std::optional<std::string> id = AttemptIdFrom(text);
+                   a.id = id.value_or(std::string());
+                   return text.empty() || id.has_value();
+               }},
+        // A later format is refused before any field is read; see FormatOf.
+        Column{"format", "ファイルの形式",
+               [](const PracticeAttempt&) { return std::to_string(kCsvFormat); },
+               [](std::string_view text, PracticeAttempt&, CompatibilityComposition) {
+                   int format = 0;
+                   return ReadInt(text, 1, kCsvFormat, format);
+               }},
     };
     return columns;
+}
+
+// The line's format where it says one that is a number; format 1 where the file has no such
+// column.
+std::optional<int> FormatOf(const std::vector<std::string>& fields) {
+    if (fields.size() < kColumnCount) {
+        return 1;
+    }
+    int format = 0;
+    const std::string& text = fields[kColumnCount - 1];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), format);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return format;
 }
 
 void AppendField(std::string& out, std::string_view value) {
@@ -221,6 +296,16 @@ bool IsBlank(const std::vector<std::string>& fields) {
     return fields.size() == 1 && fields.front().empty();
 }
 
+// The Japanese name of the column that the header calls `name`.
+std::string ColumnLabel(std::string_view name) {
+    for (const Column& column : Columns()) {
+        if (column.name == name) {
+            return std::string(column.label);
+        }
+    }
+    return std::string(name);
+}
+
 std::string_view WithoutTextMark(std::string_view field) {
     if (!field.empty() && field.front() == kTextMark) {
         field.remove_prefix(1);
@@ -228,7 +313,33 @@ std::string_view WithoutTextMark(std::string_view field) {
     return field;
 }
 
+// Characters no file name holds on one system or another.
+constexpr std::u32string_view kNotInFileNames = U"/\\:*?\"<>|";
+constexpr std::string_view kEveryone = "ぜんいん";
+
+// `text` as one part of a file name: never empty, a folder (".", ".."), a path or a wildcard.
+std::string FileNamePart(std::string_view text) {
+    std::u32string part = DecodeUtf8(text).value_or(std::u32string());
+    part.resize(std::min(part.size(), static_cast<std::size_t>(kLongestChildName)));
+    for (char32_t& c : part) {
+        if (c < 0x20 || c == 0x7F || kNotInFileNames.find(c) != std::u32string_view::npos) {
+            c = U'_';
+        }
+    }
+    if (part.find_first_not_of(U'.') == std::u32string::npos) {
+        part = U"_";
+    }
+    return EncodeUtf8(part);
+}
+
 }  // namespace
+
+std::string CsvExportFileName(std::string_view host, const std::optional<std::string>& child,
+                              int localDay) {
+    return "plumora-" + FileNamePart(host) + "-" +
+           (child ? FileNamePart(*child) : std::string(kEveryone)) + "-" + IsoDateText(localDay) +
+           ".csv";
+}
 
 std::string WriteAttemptsCsv(std::span<const PracticeAttempt> attempts) {
     std::string out(kByteOrderMark);
@@ -248,7 +359,7 @@ std::string WriteAttemptsCsv(std::span<const PracticeAttempt> attempts) {
     return out;
 }
 
-CsvParse ParseAttemptsCsv(std::string_view text) {
+CsvParse ParseAttemptsCsv(std::string_view text, CompatibilityComposition nfkc) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -262,8 +373,10 @@ CsvParse ParseAttemptsCsv(std::string_view text) {
     if (!reader.Next(fields)) {
         return {{}, CsvRefusal{line, CsvFault::BadQuoting, {}}};
     }
-    bool headerMatches = fields.size() == columns.size();
-    for (std::size_t i = 0; headerMatches && i < columns.size(); ++i) {
+    // Format 1's header or the whole of the present one.
+    const std::size_t fileColumns = fields.size();
+    bool headerMatches = fileColumns == kFormat1Columns || fileColumns == kColumnCount;
+    for (std::size_t i = 0; headerMatches && i < fileColumns; ++i) {
         headerMatches = fields[i] == columns[i].name;
     }
     if (!headerMatches) {
@@ -279,12 +392,15 @@ CsvParse ParseAttemptsCsv(std::string_view text) {
         if (IsBlank(fields)) {
             continue;
         }
-        if (fields.size() != columns.size()) {
+        if (fields.size() != fileColumns) {
             return {{}, CsvRefusal{line, CsvFault::WrongColumns, {}}};
         }
+        if (const std::optional<int> format = FormatOf(fields); format && *format > kCsvFormat) {
+            return {{}, CsvRefusal{line, CsvFault::NewerFormat, {}}};
+        }
         PracticeAttempt attempt;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (!columns[i].read(WithoutTextMark(fields[i]), attempt)) {
+        for (std::size_t i = 0; i < fileColumns; ++i) {
+            if (!columns[i].read(WithoutTextMark(fields[i]), attempt, nfkc)) {
                 return {{}, CsvRefusal{line, CsvFault::BadValue, std::string(columns[i].name)}};
             }
         }
@@ -309,7 +425,12 @@ std::string CsvRefusalText(const CsvRefusal& refusal) {
             text += "の引用符（\"）の使い方が正しくありません。";
             break;
         case CsvFault::BadValue:
-            text += "の「" + refusal.column + "」の値が正しくありません。";
+            text += "の「" + ColumnLabel(refusal.column) + "」の値が正しくありません。";
+            break;
+        case CsvFault::NewerFormat:
+            text +=
+                "は、このプログラムより新しい版で書き出されています。"
+                "プログラムを新しい版にしてから読み込んでください。";
             break;
     }
     return text + "このファイルからは何も取り込んでいません。";

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // The practice record as the lesson sees it: who practises, at which level, and every judged
@@ -21,6 +22,8 @@ public:
     virtual ~PracticeRecord() = default;
 
     // Whether attempts are being kept; false after a fault that leaves practice unrecorded.
+    // A record that is not may still be read (one in a folder that cannot be written is): its
+    // children, attempts, summaries and exports are there, its changes are refused.
     virtual bool IsRecording() const = 0;
     // A message for an adult about the record's file, each said once: the next call gives the
     // next one, or nothing.
@@ -30,9 +33,15 @@ public:
 
     // The known children by name; "(なまえなし)" among them once it has attempts.
     virtual std::vector<std::string> Children() = 0;
-    // Adds `name`, trimmed, unless it breaks a rule, which is returned. A name already known is
-    // no error: the child is simply there.
-    virtual std::optional<NameRule> AddChild(std::string_view name) = 0;
+    struct AddedChild {
+        // As the record keeps it: the name normalized, or the known child's own.
+        std::string name;
+        // The record knew the child already, by this name or one that is the same normalized.
+        bool known = false;
+    };
+    // Adds `name`, normalized as every name that comes in is, unless it breaks a rule, which is
+    // returned. A name already known is no error: the child is simply there.
+    virtual std::variant<AddedChild, NameRule> AddChild(std::string_view name) = 0;
     // kFirstPracticeLevel for a child the record does not know.
     virtual int Level(std::string_view child) = 0;
     // False when it could not be kept; the notice says why.
@@ -40,8 +49,9 @@ public:
 
     // Kept and committed before it returns, so that a program killed right after loses
     // nothing of it; false when it could not be kept (practice goes on; the notice says why).
-    // The attempt's machine is this record's whatever `attempt` says. An attempt under a name
-    // that breaks a name rule is not kept.
+    // The attempt's machine is this record's and its id a new one, whatever `attempt` says. An
+    // attempt under a name the record does not know is kept under the name normalized, or not
+    // at all when that breaks a name rule.
     virtual bool Record(const PracticeAttempt& attempt) = 0;
     // Forgets the child and all its attempts; returns how many attempts went, or nothing when
     // the record could not be changed (the notice says why).
@@ -62,8 +72,10 @@ public:
         // Why nothing was taken, for the adult who chose the file; nothing when it was read.
         std::optional<std::string> refusal;
     };
-    // All the file's attempts or none; the same attempt (machine, child, time) is never kept
-    // twice, so importing a file again adds nothing.
+    // All the file's attempts or none; the same attempt (by its id, or by machine, child and
+    // time for one kept before attempts had ids) is never kept twice, so importing a file again
+    // adds nothing. A name is normalized, and one the record knows in another form is that
+    // child. A file with no attempts in it is refused, as saying so is all there is to say.
     virtual Import ImportCsvFile(const std::string& path) = 0;
     // Writes the attempts of `child`, or everyone's, replacing the file only once all is
     // written. Nothing on success, or the message for the adult who chose the file.

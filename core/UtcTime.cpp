@@ -93,3 +93,9 @@ std::optional<std::int64_t> ParseIsoUtc(std::string_view text) {
 std::string IsoDateText(int daysSinceEpoch) {
     return DateText(std::chrono::year_month_day{sys_days{days{daysSinceEpoch}}});
 }
+
+std::string MonthDayText(int daysSinceEpoch) {
+    const std::chrono::year_month_day date{sys_days{days{daysSinceEpoch}}};
+    return std::to_string(static_cast<unsigned>(date.month())) + "/" +
+           std::to_string(static_cast<unsigned>(date.day()));
+}

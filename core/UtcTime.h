@@ -16,3 +16,5 @@ std::optional<std::int64_t> ParseIsoUtc(std::string_view text);
 
 // A day as the number of days since 1970-01-01, and back as "2026-12-16".
 std::string IsoDateText(int daysSinceEpoch);
+// The same day as a Japanese chart names it under a bar, "12/17", "1/5".
+std::string MonthDayText(int daysSinceEpoch);

@@ -8,10 +8,6 @@ constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 
-bool IsTypedSpace(char32_t c) {
-    return c == U' ' || c == U'\u3000' || c == U'\u00A0';
-}
-
 struct LeadByte {
     unsigned char mask;
     unsigned char value;
@@ -84,6 +80,10 @@ std::string EncodeUtf8(std::u32string_view text) {
         }
     }
     return encoded;
+}
+
+bool IsTypedSpace(char32_t c) {
+    return c == U' ' || c == U'\u3000' || c == U'\u00A0';
 }
 
 std::u32string_view TrimTypedSpaces(std::u32string_view text) {

@@ -10,6 +10,10 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text);
 
 std::string EncodeUtf8(std::u32string_view text);
 
+// The spaces a person may type: ASCII, no-break and the ideographic space a Japanese input
+// method writes.
+bool IsTypedSpace(char32_t c);
+
 // `text` without the spaces a person may type around it: ASCII, no-break and the ideographic
 // space a Japanese input method writes.
 std::u32string_view TrimTypedSpaces(std::u32string_view text);

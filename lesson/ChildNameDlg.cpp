@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -20,8 +21,16 @@ const char* RefusalText(NameRule rule) {
         case NameRule::ControlCharacter:
         case NameRule::NotUtf8:
             return "なまえに つかえない もじが はいっているよ。";
+        case NameRule::InvisibleCharacter:
+            return "なまえに みえない もじが はいっているよ。";
     }
     return "";
+}
+
+// A name that is a known child's once normalized ("はると " for "はると", a full-width space for a
+// plain one) is that child: the box says so, and chooses it.
+std::string KnownText(const std::string& name) {
+    return "「" + name + "」は もう あるよ。その なまえを えらんだよ。";
 }
 
 using R = Route<CChildNameDlg>;
@@ -76,12 +85,15 @@ void CChildNameDlg::OnBnClickedAdd() {
 
 bool CChildNameDlg::AddTypedName() {
     UpdateData(TRUE);
-    if (const std::optional<NameRule> broken = m_record.AddChild(m_strNewName.GetString())) {
+    const std::variant<PracticeRecord::AddedChild, NameRule> added =
+        m_record.AddChild(m_strNewName.GetString());
+    if (const NameRule* broken = std::get_if<NameRule>(&added)) {
         SetDlgItemText(IDC_CHILDNAME_MESSAGE, RefusalText(*broken));
         return false;
     }
-    SetDlgItemText(IDC_CHILDNAME_MESSAGE, "");
-    FillNames(TrimmedName(m_strNewName.GetString()));
+    const PracticeRecord::AddedChild& child = std::get<PracticeRecord::AddedChild>(added);
+    SetDlgItemText(IDC_CHILDNAME_MESSAGE, child.known ? KnownText(child.name).c_str() : "");
+    FillNames(child.name);
     m_strNewName.Empty();
     UpdateData(FALSE);
     return true;

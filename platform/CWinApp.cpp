@@ -1,6 +1,10 @@
 #include "platform/CWinApp.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
+#include <QTranslator>
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -14,6 +18,16 @@ CWinApp::~CWinApp() {
     if (g_app == this) {
         g_app = nullptr;
     }
+}
+
+BOOL CWinApp::InitInstance() {
+    auto texts = std::make_unique<QTranslator>();
+    if (texts->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(texts.get())) {
+        m_toolkitTexts = std::move(texts);
+    }
+    return TRUE;
 }
 
 HICON CWinApp::LoadIcon(UINT id) const {

@@ -3,7 +3,10 @@
 #include "platform/AfxTypes.h"
 #include "platform/CString.h"
 
+#include <memory>
+
 class CWnd;
+class QTranslator;
 
 // The program's one application object. The entry point runs its InitInstance once.
 class CWinApp {
@@ -13,7 +16,10 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
     virtual ~CWinApp();
 
-    virtual BOOL InitInstance() { return TRUE; }
+    // Loads the toolkit's own texts (the file, print and message boxes' buttons and questions)
+    // in the system's language, where they are installed, as the class library loads the
+    // resources of the user's language first.
+    virtual BOOL InitInstance();
 
     HICON LoadIcon(UINT id) const;
 
@@ -30,6 +36,7 @@ public:
 
 private:
     CString m_strRegistryKey;
+    std::unique_ptr<QTranslator> m_toolkitTexts;
 };
 
 CWinApp* AfxGetApp();

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QVariant>
 
@@ -52,6 +53,8 @@ std::string ControlText(const QWidget* control) {
     QString text;
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) {
         text = edit->text();
+    } else if (auto* lines = qobject_cast<const QPlainTextEdit*>(control)) {
+        text = lines->toPlainText();
     } else if (auto* label = qobject_cast<const QLabel*>(control)) {
         const QVariant wrapped = label->property(kWrappedTextProperty);
         text = wrapped.isValid() ? wrapped.toString() : label->text();
@@ -69,6 +72,8 @@ void SetControlText(QWidget* control, const char* utf8) {
     const QString text = QString::fromUtf8(utf8);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+        lines->setPlainText(text);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         // A named label's text is its description too, for the readers that show one.
         if (!label->accessibleName().isEmpty()) {

@@ -24,12 +24,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimerEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -37,6 +39,31 @@ namespace {
 
 // A window manager's frame, as far as it can be known before the window is first shown.
 constexpr QMargins kFrameAllowance(8, 36, 8, 8);
+// No column of a report list takes more of its width than this, however long its texts.
+constexpr int kWidestColumnPercent = 40;
+
+const ControlLayout* LayoutOf(const DialogLayout* layout, int id) {
+    if (!layout || id == IDC_STATIC) {
+        return nullptr;
+    }
+    for (const ControlLayout& control : layout->controls) {
+        if (control.id == id) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+// `rect` moved and grown by its layout's share of `growth`.
+QRect Grown(QRect rect, const ControlLayout* layout, QSize growth) {
+    if (!layout) {
+        return rect;
+    }
+    rect.translate(growth.width() * layout->moveX / 100, growth.height() * layout->moveY / 100);
+    rect.setSize(rect.size() + QSize(growth.width() * layout->sizeX / 100,
+                                     growth.height() * layout->sizeY / 100));
+    return rect;
+}
 
 QFont DialogFont(const DialogTemplate& tmpl, double zoom) {
     QFont font;
@@ -113,7 +140,11 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_owner(owner),
       m_template(tmpl),
+      m_layout(FindDialogLayout(tmpl.id)),
       m_canvas(new CanvasWidget(canvas, this)) {
+    if (m_layout) {
+        setWindowFlag(Qt::WindowMaximizeButtonHint);
+    }
     setWindowTitle(QString::fromUtf8(tmpl.caption));
     // Creation order is the tab order, as in the template.
     m_controls.reserve(tmpl.controls.size());
@@ -127,7 +158,7 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
             widget->setAccessibleName(QString::fromUtf8(name));
             SetControlText(widget, ControlText(widget).c_str());  // its text, as a description
         }
-        m_controls.push_back({&control, widget});
+        m_controls.push_back({&control, LayoutOf(m_layout, control.id), widget});
         if (control.id != IDC_STATIC) {
             m_controlsById.emplace(control.id, widget);
         }
@@ -138,16 +169,22 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
 
 DialogWindow::~DialogWindow() = default;
 
-void DialogWindow::LayOut(double zoom, QPoint origin) {
+void DialogWindow::LayOut(double zoom, QPoint origin, QSize growth) {
     m_zoom = zoom;
     setFont(DialogFont(m_template, zoom));
-    m_canvas->setGeometry(QRect(origin, DialogSizeToPixels(m_template, zoom)));
+    m_canvas->setGeometry(QRect(origin, DialogSizeToPixels(m_template, zoom) + growth));
     m_canvas->SetZoom(zoom);
     for (const PlacedControl& control : m_controls) {
         if (control.widget) {
             control.widget->setGeometry(
-                DialogRectToPixels(*control.entry, zoom).translated(origin));
+                Grown(DialogRectToPixels(*control.entry, zoom), control.layout, growth)
+                    .translated(origin));
             RewrapControlText(control.widget);
+            if (auto* list = qobject_cast<QTreeWidget*>(control.widget)) {
+                list->header()->setMaximumSectionSize(
+                    std::max(list->header()->minimumSectionSize(),
+                             list->width() * kWidestColumnPercent / 100));
+            }
         }
     }
 }
@@ -158,8 +195,15 @@ double DialogWindow::ZoomOf(const QWidget* widget) {
 }
 
 void DialogWindow::SetWindowedZoom(double zoom) {
+    const QSize size = DialogSizeToPixels(m_template, zoom);
     LayOut(zoom, QPoint());
-    setFixedSize(DialogSizeToPixels(m_template, zoom));
+    if (m_layout) {
+        setMinimumSize(size);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
 }
 
 void DialogWindow::FitToScreen() {
@@ -214,6 +258,8 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isFullScreen()) {
         FillWindow();
+    } else if (m_layout) {
+        LayOut(m_zoom, QPoint(), size() - DialogSizeToPixels(m_template, m_zoom));
     }
 }
 
@@ -278,9 +324,34 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             list->setSelectionBehavior(QAbstractItemView::SelectRows);
             list->setEditTriggers(QAbstractItemView::NoEditTriggers);
             list->setHeaderLabels(text.split(u'\t'));
+            for (int column = 0; column < list->columnCount(); ++column) {
+                list->headerItem()->setData(column, Qt::InitialSortOrderRole, Qt::AscendingOrder);
+            }
+            // The first column names the row: it takes the room the others leave, and a name
+            // too long for it is shortened in the middle, never pushing the others out of view.
+            list->setTextElideMode(Qt::ElideMiddle);
+            list->header()->setStretchLastSection(false);
             list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+            // A heading sorts by its column, again the other way; the list keeps that order
+            // when it is filled again (CListCtrl::SortItems).
+            list->header()->setSectionsClickable(true);
+            list->header()->setSortIndicatorShown(true);
+            list->header()->setSortIndicator(-1, Qt::AscendingOrder);
+            connect(list->header(), &QHeaderView::sortIndicatorChanged, list,
+                    [list](int column, Qt::SortOrder order) { list->sortItems(column, order); });
             ConnectListNotifications(list, control.id);
             return list;
+        }
+        case ControlKind::ReadOnlyMultilineEdit: {
+            auto* edit = new QPlainTextEdit(text, this);
+            edit->setReadOnly(true);
+            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            // Japanese has no spaces to break at.
+            edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            edit->setFocusPolicy(Qt::StrongFocus);
+            edit->setContextMenuPolicy(Qt::NoContextMenu);
+            return edit;
         }
         case ControlKind::BarChart: {
             auto* chart = new QChart;

@@ -15,7 +15,9 @@ class CanvasWidget;
 class QAbstractItemView;
 class DisplayList;
 class CDialogEx;
+struct ControlLayout;
 struct ControlTemplate;
+struct DialogLayout;
 struct DialogTemplate;
 
 // The toolkit window behind a CDialogEx: its controls made from the template, the canvas
@@ -43,7 +45,8 @@ public:
     double Zoom() const { return m_zoom; }
     // The zoom of the dialog window that `widget` is in; 1 for any other window, or none.
     static double ZoomOf(const QWidget* widget);
-    // A fixed-size window at `zoom`.
+    // A window at `zoom`, of the template's size: fixed, or, for a dialog with a layout, the
+    // smallest it may be resized to.
     void SetWindowedZoom(double zoom);
     // The windowed zoom for the screen the window is on: its owner's zoom (1 without an owner)
     // where the window fits it, else as large as fits, never below the smallest at which every
@@ -61,9 +64,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A control and the template entry it was made from, so that it can be placed again.
+    // A control and the template entry it was made from, so that it can be placed again; how
+    // it follows the window as it grows, where the dialog has a layout.
     struct PlacedControl {
         const ControlTemplate* entry;
+        const ControlLayout* layout;
         QPointer<QWidget> widget;
     };
 
@@ -73,13 +78,15 @@ private:
     bool CanvasMouseEvent(const QEvent& event);
     // A list's selection and double clicks reach the dialog as notifications from control `id`.
     void ConnectListNotifications(QAbstractItemView* list, int id);
-    // Places the font, the canvas and every control at `zoom`, the client area at `origin`.
-    void LayOut(double zoom, QPoint origin);
+    // Places the font, the canvas and every control at `zoom`, the client area at `origin`,
+    // each control moved and grown by its share of `growth` beyond the template's size.
+    void LayOut(double zoom, QPoint origin, QSize growth = QSize(0, 0));
     // Lays the dialog out centred in the whole window at the largest zoom that fits.
     void FillWindow();
 
     CDialogEx& m_owner;
     const DialogTemplate& m_template;
+    const DialogLayout* m_layout;
     CanvasWidget* m_canvas;
     std::vector<PlacedControl> m_controls;  // in template order, which is the tab order
     std::unordered_map<int, QPointer<QWidget>> m_controlsById;

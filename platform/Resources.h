@@ -22,7 +22,8 @@ enum class ControlKind {
     DropDownList,  // one of a list, chosen; the list is filled by the dialog
     ListBox,       // one column of texts to pick from
     ReportList,    // rows of columns; the text holds the column headings, separated by tabs
-    BarChart,      // bars of counts per category; the text is the chart's title
+    ReadOnlyMultilineEdit,  // a text the dialog sets, lines wrapped to its width, scrolled
+    BarChart,               // bars of counts per category; the text is the chart's title
 };
 
 struct ControlTemplate {
@@ -42,6 +43,19 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;
 };
 
+// How a control follows a resizable dialog as it grows, in percent of the growth: moved right
+// and down, made wider and taller. A dialog with a layout can be resized from its template's
+// size up; one without keeps that size.
+struct ControlLayout {
+    int id;
+    int moveX, moveY, sizeX, sizeY;
+};
+
+struct DialogLayout {
+    UINT dialogId;
+    std::span<const ControlLayout> controls;
+};
+
 struct IconTemplate {
     UINT id;
     const char* scalable;                // resource path of the vector image
@@ -50,6 +64,7 @@ struct IconTemplate {
 
 // Each returns nullptr for an id the program does not have.
 const DialogTemplate* FindDialogTemplate(UINT id);
+const DialogLayout* FindDialogLayout(UINT id);
 const char* FindStringResource(UINT id);
 const IconTemplate* FindIconTemplate(UINT id);
 // The name a screen reader says for control `controlId` where the control's own text would

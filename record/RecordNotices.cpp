@@ -29,6 +29,14 @@ QString UnwritableNotice(const QString& folder) {
            kPracticeGoesOn;
 }
 
+QString ReadOnlyNotice(const QString& folder) {
+    return QStringLiteral(
+               "練習の記録を保存する場所「%1」に書き込めないため、記録はしていません。"
+               "これまでの記録は、先生のページで見ることと書き出すことができます。")
+               .arg(folder) +
+           kPracticeGoesOn;
+}
+
 QString NewerFileNotice(const QString& fileName) {
     return QStringLiteral(
                "練習の記録のファイル「%1」は、このプログラムより新しい版で作られたため、"
@@ -58,6 +66,16 @@ QString ImportTooLargeNotice(const QString& fileName) {
 
 QString ImportWriteFailedNotice() {
     return QStringLiteral("記録に書き込めなかったため、何も取り込んでいません。");
+}
+
+QString ImportEmptyNotice(const QString& fileName) {
+    return QStringLiteral("ファイル「%1」には記録がありません。").arg(fileName);
+}
+
+QString ImportReadOnlyNotice() {
+    return QStringLiteral(
+        "練習の記録を保存する場所に書き込めないため、読み込むことはできません。"
+        "見ることと書き出すことはできます。");
 }
 
 QString ExportFailedNotice(const QString& fileName) {

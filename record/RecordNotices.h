@@ -10,6 +10,9 @@ QString SetAsideNotice(const QString& asideName);
 QString UnreadableKeptNotice(const QString& fileName);
 // The data folder cannot be written, or the disk is full, at the start.
 QString UnwritableNotice(const QString& folder);
+// The folder or the file cannot be written, but the record can be read: it is, for the
+// teacher's page and exports.
+QString ReadOnlyNotice(const QString& folder);
 // A later version of the program made the file.
 QString NewerFileNotice(const QString& fileName);
 // Keeping an attempt, a level or a deletion failed after a good start.
@@ -18,6 +21,10 @@ QString WriteFailedNotice();
 QString ImportUnreadableNotice(const QString& fileName);
 QString ImportTooLargeNotice(const QString& fileName);
 QString ImportWriteFailedNotice();
+// The file is a record's, with no attempts in it.
+QString ImportEmptyNotice(const QString& fileName);
+// Importing into a record that can only be read.
+QString ImportReadOnlyNotice();
 QString ExportFailedNotice(const QString& fileName);
 // Importing or exporting while nothing is recorded.
 QString RecordOffNotice();

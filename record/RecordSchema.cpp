@@ -54,9 +54,45 @@ constexpr std::array kVersion2 = {
     " WHERE level BETWEEN 1 AND 5",
 };
 
+// Each attempt gets an id of its own, and the same attempt is known by it: a data folder
+// copied to another machine keeps its machine's name, and two attempts of one child in one
+// millisecond there were one. An attempt kept before has no id and is still known by its
+// machine, child and time. The table is made anew, as SQLite cannot drop a constraint.
+constexpr std::array kVersion3 = {
+    "CREATE TABLE attempt_with_ids ("
+    " id INTEGER PRIMARY KEY,"
+    " uuid TEXT UNIQUE,"
+    " machine TEXT NOT NULL,"
+    " child_id INTEGER NOT NULL REFERENCES child (id),"
+    " when_ms INTEGER NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " skill TEXT NOT NULL,"
+    " start_hour INTEGER NOT NULL,"
+    " start_minute INTEGER NOT NULL,"
+    " end_hour INTEGER NOT NULL,"
+    " end_minute INTEGER NOT NULL,"
+    " elapsed_hours INTEGER NOT NULL,"
+    " elapsed_minutes INTEGER NOT NULL,"
+    " answer_hour INTEGER NOT NULL,"
+    " answer_minute INTEGER NOT NULL,"
+    " verdict TEXT NOT NULL,"
+    " seconds INTEGER NOT NULL)",
+    "INSERT INTO attempt_with_ids (id, machine, child_id, when_ms, level, skill, start_hour,"
+    " start_minute, end_hour, end_minute, elapsed_hours, elapsed_minutes, answer_hour,"
+    " answer_minute, verdict, seconds) SELECT id, machine, child_id, when_ms, level, skill,"
+    " start_hour, start_minute, end_hour, end_minute, elapsed_hours, elapsed_minutes,"
+    " answer_hour, answer_minute, verdict, seconds FROM attempt",
+    "DROP TABLE attempt",
+    "ALTER TABLE attempt_with_ids RENAME TO attempt",
+    "CREATE INDEX attempt_by_child ON attempt (child_id, when_ms)",
+    "CREATE UNIQUE INDEX attempt_before_ids ON attempt (machine, child_id, when_ms)"
+    " WHERE uuid IS NULL",
+};
+
 constexpr std::array kMigrations = {
     Migration{1, kVersion1},
     Migration{2, kVersion2},
+    Migration{3, kVersion3},
 };
 static_assert(kMigrations.back().version == kRecordSchemaVersion);
 

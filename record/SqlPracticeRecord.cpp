@@ -1,10 +1,12 @@
 #include "record/SqlPracticeRecord.h"
 
 #include "core/RecordKeys.h"
+#include "record/NormalizedChildName.h"
 #include "record/RecordNotices.h"
 #include "record/RecordSchema.h"
 #include "record/WriteTransaction.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 #include <QVariant>
@@ -29,6 +33,8 @@ const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kB
 // Between two tries at what SQLite does not wait for by itself.
 constexpr int kBusyRetryMs = 5;
 const QString kMachineKey = QStringLiteral("machine");
+// Which machine the machine id was made on, as a digest (the system's own id is not for files).
+const QString kMachineOfKey = QStringLiteral("machine-of");
 // Far more than a class's year of attempts; a larger file is not one of ours.
 constexpr qint64 kLargestImportBytes = 64 * 1024 * 1024;
 // SQLite's primary result codes: another connection holds the lock; a file that is not a sound
@@ -41,9 +47,9 @@ const QStringList kCompanionSuffixes = {QStringLiteral("-wal"), QStringLiteral("
                                         QStringLiteral("-journal")};
 
 const QString kAttemptColumns = QStringLiteral(
-    "a.machine, c.name, a.when_ms, a.level, a.skill, a.start_hour, a.start_minute, a.end_hour, "
-    "a.end_minute, a.elapsed_hours, a.elapsed_minutes, a.answer_hour, a.answer_minute, "
-    "a.verdict, a.seconds");
+    "a.uuid, a.machine, c.name, a.when_ms, a.level, a.skill, a.start_hour, a.start_minute, "
+    "a.end_hour, a.end_minute, a.elapsed_hours, a.elapsed_minutes, a.answer_hour, "
+    "a.answer_minute, a.verdict, a.seconds");
 
 // SQLite's primary result code of `error`, or -1 for an error SQLite did not give.
 int PrimaryCode(const QSqlError& error) {
@@ -83,6 +89,21 @@ std::string ToUtf8(const QVariant& value) {
     return value.toString().toStdString();
 }
 
+QString NewUuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// This machine as the system knows it and as it is named on the network: a disk image cloned
+// onto several machines keeps the first, a classroom's machines seldom share the second.
+QString ThisMachine() {
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData("plumora machine\n");
+    digest.addData(QSysInfo::machineUniqueId());
+    digest.addData("\n");
+    digest.addData(QSysInfo::machineHostName().toUtf8());
+    return QString::fromLatin1(digest.result().toHex());
+}
+
 // A machine id repeats in nearly every row: one conversion for a run of the same id.
 class TextCache {
 public:
@@ -101,6 +122,10 @@ private:
 };
 
 void BindAttempt(QSqlQuery& query, const PracticeAttempt& a, const std::string& machine) {
+    // An attempt kept before attempts had ids stays without one: NULL, which the table's
+    // older key covers.
+    query.bindValue(QStringLiteral(":uuid"), a.id.empty() ? QVariant(QMetaType::fromType<QString>())
+                                                          : QVariant(FromUtf8(a.id)));
     query.bindValue(QStringLiteral(":machine"), FromUtf8(machine));
     query.bindValue(QStringLiteral(":child"), FromUtf8(a.child));
     query.bindValue(QStringLiteral(":when_ms"), static_cast<qint64>(a.whenMs));
@@ -118,37 +143,39 @@ void BindAttempt(QSqlQuery& query, const PracticeAttempt& a, const std::string& 
     query.bindValue(QStringLiteral(":seconds"), a.seconds);
 }
 
-// The same attempt twice, from a file imported again, is kept once.
+// The same attempt twice, from a file imported again, is kept once: by its id, or, kept
+// before attempts had ids, by its machine, child and time.
 bool PrepareInsertAttempt(QSqlQuery& query) {
     return query.prepare(QStringLiteral(
-        "INSERT INTO attempt (machine, child_id, when_ms, level, skill, start_hour, "
+        "INSERT INTO attempt (uuid, machine, child_id, when_ms, level, skill, start_hour, "
         "start_minute, end_hour, end_minute, elapsed_hours, elapsed_minutes, answer_hour, "
-        "answer_minute, verdict, seconds) VALUES (:machine, "
+        "answer_minute, verdict, seconds) VALUES (:uuid, :machine, "
         "(SELECT id FROM child WHERE name = :child), :when_ms, :level, :skill, :start_hour, "
         ":start_minute, :end_hour, :end_minute, :elapsed_hours, :elapsed_minutes, "
         ":answer_hour, :answer_minute, :verdict, :seconds) "
-        "ON CONFLICT (machine, child_id, when_ms) DO NOTHING"));
+        "ON CONFLICT DO NOTHING"));
 }
 
 // A stored value that no longer means anything to this version reads as the first of its kind
 // rather than hiding the whole row.
 PracticeAttempt ReadAttempt(const QSqlQuery& query, TextCache& machines) {
     PracticeAttempt a;
-    a.machine = machines(query.value(0));
-    a.child = ToUtf8(query.value(1));
-    a.whenMs = query.value(2).toLongLong();
-    a.level = query.value(3).toInt();
-    a.skill = SkillFromKey(ToUtf8(query.value(4))).value_or(PracticeSkill::FindEnd);
-    a.times.startHour = query.value(5).toInt();
-    a.times.startMinute = query.value(6).toInt();
-    a.times.endHour = query.value(7).toInt();
-    a.times.endMinute = query.value(8).toInt();
-    a.times.elapsedHours = query.value(9).toInt();
-    a.times.elapsedMinutes = query.value(10).toInt();
-    a.answer.hour = query.value(11).toInt();
-    a.answer.minute = query.value(12).toInt();
-    a.verdict = VerdictFromKey(ToUtf8(query.value(13))).value_or(PracticeVerdict::HandsHint);
-    a.seconds = query.value(14).toInt();
+    a.id = ToUtf8(query.value(0));
+    a.machine = machines(query.value(1));
+    a.child = ToUtf8(query.value(2));
+    a.whenMs = query.value(3).toLongLong();
+    a.level = query.value(4).toInt();
+    a.skill = SkillFromKey(ToUtf8(query.value(5))).value_or(PracticeSkill::FindEnd);
+    a.times.startHour = query.value(6).toInt();
+    a.times.startMinute = query.value(7).toInt();
+    a.times.endHour = query.value(8).toInt();
+    a.times.endMinute = query.value(9).toInt();
+    a.times.elapsedHours = query.value(10).toInt();
+    a.times.elapsedMinutes = query.value(11).toInt();
+    a.answer.hour = query.value(12).toInt();
+    a.answer.minute = query.value(13).toInt();
+    a.verdict = VerdictFromKey(ToUtf8(query.value(14))).value_or(PracticeVerdict::HandsHint);
+    a.seconds = query.value(15).toInt();
     return a;
 }
 
@@ -169,7 +196,7 @@ SqlPracticeRecord::SqlPracticeRecord(const QString& folder)
         return;
     }
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    Opening opening = OpenFile();
+    Opening opening = OpenFile(m_path);
     if (opening == Opening::Unreadable) {
         CloseFile();
         if (!SetFileAside()) {
@@ -179,17 +206,24 @@ SqlPracticeRecord::SqlPracticeRecord(const QString& folder)
         }
         m_start = Start::SetAside;
         Notify(SetAsideNotice(QDir::toNativeSeparators(m_asidePath)));
-        opening = OpenFile();
+        opening = OpenFile(m_path);
     }
     switch (opening) {
         case Opening::Ready:
-            m_open = true;
+            m_open = m_readable = true;
             return;
         case Opening::Newer:
             m_start = Start::NewerFile;
             Notify(NewerFileNotice(QDir::toNativeSeparators(m_path)));
             break;
         default:
+            CloseFile();
+            if (OpenCopy()) {
+                m_start = Start::ReadOnly;
+                m_readable = true;
+                Notify(ReadOnlyNotice(QDir::toNativeSeparators(m_folder)));
+                return;
+            }
             m_start = Start::Unwritable;
             Notify(UnwritableNotice(QDir::toNativeSeparators(m_folder)));
             break;
@@ -205,8 +239,8 @@ SqlPracticeRecord::~SqlPracticeRecord() {
     }
 }
 
-SqlPracticeRecord::Opening SqlPracticeRecord::OpenFile() {
-    m_db.setDatabaseName(m_path);
+SqlPracticeRecord::Opening SqlPracticeRecord::OpenFile(const QString& path) {
+    m_db.setDatabaseName(path);
     m_db.setConnectOptions(kConnectOptions);
     if (!m_db.open()) {
         return IsUnreadableError(m_db.lastError()) ? Opening::Unreadable : Opening::Unwritable;
@@ -257,7 +291,7 @@ SqlPracticeRecord::Opening SqlPracticeRecord::OpenFile() {
 }
 
 void SqlPracticeRecord::CloseFile() {
-    m_open = false;
+    m_open = m_readable = false;
     if (m_db.isOpen()) {
         m_db.close();
     }
@@ -289,33 +323,66 @@ bool SqlPracticeRecord::SetFileAside() {
     return true;
 }
 
+bool SqlPracticeRecord::OpenCopy() {
+    const QString walPath = m_path + QStringLiteral("-wal");
+    if (!QFileInfo::exists(m_path)) {
+        return false;
+    }
+    m_copy = std::make_unique<QTemporaryDir>();
+    const QString copy = QDir(m_copy->path()).filePath(kFileName);
+    // The log holds what was committed and not yet written into the file itself.
+    const bool copied = m_copy->isValid() && QFile::copy(m_path, copy) &&
+                        (!QFileInfo::exists(walPath) || QFile::copy(walPath, copy + "-wal"));
+    if (copied && OpenFile(copy) == Opening::Ready) {
+        return true;
+    }
+    CloseFile();
+    m_copy.reset();
+    return false;
+}
+
 bool SqlPracticeRecord::EnsureMachineId() {
+    const QString thisMachine = ThisMachine();
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :key"));
-    query.bindValue(QStringLiteral(":key"), kMachineKey);
-    if (query.exec() && query.next()) {
+    query.prepare(
+        QStringLiteral("SELECT (SELECT value FROM meta WHERE key = :machine), "
+                       "(SELECT value FROM meta WHERE key = :of)"));
+    const auto read = [&] {
+        query.bindValue(QStringLiteral(":machine"), kMachineKey);
+        query.bindValue(QStringLiteral(":of"), kMachineOfKey);
+        if (!query.exec() || !query.next()) {
+            return false;
+        }
         m_machine = ToUtf8(query.value(0));
+        return !m_machine.empty() && query.value(1).toString() == thisMachine;
+    };
+    if (read()) {
         return true;
     }
     {
+        // A new file, one from before the record noted which machine named itself, or one
+        // that another machine named: this machine names itself anew. The file's attempts keep
+        // the machine they were made on.
         WriteTransaction transaction(m_db);
-        QSqlQuery insert(m_db);
-        insert.prepare(QStringLiteral(
-            "INSERT INTO meta (key, value) VALUES (:key, :value) ON CONFLICT (key) DO NOTHING"));
-        insert.bindValue(QStringLiteral(":key"), kMachineKey);
-        insert.bindValue(QStringLiteral(":value"),
-                         QUuid::createUuid().toString(QUuid::WithoutBraces));
-        if (!transaction.IsBegun() || !insert.exec() || !transaction.Commit()) {
+        QSqlQuery upsert(m_db);
+        upsert.prepare(
+            QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :value) "
+                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
+        const auto store = [&upsert](const QString& key, const QString& value) {
+            upsert.bindValue(QStringLiteral(":key"), key);
+            upsert.bindValue(QStringLiteral(":value"), value);
+            return upsert.exec();
+        };
+        // Another copy of the program on this machine may have named it first; that name stands.
+        if (!transaction.IsBegun() || read()) {
+            return transaction.IsBegun();
+        }
+        if (!store(kMachineKey, NewUuid()) || !store(kMachineOfKey, thisMachine) ||
+            !transaction.Commit()) {
             return false;
         }
     }
-    // Another copy of the program may have stored its id first; that one stands.
-    query.bindValue(QStringLiteral(":key"), kMachineKey);
-    if (!query.exec() || !query.next()) {
-        return false;
-    }
-    m_machine = ToUtf8(query.value(0));
-    return true;
+    return read();
 }
 
 void SqlPracticeRecord::Notify(const QString& notice) {
@@ -345,7 +412,7 @@ std::string SqlPracticeRecord::MachineId() const {
 
 std::vector<std::string> SqlPracticeRecord::Children() {
     std::vector<std::string> children;
-    if (!m_open) {
+    if (!m_readable) {
         return children;
     }
     QSqlQuery query(m_db);
@@ -366,23 +433,59 @@ bool SqlPracticeRecord::InsertChild(const std::string& name, int level) {
     return query.exec();
 }
 
-std::optional<NameRule> SqlPracticeRecord::AddChild(std::string_view name) {
-    if (const std::optional<NameRule> rule = CheckChildName(name)) {
-        return rule;
+std::unordered_map<std::string, std::string> SqlPracticeRecord::KnownByNormalized() {
+    std::unordered_map<std::string, std::string> known;
+    for (const std::string& child : Children()) {
+        // A name kept before names were normalized may break a rule now; it is still a child.
+        const std::variant<std::string, NameRule> normalized = NormalizedChildName(child);
+        const std::string* name = std::get_if<std::string>(&normalized);
+        known.emplace(name ? *name : child, child);
     }
-    if (!m_open) {
+    return known;
+}
+
+std::optional<std::string> SqlPracticeRecord::ChildToKeep(std::string_view name) {
+    QSqlQuery exact(m_db);
+    exact.prepare(QStringLiteral("SELECT 1 FROM child WHERE name = :name"));
+    exact.bindValue(QStringLiteral(":name"), FromUtf8(name));
+    if (exact.exec() && exact.next()) {
+        return std::string(name);
+    }
+    const std::variant<std::string, NameRule> normalized = NormalizedChildName(name);
+    const std::string* kept = std::get_if<std::string>(&normalized);
+    if (!kept) {
         return std::nullopt;
     }
+    const std::unordered_map<std::string, std::string> known = KnownByNormalized();
+    const auto found = known.find(*kept);
+    return found != known.end() ? found->second : *kept;
+}
+
+std::variant<PracticeRecord::AddedChild, NameRule> SqlPracticeRecord::AddChild(
+    std::string_view name) {
+    const std::variant<std::string, NameRule> normalized = NormalizedChildName(name);
+    if (const NameRule* rule = std::get_if<NameRule>(&normalized)) {
+        return *rule;
+    }
+    const std::unordered_map<std::string, std::string> known = KnownByNormalized();
+    const auto found = known.find(std::get<std::string>(normalized));
+    if (found != known.end()) {
+        return AddedChild{found->second, true};
+    }
+    const AddedChild added{std::get<std::string>(normalized), false};
+    if (!m_open) {
+        return added;
+    }
     WriteTransaction transaction(m_db);
-    if (!transaction.IsBegun() || !InsertChild(TrimmedName(name), kFirstPracticeLevel) ||
+    if (!transaction.IsBegun() || !InsertChild(added.name, kFirstPracticeLevel) ||
         !transaction.Commit()) {
         Notify(WriteFailedNotice());
     }
-    return std::nullopt;
+    return added;
 }
 
 int SqlPracticeRecord::Level(std::string_view child) {
-    if (!m_open) {
+    if (!m_readable) {
         return kFirstPracticeLevel;
     }
     QSqlQuery query(m_db);
@@ -395,15 +498,19 @@ int SqlPracticeRecord::Level(std::string_view child) {
 }
 
 bool SqlPracticeRecord::SetLevel(std::string_view child, int level) {
-    if (!m_open || !IsLevel(level) || CheckChildName(child)) {
+    if (!m_open || !IsLevel(level)) {
         return false;
     }
     WriteTransaction transaction(m_db);
+    const std::optional<std::string> name = ChildToKeep(child);
+    if (!name) {
+        return false;
+    }
     QSqlQuery query(m_db);
     query.prepare(
         QStringLiteral("INSERT INTO child (name, level) VALUES (:name, :level) "
                        "ON CONFLICT (name) DO UPDATE SET level = excluded.level"));
-    query.bindValue(QStringLiteral(":name"), FromUtf8(TrimmedName(child)));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(*name));
     query.bindValue(QStringLiteral(":level"), level);
     if (!transaction.IsBegun() || !query.exec() || !transaction.Commit()) {
         Notify(WriteFailedNotice());
@@ -413,12 +520,17 @@ bool SqlPracticeRecord::SetLevel(std::string_view child, int level) {
 }
 
 bool SqlPracticeRecord::Record(const PracticeAttempt& attempt) {
-    if (!m_open || CheckChildName(attempt.child)) {
+    if (!m_open) {
+        return false;
+    }
+    WriteTransaction transaction(m_db);
+    const std::optional<std::string> child = ChildToKeep(attempt.child);
+    if (!child) {
         return false;
     }
     PracticeAttempt kept = attempt;
-    kept.child = TrimmedName(attempt.child);
-    WriteTransaction transaction(m_db);
+    kept.child = *child;
+    kept.id = NewUuid().toStdString();
     QSqlQuery insert(m_db);
     const bool stored = transaction.IsBegun() && InsertChild(kept.child, kept.level) &&
                         PrepareInsertAttempt(insert) &&
@@ -456,7 +568,7 @@ std::optional<int> SqlPracticeRecord::DeleteChild(std::string_view child) {
 
 std::vector<PracticeAttempt> SqlPracticeRecord::Attempts(const std::optional<std::string>& child) {
     std::vector<PracticeAttempt> attempts;
-    if (!m_open) {
+    if (!m_readable) {
         return attempts;
     }
     QSqlQuery query(m_db);
@@ -484,7 +596,7 @@ std::vector<PracticeAttempt> SqlPracticeRecord::Attempts(const std::optional<std
 // carry out of the file each time the page opens.
 std::vector<ChildSummary> SqlPracticeRecord::ChildSummaries() {
     std::vector<ChildSummary> summaries;
-    if (!m_open) {
+    if (!m_readable) {
         return summaries;
     }
     const QString right = FromUtf8(VerdictKey(PracticeVerdict::Right));
@@ -546,7 +658,7 @@ std::vector<ChildSummary> SqlPracticeRecord::ChildSummaries() {
 
 std::vector<SkillSummary> SqlPracticeRecord::SkillSummaries(std::string_view child) {
     VerdictCounts counts{};
-    if (!m_open) {
+    if (!m_readable) {
         return {};
     }
     QSqlQuery query(m_db);
@@ -571,7 +683,7 @@ std::vector<SkillSummary> SqlPracticeRecord::SkillSummaries(std::string_view chi
 
 std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::string>& child,
                                                     const LocalDayOf& localDayOf) {
-    if (!m_open) {
+    if (!m_readable) {
         return {};
     }
     QSqlQuery query(m_db);
@@ -603,7 +715,7 @@ std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::str
 
 PracticeRecord::Import SqlPracticeRecord::ImportCsvFile(const std::string& path) {
     if (!m_open) {
-        return {0, RecordOffNotice().toStdString()};
+        return {0, (m_readable ? ImportReadOnlyNotice() : RecordOffNotice()).toStdString()};
     }
     QFile file(QString::fromStdString(path));
     const QString name = QDir::toNativeSeparators(file.fileName());
@@ -618,13 +730,26 @@ PracticeRecord::Import SqlPracticeRecord::ImportCsvFile(const std::string& path)
     if (bytes.size() > kLargestImportBytes) {
         return {0, ImportTooLargeNotice(name).toStdString()};
     }
-    const CsvParse parse = ParseAttemptsCsv(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    CsvParse parse = ParseAttemptsCsv(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        &CompatibilityComposed);
     if (parse.refusal) {
         return {0, CsvRefusalText(*parse.refusal)};
     }
+    if (parse.attempts.empty()) {
+        return {0, ImportEmptyNotice(name).toStdString()};
+    }
     WriteTransaction transaction(m_db);
     bool ok = transaction.IsBegun();
+    // A name this record keeps in another form (from before names were normalized) is that
+    // child.
+    const std::unordered_map<std::string, std::string> known = KnownByNormalized();
+    for (PracticeAttempt& attempt : parse.attempts) {
+        const auto found = known.find(attempt.child);
+        if (found != known.end()) {
+            attempt.child = found->second;
+        }
+    }
     // A child new to this record starts at the level of its latest attempt.
     for (const ChildSummary& summary : SummarizeChildren(parse.attempts)) {
         ok = ok && InsertChild(summary.child, summary.level);
@@ -648,7 +773,7 @@ PracticeRecord::Import SqlPracticeRecord::ImportCsvFile(const std::string& path)
 
 std::optional<std::string> SqlPracticeRecord::ExportCsvFile(
     const std::string& path, const std::optional<std::string>& child) {
-    if (!m_open) {
+    if (!m_readable) {
         return RecordOffNotice().toStdString();
     }
     const std::string text = WriteAttemptsCsv(Attempts(child));

@@ -7,6 +7,10 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
+#include <unordered_map>
+
+class QTemporaryDir;
 
 // The practice record in one SQLite file, through Qt SQL: WAL and a busy timeout so that two
 // copies of the program record into one file, every change in a transaction, bound values
@@ -24,6 +28,9 @@ public:
         Unwritable,
         // Made by a later version: left as it is, nothing recorded.
         NewerFile,
+        // The folder or the file cannot be written, but the file can be read: a copy of it is
+        // read, for the teacher's page and exports; nothing recorded.
+        ReadOnly,
     };
 
     // Opens, or starts, the record file in `folder`, making the folder when it is missing.
@@ -42,7 +49,7 @@ public:
     std::string MachineId() const override;
 
     std::vector<std::string> Children() override;
-    std::optional<NameRule> AddChild(std::string_view name) override;
+    std::variant<AddedChild, NameRule> AddChild(std::string_view name) override;
     int Level(std::string_view child) override;
     bool SetLevel(std::string_view child, int level) override;
 
@@ -65,14 +72,23 @@ public:
 private:
     enum class Opening { Ready, Unreadable, Unwritable, Newer };
 
-    Opening OpenFile();
+    Opening OpenFile(const QString& path);
     void CloseFile();
     bool SetFileAside();
+    // Opens a copy of the file, made in a folder of its own, for reading alone.
+    bool OpenCopy();
+    // This machine's id for the file: a new one when the file was made or last opened on
+    // another machine, as a copied data folder or a cloned disk is.
     bool EnsureMachineId();
     // Adds the notice unless one of the same kind was given already.
     void Notify(const QString& notice);
     // Inserts a child unless known, inside the caller's transaction.
     bool InsertChild(const std::string& name, int level);
+    // Each known child's name by the name normalized, to find a child a name means.
+    std::unordered_map<std::string, std::string> KnownByNormalized();
+    // The name an attempt or a level of `name` is kept under: the known child's of that name,
+    // else of the name normalized, else the name normalized; nothing when it breaks a rule.
+    std::optional<std::string> ChildToKeep(std::string_view name);
 
     QString m_folder;
     QString m_path;
@@ -80,7 +96,10 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     Start m_start = Start::Opened;
+    // Recording; or, short of it, at least reading.
     bool m_open = false;
+    bool m_readable = false;
+    std::unique_ptr<QTemporaryDir> m_copy;
     std::string m_machine;
     std::deque<QString> m_notices;
     QStringList m_given;

@@ -43,6 +43,7 @@ constexpr AccessibleName kNames[] = {
     {IDC_RECORD_CHILDREN, "子どもごとの記録"},
     {IDC_RECORD_SKILLS, "選んだ子の、問題の種類ごとの記録"},
     {IDC_RECORD_CHART, "日ごとの正解と不正解のグラフ"},
+    {IDC_RECORD_MISTAKES, "選んだ子の間違いの内訳"},
     {IDC_RECORD_LEVEL, "新しいレベル"},
     {IDC_GATE_ANSWER, "計算の答え"},
     {IDC_WORKSHEET_LEVEL, "レベル"},

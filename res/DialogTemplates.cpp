@@ -115,25 +115,53 @@ constexpr ControlTemplate kChildNameControls[] = {
     {PushButton, IDCANCEL, "やめる", 105, 166, 52, 14},
 };
 
-// The teacher's page: every child, then the selected child's skills and days.
+// The teacher's page: every child, then the selected child's skills, mistakes and days.
 constexpr ControlTemplate kRecordControls[] = {
-    {Label, IDC_STATIC, "子どもごとの記録（行を選ぶと、下にその子の内訳が出ます）", 7, 5, 300, 10},
+    {Label, IDC_RECORD_CHILDREN_LABEL,
+     "子どもごとの記録（行を選ぶと、下にその子の内訳が出ます。見出しを押すと並べかえます）", 7, 5,
+     340, 10},
     {ReportList, IDC_RECORD_CHILDREN,
-     "名前\t問題数\t正解数\t最近20問の正答率\t今のレベル\t最後に練習した日", 7, 16, 330, 100},
-    {Label, IDC_STATIC, "選んだ子の、問題の種類ごとの記録", 7, 121, 300, 10},
-    {ReportList, IDC_RECORD_SKILLS, "問題の種類\t問題数\t正解数\t間違いの内訳（多い順）", 7, 132,
-     330, 80},
-    {BarChart, IDC_RECORD_CHART, "日ごとの正解と不正解", 343, 5, 230, 207},
-    {PushButton, IDC_RECORD_CSV_CHILD, "この子を CSV に書き出す…", 7, 218, 110, 14},
-    {PushButton, IDC_RECORD_CSV_ALL, "全員を CSV に書き出す…", 121, 218, 110, 14},
-    {PushButton, IDC_RECORD_IMPORT, "CSV を読み込む…", 235, 218, 102, 14},
-    {PushButton, IDC_RECORD_PDF_CHILD, "この子のまとめを PDF に…", 7, 236, 110, 14},
-    {PushButton, IDC_RECORD_PDF_ALL, "全員のまとめを PDF に…", 121, 236, 110, 14},
-    {Label, IDC_STATIC, "レベル（1〜5）:", 343, 220, 60, 10},
-    {Edit, IDC_RECORD_LEVEL, "", 405, 218, 20, 14},
-    {PushButton, IDC_RECORD_SET_LEVEL, "レベルを変える…", 429, 218, 70, 14},
-    {PushButton, IDC_RECORD_DELETE, "この子の記録を消す…", 343, 236, 110, 14},
-    {DefaultPushButton, IDOK, "閉じる", 523, 236, 50, 14},
+     "名前\t問題数\t正解数\t最近20問の正答率\t今のレベル\t最後に練習した日", 7, 16, 340, 124},
+    {Label, IDC_RECORD_SKILLS_LABEL, "選んだ子の、問題の種類ごとの記録", 7, 145, 340, 10},
+    {ReportList, IDC_RECORD_SKILLS, "問題の種類\t問題数\t正解数\t間違いの内訳（多い順）", 7, 156,
+     340, 66},
+    {Label, IDC_RECORD_MISTAKES_LABEL, "選んだ子の間違いの内訳（多い順）", 7, 227, 340, 10},
+    {ReadOnlyMultilineEdit, IDC_RECORD_MISTAKES, "", 7, 238, 340, 42},
+    {BarChart, IDC_RECORD_CHART, "日ごとの正解と不正解", 353, 5, 240, 275},
+    {PushButton, IDC_RECORD_CSV_CHILD, "この子を CSV に書き出す…", 7, 286, 110, 14},
+    {PushButton, IDC_RECORD_CSV_ALL, "全員を CSV に書き出す…", 121, 286, 110, 14},
+    {PushButton, IDC_RECORD_IMPORT, "CSV を読み込む…", 235, 286, 112, 14},
+    {PushButton, IDC_RECORD_PDF_CHILD, "この子のまとめを PDF に…", 7, 302, 110, 14},
+    {PushButton, IDC_RECORD_PDF_ALL, "全員のまとめを PDF に…", 121, 302, 110, 14},
+    // The levels there are come from the level table, when the page opens.
+    {Label, IDC_RECORD_LEVEL_LABEL, "", 353, 288, 66, 10},
+    {Edit, IDC_RECORD_LEVEL, "", 421, 286, 20, 14},
+    {PushButton, IDC_RECORD_SET_LEVEL, "レベルを変える…", 445, 286, 70, 14},
+    {PushButton, IDC_RECORD_DELETE, "この子の記録を消す…", 353, 302, 110, 14},
+    {DefaultPushButton, IDOK, "閉じる", 543, 302, 50, 14},
+};
+
+// As the page grows, the lists on the left take three fifths of the width and share the
+// height; the chart takes the rest; the buttons keep to the bottom, and to the right edge on the
+// right.
+constexpr ControlLayout kRecordLayout[] = {
+    {IDC_RECORD_CHILDREN_LABEL, 0, 0, 60, 0},
+    {IDC_RECORD_CHILDREN, 0, 0, 60, 50},
+    {IDC_RECORD_SKILLS_LABEL, 0, 50, 60, 0},
+    {IDC_RECORD_SKILLS, 0, 50, 60, 20},
+    {IDC_RECORD_MISTAKES_LABEL, 0, 70, 60, 0},
+    {IDC_RECORD_MISTAKES, 0, 70, 60, 30},
+    {IDC_RECORD_CHART, 60, 0, 40, 100},
+    {IDC_RECORD_CSV_CHILD, 0, 100, 0, 0},
+    {IDC_RECORD_CSV_ALL, 0, 100, 0, 0},
+    {IDC_RECORD_IMPORT, 0, 100, 0, 0},
+    {IDC_RECORD_PDF_CHILD, 0, 100, 0, 0},
+    {IDC_RECORD_PDF_ALL, 0, 100, 0, 0},
+    {IDC_RECORD_LEVEL_LABEL, 60, 100, 0, 0},
+    {IDC_RECORD_LEVEL, 60, 100, 0, 0},
+    {IDC_RECORD_SET_LEVEL, 60, 100, 0, 0},
+    {IDC_RECORD_DELETE, 60, 100, 0, 0},
+    {IDOK, 100, 100, 0, 0},
 };
 
 // Before a change to the record: a question for the adult, in the adult's words.
@@ -175,7 +203,7 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
         {IDD_PLUMORA_DIALOG, "Kelvora！！", 594, 364, kDialogFont, kDialogFontPoints,
          lessonControls},
         {IDD_CHILDNAME, "なまえ", 164, 187, kDialogFont, kDialogFontPoints, kChildNameControls},
-        {IDD_RECORD, "きろく（先生・保護者の方へ）", 580, 257, kDialogFont, kDialogFontPoints,
+        {IDD_RECORD, "きろく（先生・保護者の方へ）", 600, 320, kDialogFont, kDialogFontPoints,
          kRecordControls},
         {IDD_GROWNUP_GATE, "大人の方の確認", 184, 82, kDialogFont, kDialogFontPoints,
          kGrownUpGateControls},
@@ -184,6 +212,18 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
     for (const DialogTemplate& tmpl : templates) {
         if (tmpl.id == id) {
             return &tmpl;
+        }
+    }
+    return nullptr;
+}
+
+const DialogLayout* FindDialogLayout(UINT id) {
+    static const DialogLayout layouts[] = {
+        {IDD_RECORD, kRecordLayout},
+    };
+    for (const DialogLayout& layout : layouts) {
+        if (layout.dialogId == id) {
+            return &layout;
         }
     }
     return nullptr;

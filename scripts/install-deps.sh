@@ -8,9 +8,10 @@ packages=(
     # build; make only for the Makefile's shortcuts; the charts of the teacher's page, which
     # need the OpenGL module's development files that their package does not pull in
     cmake make g++ gcc qt6-base-dev libgl-dev qt6-charts-dev libqt6opengl6-dev
-    # run: the Japanese font, the toolkit's SVG icon engine, and its SQLite driver for the
-    # practice record (qt6-base-dev above carries Qt SQL's headers and CMake package)
-    fonts-ipafont-gothic libqt6svg6 libqt6sql6-sqlite
+    # run: the Japanese font, the toolkit's SVG icon engine, its SQLite driver for the
+    # practice record (qt6-base-dev above carries Qt SQL's headers and CMake package), and its
+    # own dialogs' Japanese (files, printing, Yes and No)
+    fonts-ipafont-gothic libqt6svg6 libqt6sql6-sqlite qt6-translations-l10n
     # tests: a real X server, real input through XTEST, window tools, screenshots, formatting
     # (git lists the files)
     xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev libxtst-dev

@@ -1,6 +1,7 @@
 #include "teacher/RecordDlg.h"
 
 #include "core/FloorDivision.h"
+#include "core/PracticeCsv.h"
 #include "core/PracticeProblem.h"
 #include "core/PracticeRecord.h"
 #include "core/RecordKeys.h"
@@ -12,7 +13,12 @@
 #include "platform/CPdfReport.h"
 #include "res/resource.h"
 
+#include <QSysInfo>
+
+#include <charconv>
+#include <chrono>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,20 +26,28 @@ namespace {
 
 constexpr const char* kCsvFilter = "CSV (*.csv)|*.csv||";
 constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
-// The file names offered; a child's name never becomes part of a path.
-constexpr const char* kCsvFileName = "plumora-record.csv";
 constexpr const char* kPdfFileName = "plumora-summary.pdf";
 
 constexpr const char* kChooseChild = "先に、上の一覧から子どもを選んでください。";
 constexpr const char* kPdfFailed =
     "PDF ファイルを書き込めませんでした。保存先と空き容量を確かめてください。";
 constexpr const char* kNoRecords = "まだ記録がありません。";
+constexpr const char* kRecordReadOnly =
+    "練習の記録に書き込めないため、変更や読み込みはできません。";
+constexpr const char* kNoMistakes = "間違いはありません。";
 
 constexpr COLORREF kRightColour = RGB(0x4C, 0xAF, 0x50);
 constexpr COLORREF kWrongColour = RGB(0xE5, 0x39, 0x35);
 
-// The children's columns the page reads back.
-enum ChildColumn { ColName = 0, ColProblems = 1 };
+// The children's columns, as ChildRow fills them.
+enum ChildColumn {
+    ColName,
+    ColProblems,
+    ColRight,
+    ColRecentShare,
+    ColLevel,
+    ColLastPractised,
+};
 
 using R = Route<CRecordDlg>;
 
@@ -77,6 +91,22 @@ std::vector<std::string> ChildRow(const ChildSummary& child) {
             child.lastPractisedMs ? IsoDateText(LocalDay(*child.lastPractisedMs)) : "-"};
 }
 
+// What the children's numbers sort by: the share right lately as a fraction, a child with no
+// problems after every share when ascending (lowest first finds who struggles); the day last
+// practised by its time, a child who never practised first.
+void SetChildSortValues(CListCtrl& list, int row, const ChildSummary& child) {
+    list.SetItemSortValue(row, ColProblems, child.problems);
+    list.SetItemSortValue(row, ColRight, child.right);
+    list.SetItemSortValue(row, ColRecentShare,
+                          child.recentProblems == 0
+                              ? std::numeric_limits<double>::infinity()
+                              : static_cast<double>(child.recentRight) / child.recentProblems);
+    list.SetItemSortValue(row, ColLevel, child.level);
+    list.SetItemSortValue(row, ColLastPractised,
+                          child.lastPractisedMs ? static_cast<double>(*child.lastPractisedMs)
+                                                : -std::numeric_limits<double>::infinity());
+}
+
 std::vector<std::string> SkillRow(const SkillSummary& skill) {
     return {std::string(SkillTeacherText(skill.skill)), std::to_string(skill.problems),
             std::to_string(skill.right), MistakesText(skill)};
@@ -95,6 +125,17 @@ std::vector<std::string> Headings(const CListCtrl& list) {
 std::string LevelRangeText() {
     return "レベルは " + std::to_string(kFirstPracticeLevel) + " から " +
            std::to_string(kLastPracticeLevel) + " までの数字で入力してください。";
+}
+
+// "レベル（1〜8）:" beside the level's box.
+std::string LevelLabelText() {
+    return "レベル（" + std::to_string(kFirstPracticeLevel) + "〜" +
+           std::to_string(kLastPracticeLevel) + "）:";
+}
+
+int Today() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return LocalDay(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 }  // namespace
@@ -125,20 +166,26 @@ void CRecordDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CRecordDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
+    SetDlgItemText(IDC_RECORD_LEVEL_LABEL, LevelLabelText().c_str());
     FillChildren(std::nullopt);
     return TRUE;
 }
 
 void CRecordDlg::FillChildren(const std::optional<std::string>& selected) {
     m_wndChildren.DeleteAllItems();
-    int selectedRow = -1;
     for (const ChildSummary& child : m_record.ChildSummaries()) {
         const std::vector<std::string> cells = ChildRow(child);
         const int row = m_wndChildren.InsertItem(m_wndChildren.GetItemCount(), cells[0].c_str());
         for (std::size_t column = 1; column < cells.size(); ++column) {
             m_wndChildren.SetItemText(row, static_cast<int>(column), cells[column].c_str());
         }
-        if (selected == child.child) {
+        SetChildSortValues(m_wndChildren, row, child);
+    }
+    // In the order the teacher chose, if any, and the same child still selected.
+    m_wndChildren.SortItems();
+    int selectedRow = -1;
+    for (int row = 0; row < m_wndChildren.GetItemCount(); ++row) {
+        if (selected && m_wndChildren.GetItemText(row, ColName).GetString() == *selected) {
             selectedRow = row;
         }
     }
@@ -157,6 +204,8 @@ std::optional<std::string> CRecordDlg::SelectedChild() const {
 void CRecordDlg::FillSelected() {
     const std::optional<std::string> child = SelectedChild();
     m_wndSkills.DeleteAllItems();
+    // Each kind's mistakes whole, one kind to a line, where the list's column would cut them.
+    std::string mistakes;
     if (child) {
         for (const SkillSummary& skill : m_record.SkillSummaries(*child)) {
             const std::vector<std::string> cells = SkillRow(skill);
@@ -164,13 +213,21 @@ void CRecordDlg::FillSelected() {
             for (std::size_t column = 1; column < cells.size(); ++column) {
                 m_wndSkills.SetItemText(row, static_cast<int>(column), cells[column].c_str());
             }
+            if (!skill.mistakes.empty()) {
+                mistakes += (mistakes.empty() ? "" : "\n") +
+                            std::string(SkillTeacherText(skill.skill)) + ": " + MistakesText(skill);
+            }
+        }
+        if (mistakes.empty()) {
+            mistakes = kNoMistakes;
         }
     }
+    SetDlgItemText(IDC_RECORD_MISTAKES, mistakes.c_str());
     std::vector<std::string> days;
     CBarChartCtrl::Series right{"正解", kRightColour, {}};
     CBarChartCtrl::Series wrong{"不正解", kWrongColour, {}};
     for (const DayTally& day : m_record.DayTallies(child, LocalDay)) {
-        days.push_back(IsoDateText(day.day));
+        days.push_back(MonthDayText(day.day));
         right.values.push_back(day.right);
         wrong.values.push_back(day.wrong);
     }
@@ -195,6 +252,14 @@ void CRecordDlg::SayNotice() {
     }
 }
 
+bool CRecordDlg::RequireRecording() {
+    if (!m_record.IsRecording()) {
+        AfxMessageBox(kRecordReadOnly, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
+
 bool CRecordDlg::PassGate() {
     CGrownUpGateDlg gate(m_gateQuestions);
     return gate.DoModal() == IDOK;
@@ -211,7 +276,9 @@ void CRecordDlg::OnBnClickedCsvAll() {
 }
 
 void CRecordDlg::ExportCsv(const std::optional<std::string>& child) {
-    CFileDialog file(FALSE, "csv", kCsvFileName, kCsvFilter, this);
+    const std::string offered =
+        CsvExportFileName(QSysInfo::machineHostName().toStdString(), child, Today());
+    CFileDialog file(FALSE, "csv", offered.c_str(), kCsvFilter, this);
     if (file.DoModal() != IDOK) {
         return;
     }
@@ -259,7 +326,7 @@ void CRecordDlg::ExportPdf(const std::optional<std::string>& child) {
 }
 
 void CRecordDlg::OnBnClickedImport() {
-    if (!PassGate()) {
+    if (!RequireRecording() || !PassGate()) {
         return;
     }
     CFileDialog file(TRUE, "csv", nullptr, kCsvFilter, this);
@@ -290,7 +357,7 @@ void CRecordDlg::OnBnClickedSetLevel() {
         AfxMessageBox(LevelRangeText().c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (!PassGate()) {
+    if (!RequireRecording() || !PassGate()) {
         return;
     }
     if (!m_record.SetLevel(*child, *level)) {
@@ -301,7 +368,7 @@ void CRecordDlg::OnBnClickedSetLevel() {
 
 void CRecordDlg::OnBnClickedDelete() {
     const std::optional<std::string> child = RequireSelectedChild();
-    if (!child || !PassGate()) {
+    if (!child || !RequireRecording() || !PassGate()) {
         return;
     }
     const int row = m_wndChildren.GetSelectionMark();

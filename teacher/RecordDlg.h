@@ -12,9 +12,11 @@
 
 class PracticeRecord;
 
-// The teacher's page: one row per child, and for the selected child its skills with the
-// mistakes by hint and its right and wrong answers per day. Reading is free; a change to the
-// record (a child's level, deleting a child, importing) waits behind the grown-up's gate.
+// The teacher's page: one row per child, sorted by any column, and for the selected child its
+// skills, its mistakes by hint in full and its right and wrong answers per day; the page grows
+// as its window does. Reading is free; a change to the record (a child's level, deleting a
+// child, importing) waits behind the grown-up's gate, and is refused at once by a record that
+// can only be read.
 class CRecordDlg : public CDialogEx {
 public:
     // `gateSeed` deals the gate's questions.
@@ -51,6 +53,8 @@ private:
     std::optional<std::string> SelectedChild() const;
     // Says the record's fault after a change it could not keep.
     void SayNotice();
+    // True while the record keeps changes; else the adult is told, before any gate.
+    bool RequireRecording();
     // True once the adult has answered the gate's question.
     bool PassGate();
     void ExportCsv(const std::optional<std::string>& child);

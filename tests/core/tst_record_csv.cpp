@@ -1,4 +1,5 @@
 #include "core/PracticeCsv.h"
+#include "record/NormalizedChildName.h"
 #include "support/PracticeAttempts.h"
 
 #include <QObject>
@@ -15,11 +16,35 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
-const std::string kHeader =
+// The header and a line as the first format wrote them, without an attempt's id or the format.
+const std::string kHeader1 =
     "machine,child,when_utc,level,skill,start_hour,start_minute,end_hour,end_minute,"
     "elapsed_hours,elapsed_minutes,answer_hour,answer_minute,verdict,seconds";
-const std::string kGoodRow =
+const std::string kGoodRow1 =
     "machine-a,はると,2026-12-16T09:00:00.000Z,1,find-end,3,40,4,30,0,50,4,30,right,12";
+const std::string kHeader = kHeader1 + ",attempt_id,format";
+const std::string kId = "1b4e28ba-2fa1-41d2-883f-0016d3cca427";
+const std::string kGoodRow = kGoodRow1 + "," + kId + ",2";
+
+CsvParse Parse(std::string_view text) {
+    return ParseAttemptsCsv(text, &CompatibilityComposed);
+}
+
+// The attempts' ids, which DescribeAttempt leaves out.
+QStringList Ids(const Attempts& attempts) {
+    QStringList ids;
+    for (const PracticeAttempt& a : attempts) {
+        ids << QString::fromStdString(a.id);
+    }
+    return ids;
+}
+
+// The attempt kGoodRow holds.
+PracticeAttempt GoodAttempt() {
+    PracticeAttempt attempt = MakeAttempt("はると", kSchoolDayMs + 9 * 3'600'000);
+    attempt.id = kId;
+    return attempt;
+}
 
 // The file's lines after the byte order mark, without their line ends.
 QStringList Lines(const std::string& csv) {
@@ -40,6 +65,11 @@ PracticeAttempt Named(const std::string& child) {
     return MakeAttempt(child, kSchoolDayMs);
 }
 
+PracticeAttempt WithId(PracticeAttempt attempt, const std::string& id) {
+    attempt.id = id;
+    return attempt;
+}
+
 }  // namespace
 
 // The record's attempts as a file a spreadsheet opens and another machine's record reads.
@@ -57,6 +87,10 @@ private Q_SLOTS:
     void refusesWithTheLine_data();
     void refusesWithTheLine();
     void refusalSaysTheLineAndThatNothingWasTaken();
+    void refusalNamesTheColumnInJapanese_data();
+    void refusalNamesTheColumnInJapanese();
+    void exportFileNameSaysWhatItHolds_data();
+    void exportFileNameSaysWhatItHolds();
 };
 
 void RecordCsvTest::readsBackWhatItWrote_data() {
@@ -80,21 +114,27 @@ void RecordCsvTest::readsBackWhatItWrote_data() {
                             Named("@SUM(A1)"), Named("'quoted"),      Named("''"),
                             Named("a,\"b\""),  Named("(なまえなし)"), Named("🐱")};
     QTest::newRow("names a spreadsheet would run, quote or split") << names << names;
-    QTest::newRow("names read back without the spaces around them")
-        << Attempts{Named(" はると\u3000")} << Attempts{Named("はると")};
+    QTest::newRow("names read back normalized")
+        << Attempts{Named(" はると\u3000"), Named("佐藤\u3000\u3000花子"), Named("ﾊﾙﾄ")}
+        << Attempts{Named("はると"), Named("佐藤 花子"), Named("ハルト")};
+    const Attempts ids = {WithId(Named("はると"), kId), Named("ゆい")};
+    QTest::newRow("an attempt's id, and none for one kept before ids") << ids << ids;
+    QTest::newRow("an id in capitals read in lower case")
+        << Attempts{WithId(Named("はると"), "1B4E28BA-2FA1-41D2-883F-0016D3CCA427")}
+        << Attempts{WithId(Named("はると"), kId)};
 }
 
 void RecordCsvTest::readsBackWhatItWrote() {
     QFETCH(Attempts, attempts);
     QFETCH(Attempts, read);
-    const CsvParse parse = ParseAttemptsCsv(WriteAttemptsCsv(attempts));
+    const CsvParse parse = Parse(WriteAttemptsCsv(attempts));
     QVERIFY(!parse.refusal);
     QCOMPARE(Described(parse.attempts), Described(read));
+    QCOMPARE(Ids(parse.attempts), Ids(read));
 }
 
 void RecordCsvTest::headerAndRows() {
-    const std::string csv =
-        WriteAttemptsCsv(Attempts{MakeAttempt("はると", kSchoolDayMs + 9 * 3'600'000)});
+    const std::string csv = WriteAttemptsCsv(Attempts{GoodAttempt()});
     QVERIFY(csv.starts_with("\xEF\xBB\xBF"));
     QCOMPARE(Lines(csv),
              (QStringList{QString::fromStdString(kHeader), QString::fromStdString(kGoodRow)}));
@@ -133,14 +173,18 @@ void RecordCsvTest::readsWhatSpreadsheetsSave_data() {
     std::string quoted =
         "\"machine-a\",\"はると\"" + kGoodRow.substr(std::string("machine-a,はると").size());
     QTest::newRow("every text quoted") << bom + kHeader + "\r\n" + quoted + "\r\n";
+    // A file from before each line said its format: no ids, levels as they are numbered now.
+    QTest::newRow("the first format") << bom + kHeader1 + "\r\n" + kGoodRow1 + "\r\n";
 }
 
 void RecordCsvTest::readsWhatSpreadsheetsSave() {
     QFETCH(std::string, text);
-    const CsvParse parse = ParseAttemptsCsv(text);
+    const CsvParse parse = Parse(text);
     QVERIFY(!parse.refusal);
-    QCOMPARE(Described(parse.attempts),
-             QStringList{DescribeAttempt(MakeAttempt("はると", kSchoolDayMs + 9 * 3'600'000))});
+    const PracticeAttempt expected =
+        WithId(GoodAttempt(), text.find(kId) != std::string::npos ? kId : "");
+    QCOMPARE(Described(parse.attempts), QStringList{DescribeAttempt(expected)});
+    QCOMPARE(Ids(parse.attempts), Ids({expected}));
 }
 
 void RecordCsvTest::refusesWithTheLine_data() {
@@ -158,6 +202,9 @@ void RecordCsvTest::refusesWithTheLine_data() {
     QTest::newRow("an empty file") << std::string() << 1 << CsvFault::WrongColumns << "";
     QTest::newRow("another program's header")
         << std::string("name,score\r\nはると,3\r\n") << 1 << CsvFault::WrongColumns << "";
+    QTest::newRow("the first format's header with a line of the present one")
+        << kHeader1 + "\r\n" + kGoodRow + "\r\n"
+        << 2 << CsvFault::WrongColumns << "";
     QTest::newRow("a header in another order")
         << "child,machine" + kHeader.substr(std::string("machine,child").size()) + "\r\n"
         << 1 << CsvFault::WrongColumns << "";
@@ -218,6 +265,18 @@ void RecordCsvTest::refusesWithTheLine_data() {
         << head + withField(13, "close") << 3 << CsvFault::BadValue << "verdict";
     QTest::newRow("seconds past what a number holds")
         << head + withField(14, "99999999999") << 3 << CsvFault::BadValue << "seconds";
+    QTest::newRow("an id that is not one")
+        << head + withField(15, "1b4e28ba2fa141d2883f0016d3cca427") << 3 << CsvFault::BadValue
+        << "attempt_id";
+    QTest::newRow("format 0") << head + withField(16, "0") << 3 << CsvFault::BadValue << "format";
+    QTest::newRow("a format that is no number")
+        << head + withField(16, "two") << 3 << CsvFault::BadValue << "format";
+    // Said before its fields, which a later version may fill with what this one does not know.
+    QTest::newRow("a later format")
+        << head + QString::fromStdString(withField(16, "3"))
+                      .replace(QStringLiteral("find-end"), QStringLiteral("draw-clock"))
+                      .toStdString()
+        << 3 << CsvFault::NewerFormat << "";
     QTest::newRow("a bad row after many good ones")
         << head + head.substr(kHeader.size() + 2) + head.substr(kHeader.size() + 2) +
                withField(3, "9")
@@ -229,7 +288,7 @@ void RecordCsvTest::refusesWithTheLine() {
     QFETCH(int, line);
     QFETCH(CsvFault, fault);
     QFETCH(QString, column);
-    const CsvParse parse = ParseAttemptsCsv(text);
+    const CsvParse parse = Parse(text);
     QVERIFY(parse.refusal.has_value());
     QCOMPARE(parse.refusal->line, line);
     QCOMPARE(parse.refusal->fault, fault);
@@ -241,10 +300,71 @@ void RecordCsvTest::refusesWithTheLine() {
 void RecordCsvTest::refusalSaysTheLineAndThatNothingWasTaken() {
     const QString text =
         QString::fromStdString(CsvRefusalText(CsvRefusal{12, CsvFault::BadValue, "level"}));
-    QVERIFY2(text.startsWith(QStringLiteral("12行目")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("「level」")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("このファイルからは何も取り込んでいません。")),
-             qPrintable(text));
+    QCOMPARE(text, QStringLiteral("12行目の「レベル」の値が正しくありません。"
+                                  "このファイルからは何も取り込んでいません。"));
+}
+
+void RecordCsvTest::refusalNamesTheColumnInJapanese_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("label");
+    const QStringList labels = {
+        "コンピューター",     "名前",          "日時",       "レベル",     "問題の種類",
+        "始まりの時",         "始まりの分",    "終わりの時", "終わりの分", "かかった時間（時間）",
+        "かかった時間（分）", "答えの時",      "答えの分",   "結果",       "答えるまでの秒数",
+        "記録のID",           "ファイルの形式"};
+    const QStringList columns = QString::fromStdString(kHeader).split(u',');
+    QCOMPARE(columns.size(), labels.size());
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        QTest::newRow(qPrintable(columns[i])) << columns[i] << labels[i];
+    }
+}
+
+// A teacher reads the column by the name a Japanese spreadsheet user would give it, never by
+// the header's English.
+void RecordCsvTest::refusalNamesTheColumnInJapanese() {
+    QFETCH(QString, column);
+    QFETCH(QString, label);
+    const QString text = QString::fromStdString(
+        CsvRefusalText(CsvRefusal{2, CsvFault::BadValue, column.toStdString()}));
+    QCOMPARE(text, QStringLiteral("2行目の「%1」の値が正しくありません。"
+                                  "このファイルからは何も取り込んでいません。")
+                       .arg(label));
+}
+
+void RecordCsvTest::exportFileNameSaysWhatItHolds_data() {
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("child");  // empty for everyone
+    QTest::addColumn<QString>("name");
+    // 2026-12-17, as days since 1970-01-01.
+    QTest::newRow("everyone") << "pc-03"
+                              << ""
+                              << "plumora-pc-03-ぜんいん-2026-12-17.csv";
+    QTest::newRow("one child") << "pc-03"
+                               << "はると"
+                               << "plumora-pc-03-はると-2026-12-17.csv";
+    QTest::newRow("a name with a space") << "pc-03"
+                                         << "佐藤 花子"
+                                         << "plumora-pc-03-佐藤 花子-2026-12-17.csv";
+    QTest::newRow("characters a file name cannot hold")
+        << "a/b"
+        << "../は:る*と?\\"
+        << "plumora-a_b-.._は_る_と__-2026-12-17.csv";
+    QTest::newRow("a name that is only dots") << "pc"
+                                              << ".."
+                                              << "plumora-pc-_-2026-12-17.csv";
+    QTest::newRow("no host name") << ""
+                                  << ""
+                                  << "plumora-_-ぜんいん-2026-12-17.csv";
+}
+
+void RecordCsvTest::exportFileNameSaysWhatItHolds() {
+    QFETCH(QString, host);
+    QFETCH(QString, child);
+    QFETCH(QString, name);
+    constexpr int kDecember17 = 20'804;
+    const std::optional<std::string> who =
+        child.isEmpty() ? std::nullopt : std::optional(child.toStdString());
+    QCOMPARE(QString::fromStdString(CsvExportFileName(host.toStdString(), who, kDecember17)), name);
 }
 
 QTEST_APPLESS_MAIN(RecordCsvTest)

@@ -1,4 +1,3 @@
-#include "core/ChildName.h"
 #include "core/PracticeAttempt.h"
 #include "core/RecordKeys.h"
 #include "core/UtcTime.h"
@@ -16,21 +15,12 @@
 Q_DECLARE_METATYPE(PracticeKind)
 Q_DECLARE_METATYPE(PracticeSkill)
 Q_DECLARE_METATYPE(PracticeVerdict)
-Q_DECLARE_METATYPE(std::optional<NameRule>)
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Repeated(const char* text, int times) {
-    std::string repeated;
-    for (int i = 0; i < times; ++i) {
-        repeated += text;
-    }
-    return repeated;
 }
 
 }  // namespace
@@ -49,12 +39,10 @@ private Q_SLOTS:
     void unknownKeysReadAsNothing_data();
     void unknownKeysReadAsNothing();
     void teacherWordsTellVerdictsApart();
-    void childNameRules_data();
-    void childNameRules();
-    void trimmedName_data();
-    void trimmedName();
     void isoUtcText_data();
     void isoUtcText();
+    void dayTexts_data();
+    void dayTexts();
     void isoUtcTextReadsBack_data();
     void isoUtcTextReadsBack();
     void parseIsoUtcRefuses_data();
@@ -165,61 +153,27 @@ void RecordRowsTest::teacherWordsTellVerdictsApart() {
     QCOMPARE(skillWords.size(), kPracticeSkillCount);
 }
 
-void RecordRowsTest::childNameRules_data() {
-    QTest::addColumn<std::string>("name");
-    QTest::addColumn<std::optional<NameRule>>("broken");
-    const std::optional<NameRule> none;
-    QTest::newRow("a name in kana") << std::string("はると") << none;
-    QTest::newRow("the name kept while none is chosen") << std::string(kNamelessChild) << none;
-    QTest::newRow("a name that starts like a formula") << std::string("=はると") << none;
-    QTest::newRow("forty kana") << Repeated("あ", 40) << none;
-    QTest::newRow("forty kana and spaces around") << " " + Repeated("あ", 40) + "\u3000" << none;
-    QTest::newRow("forty characters outside the basic plane") << Repeated("🐱", 40) << none;
-    QTest::newRow("empty") << std::string() << std::optional(NameRule::Empty);
-    QTest::newRow("ascii spaces only") << std::string("   ") << std::optional(NameRule::OnlySpaces);
-    QTest::newRow("ideographic spaces only")
-        << std::string("\u3000\u3000") << std::optional(NameRule::OnlySpaces);
-    QTest::newRow("forty-one kana") << Repeated("あ", 41) << std::optional(NameRule::TooLong);
-    QTest::newRow("a tab inside") << std::string("は\tると")
-                                  << std::optional(NameRule::ControlCharacter);
-    QTest::newRow("a line break at the end")
-        << std::string("はると\n") << std::optional(NameRule::ControlCharacter);
-    QTest::newRow("an escape") << std::string("\x1b[31m")
-                               << std::optional(NameRule::ControlCharacter);
-    QTest::newRow("delete") << std::string("a\x7f") << std::optional(NameRule::ControlCharacter);
-    QTest::newRow("a C1 control") << std::string("a\u0085b")
-                                  << std::optional(NameRule::ControlCharacter);
-    QTest::newRow("a line separator")
-        << std::string("a\u2028b") << std::optional(NameRule::ControlCharacter);
-    QTest::newRow("a NUL") << std::string("a\0b", 3) << std::optional(NameRule::ControlCharacter);
-    QTest::newRow("a Latin-1 byte") << std::string("Ren\xe9") << std::optional(NameRule::NotUtf8);
-    QTest::newRow("Shift_JIS") << std::string("\x82\xcd\x82\xe9")
-                               << std::optional(NameRule::NotUtf8);
+void RecordRowsTest::dayTexts_data() {
+    QTest::addColumn<int>("day");  // since 1970-01-01
+    QTest::addColumn<QString>("iso");
+    QTest::addColumn<QString>("monthDay");
+    QTest::newRow("the epoch") << 0 << "1970-01-01"
+                               << "1/1";
+    QTest::newRow("a school day") << 20'804 << "2026-12-17"
+                                  << "12/17";
+    QTest::newRow("a leap day") << 19'782 << "2024-02-29"
+                                << "2/29";
+    QTest::newRow("the day before the epoch") << -1 << "1969-12-31"
+                                              << "12/31";
 }
 
-void RecordRowsTest::childNameRules() {
-    QFETCH(std::string, name);
-    QFETCH(std::optional<NameRule>, broken);
-    QCOMPARE(CheckChildName(name), broken);
-}
-
-void RecordRowsTest::trimmedName_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("trimmed");
-    QTest::newRow("nothing to trim") << "はると"
-                                     << "はると";
-    QTest::newRow("ascii spaces around") << "  はると "
-                                         << "はると";
-    QTest::newRow("an ideographic space after") << "はると\u3000"
-                                                << "はると";
-    QTest::newRow("a space inside stays") << " はると くん "
-                                          << "はると くん";
-}
-
-void RecordRowsTest::trimmedName() {
-    QFETCH(QString, name);
-    QFETCH(QString, trimmed);
-    QCOMPARE(QString::fromStdString(TrimmedName(name.toStdString())), trimmed);
+// A day as files keep it and as the teacher's chart names it.
+void RecordRowsTest::dayTexts() {
+    QFETCH(int, day);
+    QFETCH(QString, iso);
+    QFETCH(QString, monthDay);
+    QCOMPARE(QString::fromStdString(IsoDateText(day)), iso);
+    QCOMPARE(QString::fromStdString(MonthDayText(day)), monthDay);
 }
 
 void RecordRowsTest::isoUtcText_data() {

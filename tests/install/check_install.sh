@@ -267,8 +267,9 @@ check "section is education" test "$(dpkg-deb -f "$deb" Section)" = education
 # The package version and the newest release in the metainfo must agree.
 release=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" 2>/dev/null | head -n 1 | sed 's/.*version="\([^"]*\)"/\1/' || true)
 check "package version equals newest metainfo release ($release)" test "$(dpkg-deb -f "$deb" Version)" = "$release"
-# libqt6widgets6 brings libqt6gui6, which holds the xcb platform plugin.
-for dep in fonts-ipafont-gothic libqt6widgets6; do
+# libqt6widgets6 brings libqt6gui6, which holds the xcb platform plugin; the toolkit's
+# dialogs speak Japanese with qt6-translations-l10n.
+for dep in fonts-ipafont-gothic libqt6widgets6 qt6-translations-l10n; do
     check "Depends names $dep" grep -Eq "(^|, )$dep( |,|$)" <<<"$depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')

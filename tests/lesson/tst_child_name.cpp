@@ -110,6 +110,9 @@ private Q_SLOTS:
         QTest::newRow("a tab inside")
             << QStringLiteral("は\tると")
             << QStringLiteral("なまえに つかえない もじが はいっているよ。");
+        const QString invisible = QStringLiteral("なまえに みえない もじが はいっているよ。");
+        QTest::newRow("a zero-width space") << QStringLiteral("はる\u200Bと") << invisible;
+        QTest::newRow("a right-to-left override") << QStringLiteral("\u202Eとるは") << invisible;
     }
 
     void refusedNamesAreSaidInTheBox() {
@@ -129,6 +132,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kept");
         QTest::newRow("a plain name") << QStringLiteral("はると") << QStringLiteral("はると");
         QTest::newRow("spaces around it") << QStringLiteral(" ゆい　") << QStringLiteral("ゆい");
+        QTest::newRow("a run of spaces inside")
+            << QStringLiteral("さとう\u3000 はなこ") << QStringLiteral("さとう はなこ");
         QTest::newRow("40 characters") << QString(40, QChar(u'あ')) << QString(40, QChar(u'あ'));
     }
 
@@ -146,6 +151,37 @@ private Q_SLOTS:
         QCOMPARE(box->GetModalResult(), IDOK);
         QCOMPARE(QString::fromStdString(box->ChosenName()), kept);
         QCOMPARE(fixture.Reopen()->Children(), std::vector<std::string>{kept.toStdString()});
+    }
+
+    // A name that is a known child's once normalized is that child: nothing is added, the box
+    // says so in words the child reads, and the child is chosen.
+    void knownNameIsThatChild_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("child");
+        QTest::newRow("the same name") << QStringLiteral("はると") << QStringLiteral("はると");
+        QTest::newRow("with a full-width space after")
+            << QStringLiteral("はると\u3000") << QStringLiteral("はると");
+        QTest::newRow("a full-width for a half-width space")
+            << QStringLiteral("さとう\u3000はなこ") << QStringLiteral("さとう はなこ");
+        QTest::newRow("half-width katakana") << QStringLiteral("ﾕｲ") << QStringLiteral("ユイ");
+    }
+
+    void knownNameIsThatChild() {
+        QFETCH(QString, typed);
+        QFETCH(QString, child);
+        RecordFixture fixture;
+        for (const char* name : {"はると", "さとう はなこ", "ユイ"}) {
+            fixture.record->AddChild(name);
+        }
+        const std::vector<std::string> before = fixture.record->Children();
+        auto box = OpenNameBox(*fixture.record, "");
+        AddName(*box, typed);
+        QCOMPARE(Text(box->GetDlgItemText(IDC_CHILDNAME_MESSAGE)),
+                 QStringLiteral("「%1」は もう あるよ。その なまえを えらんだよ。").arg(child));
+        QCOMPARE(SelectedName(*box), child);
+        QCOMPARE(fixture.record->Children(), before);
+        Press(*box, IDOK);
+        QCOMPARE(QString::fromStdString(box->ChosenName()), child);
     }
 
     // A name typed and chosen at once, with "これにする" or Enter, is added first; a refused

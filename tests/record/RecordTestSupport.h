@@ -72,6 +72,45 @@ inline QString RecordPath(const QString& folder) {
     return QDir(folder).filePath(SqlPracticeRecord::kFileName);
 }
 
+// A record file as version 2 of the program left it, attempts known by machine, child and time:
+// はると at level 6 with two right answers, a minute apart from 2026-12-16T00:00Z, as
+// MakeAttempt makes them, on "machine-a".
+inline void MakeSecondVersionFile(const QString& folder) {
+    QDir().mkpath(folder);
+    constexpr qint64 kFirstMs = 1'797'379'200'000;  // 2026-12-16T00:00:00Z
+    constexpr qint64 kApartMs = 60'000;
+    RawDatabase raw(RecordPath(folder));
+    for (const char* statement : {
+             "PRAGMA application_id = 1349285229",
+             "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+             "CREATE TABLE child (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
+             " level INTEGER NOT NULL)",
+             "CREATE TABLE attempt (id INTEGER PRIMARY KEY, machine TEXT NOT NULL,"
+             " child_id INTEGER NOT NULL REFERENCES child (id), when_ms INTEGER NOT NULL,"
+             " level INTEGER NOT NULL, skill TEXT NOT NULL, start_hour INTEGER NOT NULL,"
+             " start_minute INTEGER NOT NULL, end_hour INTEGER NOT NULL,"
+             " end_minute INTEGER NOT NULL, elapsed_hours INTEGER NOT NULL,"
+             " elapsed_minutes INTEGER NOT NULL, answer_hour INTEGER NOT NULL,"
+             " answer_minute INTEGER NOT NULL, verdict TEXT NOT NULL, seconds INTEGER NOT NULL,"
+             " UNIQUE (machine, child_id, when_ms))",
+             "CREATE INDEX attempt_by_child ON attempt (child_id, when_ms)",
+             "INSERT INTO meta VALUES ('machine', 'machine-a')",
+             "INSERT INTO child (name, level) VALUES ('はると', 6)",
+             "PRAGMA user_version = 2",
+         }) {
+        QVERIFY2(raw.Exec(QString::fromUtf8(statement)), statement);
+    }
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(raw.Exec(QStringLiteral("INSERT INTO attempt (machine, child_id, when_ms, level,"
+                                        " skill, start_hour, start_minute, end_hour, end_minute,"
+                                        " elapsed_hours, elapsed_minutes, answer_hour,"
+                                        " answer_minute, verdict, seconds) VALUES ('machine-a',"
+                                        " 1, ?, 1, 'find-end', 3, 40, 4, 30, 0, 50, 4, 30,"
+                                        " 'right', 12)"),
+                         {kFirstMs + i * kApartMs}));
+    }
+}
+
 // Every notice the record has, taken.
 inline QStringList TakeNotices(PracticeRecord& record) {
     QStringList notices;

@@ -8,6 +8,10 @@
 //                        attempt, then "notice: TEXT" for each notice
 //   record-and-wait CHILD  records one attempt, prints "recorded WHEN_MS" and waits to be killed
 //   export PATH          prints "export ok" or "export failed: TEXT"
+//   read PATH            prints "start S recording R", "children NAME,NAME", "attempts N",
+//                        then exports everyone's attempts to PATH as export does, tries to
+//                        import that file ("import: TEXT" with the refusal, or "import N"),
+//                        and prints "notice: TEXT" for each notice
 //
 // --unprivileged runs as nobody when started as root, for whom no folder is read-only.
 // --file-size-limit makes every file write past BYTES fail, as on a full disk; with
@@ -109,6 +113,26 @@ int main(int argc, char** argv) {
         const std::optional<std::string> failure =
             record.ExportCsvFile(args.at(2).toStdString(), std::nullopt);
         Print(failure ? "export failed: " + *failure : std::string("export ok"));
+        return 0;
+    }
+    if (command == QStringLiteral("read") && args.size() == 3) {
+        Print("start " + std::to_string(static_cast<int>(record.StartState())) + " recording " +
+              std::to_string(record.IsRecording()));
+        std::string children;
+        for (const std::string& child : record.Children()) {
+            children += (children.empty() ? "" : ",") + child;
+        }
+        Print("children " + children);
+        Print("attempts " + std::to_string(record.Attempts(std::nullopt).size()));
+        const std::string path = args.at(2).toStdString();
+        const std::optional<std::string> failure = record.ExportCsvFile(path, std::nullopt);
+        Print(failure ? "export failed: " + *failure : std::string("export ok"));
+        const PracticeRecord::Import import = record.ImportCsvFile(path);
+        Print(import.refusal ? "import: " + *import.refusal
+                             : "import " + std::to_string(import.added));
+        while (const std::optional<std::string> notice = record.TakeNotice()) {
+            Print("notice: " + *notice);
+        }
         return 0;
     }
     return Usage();

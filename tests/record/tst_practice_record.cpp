@@ -4,6 +4,7 @@
 #include "RecordTestSupport.h"
 
 #include <QObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using Attempts = std::vector<PracticeAttempt>;
+Q_DECLARE_METATYPE(Attempts)
 Q_DECLARE_METATYPE(std::optional<NameRule>)
 Q_DECLARE_METATYPE(std::string)
 
@@ -40,6 +43,33 @@ PracticeAttempt KeptBy(const PracticeRecord& record, PracticeAttempt attempt) {
     return attempt;
 }
 
+QStringList Ids(const std::vector<PracticeAttempt>& attempts) {
+    QStringList ids;
+    for (const PracticeAttempt& a : attempts) {
+        ids << QString::fromStdString(a.id);
+    }
+    ids.sort();
+    return ids;
+}
+
+// The rule a name broke, or nothing when the record took it.
+std::optional<NameRule> Broken(const std::variant<PracticeRecord::AddedChild, NameRule>& added) {
+    const NameRule* rule = std::get_if<NameRule>(&added);
+    return rule ? std::optional(*rule) : std::nullopt;
+}
+
+bool Added(PracticeRecord& record, std::string_view name) {
+    return !Broken(record.AddChild(name));
+}
+
+PracticeAttempt WithId(PracticeAttempt attempt, const std::string& id) {
+    attempt.id = id;
+    return attempt;
+}
+
+const std::string kIdA = "0f8b6c2e-41a4-4c57-9a1e-6d2b0c9a7f11";
+const std::string kIdB = "7c1d3e5f-2b4a-4d6c-8e0f-1a2b3c4d5e6f";
+
 }  // namespace
 
 // The record on sound files: what it keeps, what it gives back, what it brings in.
@@ -53,13 +83,20 @@ private Q_SLOTS:
     void firstVersionsLevelsAreRenumbered();
     void keepsAttemptsAcrossOpenings();
     void machineIdStaysWithTheFile();
+    void machineIdIsThisMachines_data();
+    void machineIdIsThisMachines();
+    void secondVersionFileGetsIds();
     void addChild_data();
     void addChild();
+    void knownChildInAnotherForm_data();
+    void knownChildInAnotherForm();
     void levelPerChild();
     void deleteChildCountsWhatWent();
     void summariesFromTheFile();
     void importAddsOnlyNewAttempts();
     void importOneChildsExport();
+    void importIsIdempotentByAttemptId_data();
+    void importIsIdempotentByAttemptId();
     void refusedImportTakesNothing_data();
     void refusedImportTakesNothing();
     void exportedFieldsStayText();
@@ -112,7 +149,7 @@ void PracticeRecordTest::firstVersionsLevelsAreRenumbered() {
     QTemporaryDir dir;
     {
         SqlPracticeRecord record(dir.path());
-        QVERIFY(record.AddChild("はると") == std::nullopt);
+        QVERIFY(Added(record, "はると"));
         QVERIFY(record.Record(MakeAttempt("はると", kSchoolDayMs)));
     }
     {
@@ -169,6 +206,72 @@ void PracticeRecordTest::machineIdStaysWithTheFile() {
     QVERIFY(SqlPracticeRecord(second.path()).MachineId() != id);
 }
 
+void PracticeRecordTest::machineIdIsThisMachines_data() {
+    QTest::addColumn<QString>("machineOf");  // what the file says, empty for nothing
+    QTest::addColumn<bool>("sameId");
+    QTest::newRow("opened again on this machine") << QString() << true;
+    QTest::newRow("copied from another machine") << QStringLiteral("another machine") << false;
+    QTest::newRow("from before the machine was noted") << QStringLiteral("-") << false;
+}
+
+// A data folder copied to another machine, or a cloned disk, names that machine anew; the
+// attempts the file had keep the machine they were made on.
+void PracticeRecordTest::machineIdIsThisMachines() {
+    QFETCH(QString, machineOf);
+    QFETCH(bool, sameId);
+    QTemporaryDir dir;
+    std::string before;
+    {
+        SqlPracticeRecord record(dir.path());
+        before = record.MachineId();
+        QVERIFY(record.Record(MakeAttempt("はると", kSchoolDayMs)));
+    }
+    if (machineOf == QStringLiteral("-")) {
+        RawDatabase raw(RecordPath(dir.path()));
+        QVERIFY(raw.Exec(QStringLiteral("DELETE FROM meta WHERE key = 'machine-of'")));
+    } else if (!machineOf.isEmpty()) {
+        RawDatabase raw(RecordPath(dir.path()));
+        QVERIFY(raw.Exec(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'machine-of'"),
+                         {machineOf}));
+    }
+    SqlPracticeRecord record(dir.path());
+    QCOMPARE(record.MachineId() == before, sameId);
+    QVERIFY(!record.MachineId().empty());
+    QVERIFY(record.Record(MakeAttempt("はると", kSchoolDayMs + kMinuteMs)));
+    const std::vector<PracticeAttempt> attempts = record.Attempts(std::nullopt);
+    QCOMPARE(attempts.front().machine, before);
+    QCOMPARE(attempts.back().machine, record.MachineId());
+    QCOMPARE(SqlPracticeRecord(dir.path()).MachineId(), record.MachineId());
+}
+
+// A file from before attempts had ids: brought up to date in one step, its attempts without
+// ids and still known by machine, child and time; new ones with ids.
+void PracticeRecordTest::secondVersionFileGetsIds() {
+    QTemporaryDir dir;
+    MakeSecondVersionFile(dir.filePath(QStringLiteral("old")));
+    SqlPracticeRecord record(dir.filePath(QStringLiteral("old")));
+    QCOMPARE(record.StartState(), SqlPracticeRecord::Start::Opened);
+    QCOMPARE(TakeNotices(record), QStringList());
+    const std::vector<PracticeAttempt> old = record.Attempts(std::nullopt);
+    QCOMPARE(Described(old), Described({MakeAttempt("はると", kSchoolDayMs),
+                                        MakeAttempt("はると", kSchoolDayMs + kMinuteMs)}));
+    QCOMPARE(Ids(old), (QStringList{QString(), QString()}));
+    QCOMPARE(record.Level("はると"), 6);
+
+    // Its own attempts, read in again from another machine's file without ids, are not doubled.
+    const QString csv = dir.filePath(QStringLiteral("old.csv"));
+    QVERIFY(WriteFile(csv, QByteArray::fromStdString(WriteAttemptsCsv(old))));
+    QCOMPARE(record.ImportCsvFile(csv.toStdString()).added, 0);
+    QVERIFY(record.Record(MakeAttempt("はると", kSchoolDayMs)));
+    const std::vector<PracticeAttempt> all = record.Attempts(std::nullopt);
+    QCOMPARE(all.size(), std::size_t(3));
+    QCOMPARE(Ids(all).last().size(), 36);
+
+    RawDatabase raw(RecordPath(dir.filePath(QStringLiteral("old"))));
+    QCOMPARE(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), kRecordSchemaVersion);
+    QCOMPARE(raw.Value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
 void PracticeRecordTest::addChild_data() {
     QTest::addColumn<std::string>("name");
     QTest::addColumn<std::optional<NameRule>>("broken");
@@ -178,6 +281,11 @@ void PracticeRecordTest::addChild_data() {
     QTest::newRow("a name already known") << std::string("はると") << none << QStringList{"はると"};
     QTest::newRow("a known name with a space after")
         << std::string("はると\u3000") << none << QStringList{"はると"};
+    QTest::newRow("a new name in half-width katakana")
+        << std::string("ﾊﾙﾄ") << none << QStringList{"はると", "ハルト"};
+    QTest::newRow("a known name with a zero-width space")
+        << std::string("はると\u200B") << std::optional(NameRule::InvisibleCharacter)
+        << QStringList{"はると"};
     QTest::newRow("a name that starts like a statement")
         << std::string("'); DROP TABLE child; --") << none
         << QStringList{"'); DROP TABLE child; --", "はると"};
@@ -203,12 +311,67 @@ void PracticeRecordTest::addChild() {
     QTemporaryDir dir;
     {
         SqlPracticeRecord record(dir.path());
-        QCOMPARE(record.AddChild("はると"), std::nullopt);
-        QCOMPARE(record.AddChild(name), broken);
+        QCOMPARE(Broken(record.AddChild("はると")), std::nullopt);
+        QCOMPARE(Broken(record.AddChild(name)), broken);
     }
     SqlPracticeRecord reopened(dir.path());
     QCOMPARE(Names(reopened.Children()), children);
     QCOMPARE(TakeNotices(reopened), QStringList());
+}
+
+void PracticeRecordTest::knownChildInAnotherForm_data() {
+    QTest::addColumn<QString>("stored");  // as the record has it, from before names were normalized
+    QTest::addColumn<QString>("comes");   // as it comes in
+    QTest::addColumn<QString>("how");
+    const QStringList ways = {"typed", "recorded", "level set", "imported"};
+    for (const QString& how : ways) {
+        QTest::addRow("half- for full-width space, %s", qPrintable(how))
+            << QStringLiteral("佐藤 花子") << QStringLiteral("佐藤\u3000花子") << how;
+        QTest::addRow("full- for half-width space kept before, %s", qPrintable(how))
+            << QStringLiteral("佐藤\u3000花子") << QStringLiteral("佐藤 花子") << how;
+        QTest::addRow("half-width katakana kept before, %s", qPrintable(how))
+            << QStringLiteral("ﾊﾙﾄ") << QStringLiteral("ハルト") << how;
+    }
+}
+
+// A name equal to a known child's once normalized is that child, however it comes in, even
+// where the record kept the child's name before names were normalized.
+void PracticeRecordTest::knownChildInAnotherForm() {
+    QFETCH(QString, stored);
+    QFETCH(QString, comes);
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    {
+        SqlPracticeRecord record(dir.path());
+        QVERIFY(record.Record(MakeAttempt("ゆい", kSchoolDayMs)));
+    }
+    {
+        RawDatabase raw(RecordPath(dir.path()));
+        QVERIFY(
+            raw.Exec(QStringLiteral("INSERT INTO child (name, level) VALUES (?, 4)"), {stored}));
+    }
+    SqlPracticeRecord record(dir.path());
+    const std::string name = comes.toStdString();
+    if (how == QStringLiteral("typed")) {
+        const auto added = record.AddChild(name);
+        QVERIFY(std::holds_alternative<PracticeRecord::AddedChild>(added));
+        QCOMPARE(QString::fromStdString(std::get<PracticeRecord::AddedChild>(added).name), stored);
+        QVERIFY(std::get<PracticeRecord::AddedChild>(added).known);
+    } else if (how == QStringLiteral("recorded")) {
+        QVERIFY(record.Record(MakeAttempt(name, kSchoolDayMs + kMinuteMs)));
+        QCOMPARE(record.Attempts(stored.toStdString()).size(), std::size_t(1));
+    } else if (how == QStringLiteral("level set")) {
+        QVERIFY(record.SetLevel(name, 7));
+        QCOMPARE(record.Level(stored.toStdString()), 7);
+    } else {
+        const QString csv = dir.filePath(QStringLiteral("in.csv"));
+        QVERIFY(WriteFile(csv, QByteArray::fromStdString(WriteAttemptsCsv(
+                                   Attempts{MakeAttempt(name, kSchoolDayMs + kMinuteMs)}))));
+        QCOMPARE(record.ImportCsvFile(csv.toStdString()).added, 1);
+        QCOMPARE(record.Attempts(stored.toStdString()).size(), std::size_t(1));
+        QCOMPARE(record.Level(stored.toStdString()), 4);
+    }
+    QCOMPARE(Names(record.Children()), (QStringList{"ゆい", stored}));
 }
 
 void PracticeRecordTest::levelPerChild() {
@@ -235,7 +398,7 @@ void PracticeRecordTest::deleteChildCountsWhatWent() {
         QVERIFY(record.Record(MakeAttempt("はると", kSchoolDayMs + i)));
     }
     QVERIFY(record.Record(MakeAttempt("ゆい", kSchoolDayMs)));
-    QVERIFY(record.AddChild("あおい") == std::nullopt);
+    QVERIFY(Added(record, "あおい"));
     QCOMPARE(record.DeleteChild("はると"), std::optional(7));
     QCOMPARE(record.DeleteChild("あおい"), std::optional(0));
     QCOMPARE(record.DeleteChild("だれでもない"), std::optional(0));
@@ -260,7 +423,7 @@ void PracticeRecordTest::summariesFromTheFile() {
                                        static_cast<PracticeSkill>(i % 3), 1 + i % 5)));
         QVERIFY(record.Record(attempts.back()));
     }
-    QVERIFY(record.AddChild("あおい") == std::nullopt);
+    QVERIFY(Added(record, "あおい"));
     QVERIFY(record.SetLevel("はると", 2));
     QVERIFY(record.SetLevel("ゆい", 4));
 
@@ -336,6 +499,63 @@ void PracticeRecordTest::importOneChildsExport() {
     QCOMPARE(Names(machineB.Children()), QStringList{"ゆい"});
 }
 
+void PracticeRecordTest::importIsIdempotentByAttemptId_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("added");
+    const auto csv = [](const Attempts& attempts) {
+        return QByteArray::fromStdString(WriteAttemptsCsv(attempts));
+    };
+    const PracticeAttempt one = MakeAttempt("はると", kSchoolDayMs);
+    const PracticeAttempt next = MakeAttempt("はると", kSchoolDayMs + kMinuteMs);
+    QTest::newRow("attempts with ids") << csv({WithId(one, kIdA), WithId(next, kIdB)}) << 2;
+    // What a copied data folder made: two machines of one name, a child on each in one instant.
+    QTest::newRow("two attempts with ids sharing machine, child and millisecond")
+        << csv({WithId(one, kIdA), WithId(one, kIdB)}) << 2;
+    QTest::newRow("one id twice") << csv({WithId(one, kIdA), WithId(next, kIdA)}) << 1;
+    QTest::newRow("attempts without ids") << csv({one, next}) << 2;
+    QTest::newRow("two attempts without ids sharing machine, child and millisecond")
+        << csv({one, one}) << 1;
+    QTest::newRow("one attempt with an id, one without, in one millisecond")
+        << csv({WithId(one, kIdA), one}) << 2;
+    QTest::newRow("a file of the first format")
+        << QByteArray(
+               "machine,child,when_utc,level,skill,start_hour,start_minute,end_hour,"
+               "end_minute,elapsed_hours,elapsed_minutes,answer_hour,answer_minute,verdict,"
+               "seconds\r\n"
+               "machine-a,はると,2026-12-16T00:00:00.000Z,1,find-end,3,40,4,30,0,50,4,30,"
+               "right,12\r\n"
+               "machine-a,はると,2026-12-16T00:00:00.000Z,1,find-end,3,40,4,30,0,50,4,30,"
+               "right,12\r\n"
+               "machine-a,はると,2026-12-16T00:01:00.000Z,1,find-end,3,40,4,30,0,50,4,30,"
+               "right,12\r\n")
+        << 2;
+}
+
+// An attempt is known by its id, so that a file read in again adds nothing and two attempts
+// that share a machine's name, a child and a millisecond are both kept; one without an id is
+// known by those three, as before.
+void PracticeRecordTest::importIsIdempotentByAttemptId() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, added);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("class.csv"));
+    QVERIFY(WriteFile(csv, file));
+    SqlPracticeRecord record(dir.filePath(QStringLiteral("data")));
+    const PracticeRecord::Import first = record.ImportCsvFile(csv.toStdString());
+    QCOMPARE(first.refusal, std::nullopt);
+    QCOMPARE(first.added, added);
+    QCOMPARE(record.ImportCsvFile(csv.toStdString()).added, 0);
+    // Written out and read in again, elsewhere: the same attempts, with the same ids.
+    const std::vector<PracticeAttempt> kept = record.Attempts(std::nullopt);
+    QCOMPARE(kept.size(), std::size_t(added));
+    const QString again = dir.filePath(QStringLiteral("again.csv"));
+    QCOMPARE(record.ExportCsvFile(again.toStdString(), std::nullopt), std::nullopt);
+    SqlPracticeRecord elsewhere(dir.filePath(QStringLiteral("elsewhere")));
+    QCOMPARE(elsewhere.ImportCsvFile(again.toStdString()).added, added);
+    QCOMPARE(elsewhere.ImportCsvFile(csv.toStdString()).added, 0);
+    QCOMPARE(Ids(elsewhere.Attempts(std::nullopt)), Ids(kept));
+}
+
 void PracticeRecordTest::refusedImportTakesNothing_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("said");
@@ -348,12 +568,18 @@ void PracticeRecordTest::refusedImportTakesNothing_data() {
         "m,ゆい,2026-12-16T09:01:00.000Z,1,find-end,3,40,4,30,0,50,4,30,right,12\r\n";
     QTest::newRow("a bad level on line 4")
         << header + row + row2 + QByteArray(row).replace(",1,find", ",9,find")
-        << QStringLiteral("4行目の「level」の値が正しくありません。");
+        << QStringLiteral("^4行目の「レベル」の値が正しくありません。");
+    QTest::newRow("a name with a zero-width space on line 2")
+        << header + QByteArray(row).replace("ゆい", "ゆ\u200Bい")
+        << QStringLiteral("^2行目の「名前」の値が正しくありません。");
     QTest::newRow("a name in Shift_JIS on line 3")
         << header + row + QByteArray(row2).replace("ゆい", "\x82\xe4\x82\xa2")
-        << QStringLiteral("3行目の文字がUTF-8ではありません。");
+        << QStringLiteral("^3行目の文字がUTF-8ではありません。");
     QTest::newRow("a spreadsheet's own columns")
-        << QByteArray("名前,正解\r\nゆい,3\r\n") << QStringLiteral("1行目の列が");
+        << QByteArray("名前,正解\r\nゆい,3\r\n") << QStringLiteral("^1行目の列が");
+    QTest::newRow("a header alone")
+        << header << QStringLiteral("^ファイル「.*class\\.csv」には記録がありません。$");
+    QTest::newRow("an empty file") << QByteArray() << QStringLiteral("^1行目の列が");
 }
 
 void PracticeRecordTest::refusedImportTakesNothing() {
@@ -368,7 +594,7 @@ void PracticeRecordTest::refusedImportTakesNothing() {
     QCOMPARE(import.added, 0);
     QVERIFY(import.refusal.has_value());
     const QString refusal = QString::fromStdString(*import.refusal);
-    QVERIFY2(refusal.startsWith(said), qPrintable(refusal));
+    QVERIFY2(QRegularExpression(said).match(refusal).hasMatch(), qPrintable(refusal));
     QCOMPARE(Names(record.Children()), QStringList{"はると"});
     QCOMPARE(record.Attempts(std::nullopt).size(), std::size_t(1));
     // The file refused is the user's: left as it was.

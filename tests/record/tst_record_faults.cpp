@@ -1,3 +1,5 @@
+#include "core/PracticeCsv.h"
+#include "record/NormalizedChildName.h"
 #include "record/SqlPracticeRecord.h"
 #include "support/PracticeAttempts.h"
 #include "RecordTestSupport.h"
@@ -81,6 +83,7 @@ private:
 }  // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(SqlPracticeRecord::Start)
 
 // The record's faults against real files and real processes: whatever happens to the file,
 // practice goes on, an adult is told once, and nothing the user had is lost.
@@ -93,6 +96,8 @@ private Q_SLOTS:
     void newerFileIsLeftAsItIs();
     void unwritablePlaceRecordsNothing_data();
     void unwritablePlaceRecordsNothing();
+    void recordThatCannotBeWrittenIsRead_data();
+    void recordThatCannotBeWrittenIsRead();
     void fullDiskWhilePractisingLosesOnlyTheUnsaved();
     void failedExportKeepsTheOldFile();
     void twoWritersKeepEveryRow_data();
@@ -151,7 +156,10 @@ void RecordFaultsTest::newerFileIsLeftAsItIs() {
         QVERIFY(!record.IsRecording());
         QVERIFY(!record.Record(MakeAttempt("はると", kSchoolDayMs + kMinuteMs * 100)));
         QVERIFY(!record.SetLevel("はると", 3));
-        QCOMPARE(record.AddChild("ゆい"), std::nullopt);
+        // A name is still a child's for this run, normalized, though nothing keeps it.
+        const auto added = record.AddChild("ゆい\u3000");
+        QVERIFY(std::holds_alternative<PracticeRecord::AddedChild>(added));
+        QCOMPARE(std::get<PracticeRecord::AddedChild>(added).name, std::string("ゆい"));
         QVERIFY(record.Children().empty());
         const QStringList notices = TakeNotices(record);
         QCOMPARE(notices.size(), 1);
@@ -167,19 +175,25 @@ void RecordFaultsTest::unwritablePlaceRecordsNothing_data() {
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<bool>("recordThere");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("a read-only folder") << true << false << QStringList{"--unprivileged"};
+    QTest::addColumn<SqlPracticeRecord::Start>("start");
+    using Start = SqlPracticeRecord::Start;
+    QTest::newRow("a read-only folder")
+        << true << false << QStringList{"--unprivileged"} << Start::Unwritable;
+    // Read, though: see recordThatCannotBeWrittenIsRead.
     QTest::newRow("a read-only folder with a record in it")
-        << true << true << QStringList{"--unprivileged"};
+        << true << true << QStringList{"--unprivileged"} << Start::ReadOnly;
     QTest::newRow("a full disk at the start")
-        << false << false << QStringList{"--file-size-limit", "0"};
+        << false << false << QStringList{"--file-size-limit", "0"} << Start::Unwritable;
+    // Not even a copy to read can be made.
     QTest::newRow("a full disk at the start with a record there")
-        << false << true << QStringList{"--file-size-limit", "0"};
+        << false << true << QStringList{"--file-size-limit", "0"} << Start::Unwritable;
 }
 
 void RecordFaultsTest::unwritablePlaceRecordsNothing() {
     QFETCH(bool, readOnlyFolder);
     QFETCH(bool, recordThere);
     QFETCH(QStringList, options);
+    QFETCH(SqlPracticeRecord::Start, start);
     QTemporaryDir dir;
     // Open to all, so that an unprivileged helper reaches the folder inside.
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
@@ -197,8 +211,7 @@ void RecordFaultsTest::unwritablePlaceRecordsNothing() {
         readOnly.emplace(folder);
     }
     const QStringList lines = RunHelper(options + QStringList{folder, "record", "はると", "2"});
-    QCOMPARE(lines.value(0),
-             QStringLiteral("start %1 recording 0").arg(int(SqlPracticeRecord::Start::Unwritable)));
+    QCOMPARE(lines.value(0), QStringLiteral("start %1 recording 0").arg(int(start)));
     QCOMPARE(lines.mid(1, 2), (QStringList{"record 0", "record 0"}));
     QCOMPARE(lines.size(), 4);
     QVERIFY2(lines.at(3).startsWith(QStringLiteral("notice: ")) &&
@@ -210,6 +223,64 @@ void RecordFaultsTest::unwritablePlaceRecordsNothing() {
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
         QVERIFY2(before.contains(file.fileName()) || file.size() == 0, qPrintable(file.fileName()));
     }
+}
+
+void RecordFaultsTest::recordThatCannotBeWrittenIsRead_data() {
+    QTest::addColumn<bool>("secondVersion");
+    QTest::addColumn<bool>("fileReadOnly");  // else the folder
+    QTest::newRow("a read-only folder") << false << false;
+    QTest::newRow("a read-only folder with a file of the version before") << true << false;
+    QTest::newRow("a read-only file") << false << true;
+}
+
+// A record where nothing can be written (a folder shared read-only, a file the teacher may not
+// change) is read, as it is, for the teacher's page and exports; nothing is recorded or read
+// in, and nothing of the folder changes, not even the files SQLite keeps beside a record.
+void RecordFaultsTest::recordThatCannotBeWrittenIsRead() {
+    QFETCH(bool, secondVersion);
+    QFETCH(bool, fileReadOnly);
+    QTemporaryDir dir;
+    // Open to all, so that an unprivileged helper reaches the folders inside.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    const QString folder = dir.filePath(QStringLiteral("data"));
+    if (secondVersion) {
+        MakeSecondVersionFile(folder);
+    } else {
+        MakeRecord(folder, 2);
+    }
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(QFile::setPermissions(out, QFile::Permissions(0x7777)));
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    const QByteArray recordBefore = FileBytes(RecordPath(folder));
+    std::optional<ReadOnlyFolder> readOnly;
+    if (fileReadOnly) {
+        QVERIFY(QFile::setPermissions(RecordPath(folder), QFile::ReadOwner | QFile::ReadOther));
+    } else {
+        readOnly.emplace(folder);
+    }
+    const QString csv = QDir(out).filePath(QStringLiteral("class.csv"));
+    const QStringList lines = RunHelper({"--unprivileged", folder, "read", csv});
+    QCOMPARE(
+        lines.mid(0, 4),
+        (QStringList{
+            QStringLiteral("start %1 recording 0").arg(int(SqlPracticeRecord::Start::ReadOnly)),
+            "children はると", "attempts 2", "export ok"}));
+    QVERIFY2(lines.value(4).startsWith(QStringLiteral("import: ")) &&
+                 lines.value(4).contains(QStringLiteral("読み込むことはできません")),
+             qPrintable(lines.value(4)));
+    QCOMPARE(lines.size(), 6);
+    QVERIFY2(lines.at(5).contains(QStringLiteral("見ることと書き出すことができます")),
+             qPrintable(lines.at(5)));
+    const CsvParse exported =
+        ParseAttemptsCsv(FileBytes(csv).toStdString(), &CompatibilityComposed);
+    QVERIFY(!exported.refusal);
+    QCOMPARE(exported.attempts.size(), std::size_t(2));
+    readOnly.reset();
+    QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+    QCOMPARE(FileBytes(RecordPath(folder)), recordBefore);
 }
 
 // The attempts kept before the disk filled stay; those that found it full are not there and

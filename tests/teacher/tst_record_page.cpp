@@ -1,5 +1,6 @@
 #include "core/GrownUpQuestion.h"
 #include "teacher/RecordDlg.h"
+#include "platform/CBarChartCtrl.h"
 #include "platform/CFileDialog.h"
 #include "platform/ControlText.h"
 #include "platform/DialogWindow.h"
@@ -7,24 +8,38 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/RecordFixture.h"
+#include "core/RecordKeys.h"
 
 #include <QAccessible>
-#include <QBarCategoryAxis>
+#include <QApplication>
+#include <QCategoryAxis>
 #include <QChartView>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
-#include <QObject>
-#include <QPushButton>
-#include <QBarSet>
+#include <QFileInfo>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
-#include <QStackedBarSeries>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QRegularExpression>
+#include <QValueAxis>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -89,21 +104,71 @@ void Press(const CDialogEx& page, int id) {
 }
 
 // The chart's bars as "day: right/wrong".
-QStringList Bars(const CDialogEx& page) {
-    const QChart* chart = qobject_cast<QChartView*>(page.GetDlgItem(IDC_RECORD_CHART))->chart();
+QStringList Bars(CDialogEx& page) {
+    CBarChartCtrl chart;
+    chart.SubclassDlgItem(IDC_RECORD_CHART, &page);
     QStringList bars;
-    if (chart->series().isEmpty()) {
-        return bars;
-    }
-    const auto* series = qobject_cast<const QStackedBarSeries*>(chart->series().front());
-    const QBarSet* right = series->barSets().at(0);
-    const QBarSet* wrong = series->barSets().at(1);
-    const auto* days = qobject_cast<const QBarCategoryAxis*>(chart->axes(Qt::Horizontal).front());
-    for (int i = 0; i < right->count(); ++i) {
-        bars << QStringLiteral("%1: %2/%3").arg(days->at(i)).arg(right->at(i)).arg(wrong->at(i));
+    for (int i = 0; i < chart.GetCategoryCount(); ++i) {
+        bars << QStringLiteral("%1: %2/%3")
+                    .arg(QString::fromUtf8(chart.GetCategory(i).GetString()))
+                    .arg(chart.GetValue(0, i))
+                    .arg(chart.GetValue(1, i));
     }
     return bars;
 }
+
+QChart* ChartOf(const CDialogEx& page) {
+    return qobject_cast<QChartView*>(page.GetDlgItem(IDC_RECORD_CHART))->chart();
+}
+
+// The names down the children's list, in the order shown.
+QStringList ListedChildren(const CDialogEx& page) {
+    QStringList names;
+    for (const QStringList& row : RowsOf(page, IDC_RECORD_CHILDREN)) {
+        names << row.front();
+    }
+    return names;
+}
+
+void ClickHeading(const CDialogEx& page, int id, int column) {
+    QHeaderView* header = List(page, id)->header();
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+}
+
+// Four children far apart in every column: あおい 9 right of 10, はると 1 of 5, ゆい 25 of 25
+// (20 of the latest 20), そうた none; their levels 2, 6, 4, 1 and their last days apart.
+void FillSpreadClass(PracticeRecord& record) {
+    const auto practise = [&record](const std::string& child, int problems, int right,
+                                    std::int64_t firstMs) {
+        for (int i = 0; i < problems; ++i) {
+            record.Record(Attempt(child, firstMs + i * 60'000,
+                                  i < right ? PracticeVerdict::Right : PracticeVerdict::CarryHint));
+        }
+    };
+    practise("あおい", 10, 9, kMorningMs + 2 * kDayMs);
+    practise("はると", 5, 1, kMorningMs);
+    practise("ゆい", 25, 25, kMorningMs + kDayMs);
+    record.AddChild("そうた");
+    record.SetLevel("あおい", 2);
+    record.SetLevel("はると", 6);
+    record.SetLevel("ゆい", 4);
+}
+
+// Makes the thread's file accesses those of an ordinary user while it lives, as the teacher's
+// would be: root may write anywhere, and the folder's mode would mean nothing to it.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : m_previous(setfsuid(kNobody)) {}
+    ~AsOrdinaryUser() { setfsuid(m_previous); }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    int m_previous;
+};
 
 // The gate's questions as the page deals them.
 int GateAnswer(int nth) {
@@ -168,17 +233,17 @@ private Q_SLOTS:
         QTest::addColumn<Rows>("skills");
         QTest::addColumn<QStringList>("bars");
         QTest::newRow("no child selected")
-            << QString() << Rows{} << QStringList{"2026-12-16: 1/3", "2026-12-17: 0/2"};
+            << QString() << Rows{} << QStringList{"12/16: 1/3", "12/17: 0/2"};
         QTest::newRow("はると")
             << QStringLiteral("はると")
             << Rows{{"終わりの時刻を求める", "4", "1",
                      "60分でくり上げわすれ: 2回、分のまちがい（時は正しい）: 1回"},
                     {"始まりの時刻を求める", "1", "0",
                      "1時間を60分にするくり下がりのまちがい: 1回"}}
-            << QStringList{"2026-12-16: 1/3", "2026-12-17: 0/1"};
+            << QStringList{"12/16: 1/3", "12/17: 0/1"};
         QTest::newRow("ゆい") << QStringLiteral("ゆい")
                               << Rows{{"終わりの時刻を求める", "1", "0", "時も分もまちがい: 1回"}}
-                              << QStringList{"2026-12-17: 0/1"};
+                              << QStringList{"12/17: 0/1"};
     }
 
     void selectedChildShowsSkillsAndDays() {
@@ -453,6 +518,313 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("PDF ファイルを書き込めませんでした。"
                                                 "保存先と空き容量を確かめてください。")});
         }
+    }
+
+    // A heading sorts the children by its column, numbers as numbers; a second click the other
+    // way. The share right lately, lowest first, finds who struggles; a child with no problems
+    // has no share and comes after every other.
+    void childrenSortByAnyColumn_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("name") << 0 << 1 << QStringList{"あおい", "そうた", "はると", "ゆい"};
+        QTest::newRow("name, the other way")
+            << 0 << 2 << QStringList{"ゆい", "はると", "そうた", "あおい"};
+        QTest::newRow("problems: 0, 5, 10, 25, not as text")
+            << 1 << 1 << QStringList{"そうた", "はると", "あおい", "ゆい"};
+        QTest::newRow("right answers")
+            << 2 << 1 << QStringList{"そうた", "はると", "あおい", "ゆい"};
+        QTest::newRow("share right lately, who struggles first")
+            << 3 << 1 << QStringList{"はると", "あおい", "ゆい", "そうた"};
+        QTest::newRow("share right lately, the other way")
+            << 3 << 2 << QStringList{"そうた", "ゆい", "あおい", "はると"};
+        QTest::newRow("level") << 4 << 1 << QStringList{"そうた", "あおい", "ゆい", "はると"};
+        QTest::newRow("day last practised, never first")
+            << 5 << 1 << QStringList{"そうた", "はると", "ゆい", "あおい"};
+    }
+
+    void childrenSortByAnyColumn() {
+        QFETCH(int, column);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, order);
+        RecordFixture fixture;
+        FillSpreadClass(*fixture.record);
+        auto page = OpenPage(*fixture.record);
+        for (int click = 0; click < clicks; ++click) {
+            ClickHeading(*page, IDC_RECORD_CHILDREN, column);
+        }
+        QCOMPARE(ListedChildren(*page), order);
+        // The page's own reading of a row follows the sort: the selected child is the one shown.
+        SelectChild(*page, order.front());
+        QCOMPARE(RowsOf(*page, IDC_RECORD_SKILLS).isEmpty(), order.front() == "そうた");
+    }
+
+    // The order chosen and the selected child stay when the list is filled again.
+    void sortAndSelectionOutlastAChange() {
+        RecordFixture fixture;
+        FillSpreadClass(*fixture.record);
+        auto page = OpenPage(*fixture.record);
+        ClickHeading(*page, IDC_RECORD_CHILDREN, 3);
+        SelectChild(*page, QStringLiteral("ゆい"));
+        page->SetDlgItemText(IDC_RECORD_LEVEL, "8");
+        ModalDriver gate;
+        gate.Then(AnswerGate(GateAnswer(0)));
+        Press(*page, IDC_RECORD_SET_LEVEL);
+        QVERIFY(gate.AllAnswered());
+        QCOMPARE(ListedChildren(*page), (QStringList{"はると", "あおい", "ゆい", "そうた"}));
+        QTreeWidget* list = List(*page, IDC_RECORD_CHILDREN);
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().front()->text(0), QStringLiteral("ゆい"));
+        QCOMPARE(list->selectedItems().front()->text(4), QStringLiteral("8"));
+    }
+
+    // A name of forty characters is shortened in the middle, its column no wider than two fifths
+    // of the list, the other columns in view; the pointer shows it whole.
+    void longNameLeavesTheColumnsInView() {
+        RecordFixture fixture;
+        const QString longName = QStringLiteral("ながいなまえの") + QString(26, QChar(u'あ')) +
+                                 QStringLiteral("おわりのじ");
+        fixture.record->Record(Attempt(longName.toStdString(), kMorningMs, PracticeVerdict::Right));
+        auto page = OpenPage(*fixture.record);
+        QTreeWidget* list = List(*page, IDC_RECORD_CHILDREN);
+        QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+        QVERIFY(list->header()->sectionSize(0) <= list->width() * 2 / 5);
+        QVERIFY(list->header()->sectionSize(0) < list->fontMetrics().horizontalAdvance(longName));
+        const int last = list->columnCount() - 1;
+        QVERIFY2(
+            list->header()->sectionViewportPosition(last) + list->header()->sectionSize(last) <=
+                list->viewport()->width(),
+            qPrintable(QString::number(list->header()->length())));
+        QCOMPARE(list->topLevelItem(0)->toolTip(0), longName);
+    }
+
+    // Every kind of mistake of the selected child is there to read in full, one kind of problem
+    // to a line, wrapped to the page's width with nothing cut or scrolled sideways.
+    void selectedChildsMistakesReadInFull() {
+        RecordFixture fixture;
+        PracticeRecord& record = *fixture.record;
+        int minute = 0;
+        for (const PracticeSkill skill : {PracticeSkill::FindEnd, PracticeSkill::FindStart}) {
+            for (int v = 1; v < kPracticeVerdictCount; ++v) {
+                record.Record(Attempt("はると", kMorningMs + 60'000 * minute++,
+                                      static_cast<PracticeVerdict>(v), skill));
+            }
+        }
+        record.Record(Attempt("ゆい", kMorningMs, PracticeVerdict::Right));
+        auto page = OpenPage(record);
+        auto* mistakes = qobject_cast<QPlainTextEdit*>(page->GetDlgItem(IDC_RECORD_MISTAKES));
+        QVERIFY(mistakes);
+        QCOMPARE(mistakes->toPlainText(), QString());
+        SelectChild(*page, QStringLiteral("はると"));
+        const QStringList lines = mistakes->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        for (const QStringList& row : RowsOf(*page, IDC_RECORD_SKILLS)) {
+            QVERIFY2(lines.contains(row.at(0) + QStringLiteral(": ") + row.at(3)),
+                     qPrintable(row.join(u'|')));
+        }
+        for (int v = 1; v < kPracticeVerdictCount; ++v) {
+            const auto words = VerdictTeacherText(static_cast<PracticeVerdict>(v));
+            QVERIFY(
+                mistakes->toPlainText().contains(QString::fromUtf8(words.data(), words.size())));
+        }
+        QCOMPARE(mistakes->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(mistakes->document()->lineCount() > lines.size());
+        SelectChild(*page, QStringLiteral("ゆい"));
+        QCOMPARE(mistakes->toPlainText(), QStringLiteral("間違いはありません。"));
+    }
+
+    // The page can be made larger, not smaller: its lists and chart grow with it, the buttons
+    // keep to its bottom (and the right-hand ones to its right).
+    void pageGrowsWithItsWindow() {
+        RecordFixture fixture;
+        auto page = OpenPage(*fixture.record);
+        QWidget* window = page->GetSafeHwnd();
+        const QSize natural = window->size();
+        QCOMPARE(window->minimumSize(), natural);
+        const auto geometry = [&](int id) { return page->GetDlgItem(id)->geometry(); };
+        const QRect children = geometry(IDC_RECORD_CHILDREN);
+        const QRect skills = geometry(IDC_RECORD_SKILLS);
+        const QRect mistakes = geometry(IDC_RECORD_MISTAKES);
+        const QRect chart = geometry(IDC_RECORD_CHART);
+        const QRect close = geometry(IDOK);
+        const QRect csv = geometry(IDC_RECORD_CSV_ALL);
+        const QSize growth(400, 300);
+        window->resize(natural + growth);
+        QCOMPARE(window->size(), natural + growth);
+        QVERIFY(geometry(IDC_RECORD_CHILDREN).height() >= children.height() + growth.height() / 3);
+        QVERIFY(geometry(IDC_RECORD_CHILDREN).width() > children.width());
+        QVERIFY(geometry(IDC_RECORD_SKILLS).height() > skills.height());
+        QVERIFY(geometry(IDC_RECORD_MISTAKES).height() > mistakes.height());
+        QVERIFY(geometry(IDC_RECORD_CHART).height() == chart.height() + growth.height());
+        QVERIFY(geometry(IDC_RECORD_CHART).width() > chart.width());
+        QCOMPARE(geometry(IDOK).bottomRight(), close.bottomRight() + QPoint(400, 300));
+        QCOMPARE(geometry(IDC_RECORD_CSV_ALL).topLeft(), csv.topLeft() + QPoint(0, 300));
+        // Nothing overlaps: each list, label and the chart stay clear of each other.
+        const QList<int> parts = {IDC_RECORD_CHILDREN_LABEL, IDC_RECORD_CHILDREN,
+                                  IDC_RECORD_SKILLS_LABEL,   IDC_RECORD_SKILLS,
+                                  IDC_RECORD_MISTAKES_LABEL, IDC_RECORD_MISTAKES,
+                                  IDC_RECORD_CHART,          IDC_RECORD_CSV_CHILD};
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            QVERIFY(window->rect().contains(geometry(parts[i])));
+            for (qsizetype j = i + 1; j < parts.size(); ++j) {
+                QVERIFY2(!geometry(parts[i]).intersects(geometry(parts[j])),
+                         qPrintable(QStringLiteral("%1 and %2").arg(parts[i]).arg(parts[j])));
+            }
+        }
+    }
+
+    // The levels the box takes, from the level table.
+    void levelBoxSaysTheLevelsThereAre() {
+        RecordFixture fixture;
+        auto page = OpenPage(*fixture.record);
+        QCOMPARE(
+            qobject_cast<QLabel*>(page->GetDlgItem(IDC_RECORD_LEVEL_LABEL))->text(),
+            QStringLiteral("レベル（%1〜%2）:").arg(kFirstPracticeLevel).arg(kLastPracticeLevel));
+    }
+
+    // The chart at its natural size: counts on whole-number ticks only, never a number twice
+    // or a fraction; days named "12/16", each whole, however many days there are.
+    void chartReadsAtAGlance_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("mostADay");
+        QTest::newRow("one day, one problem") << 1 << 1;
+        QTest::newRow("a week, two a day at most") << 7 << 2;
+        QTest::newRow("a week, three a day at most") << 7 << 3;
+        QTest::newRow("thirty days, seven a day at most") << 30 << 7;
+        QTest::newRow("thirty-one days, forty a day at most") << 31 << 40;
+    }
+
+    void chartReadsAtAGlance() {
+        QFETCH(int, days);
+        QFETCH(int, mostADay);
+        RecordFixture fixture;
+        for (int day = 0; day < days; ++day) {
+            const int problems = 1 + (day * 7919) % mostADay;
+            for (int i = 0; i < (day == days / 2 ? mostADay : problems); ++i) {
+                fixture.record->Record(
+                    Attempt("はると", kMorningMs + day * kDayMs + i * 60'000,
+                            i % 2 ? PracticeVerdict::Right : PracticeVerdict::CarryHint));
+            }
+        }
+        auto page = OpenPage(*fixture.record);
+        QVERIFY(QTest::qWaitForWindowExposed(page->GetSafeHwnd()));
+        QChart* chart = ChartOf(*page);
+        QCOMPARE(Bars(*page).size(), days);
+        QCOMPARE(Bars(*page).front().section(u':', 0, 0), QStringLiteral("12/16"));
+
+        const auto* counts = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        QVERIFY(counts);
+        QCOMPARE(counts->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(counts->tickAnchor(), 0.0);
+        QCOMPARE(counts->min(), 0.0);
+        const double step = counts->tickInterval();
+        QVERIFY2(step >= 1 && step == std::floor(step), qPrintable(QString::number(step)));
+        QVERIFY(counts->max() >= mostADay);
+        QCOMPARE(std::fmod(counts->max(), step), 0.0);
+        QVERIFY(counts->max() / step <= 5);
+        QCOMPARE(counts->labelFormat(), QStringLiteral("%d"));
+
+        // The days named show whole, as the chart draws them; the first day and at least one
+        // in every eight more are named.
+        auto* names = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+        QVERIFY(names);
+        QApplication::processEvents();
+        const QStringList labels = names->categoriesLabels();
+        QCOMPARE(labels.front(), QStringLiteral("12/16"));
+        QVERIFY2(labels.size() >= (days + 7) / 8, qPrintable(labels.join(u' ')));
+        QStringList shown;
+        for (const QGraphicsItem* item : chart->scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (text && text->isVisible() && text->parentItem() != nullptr) {
+                shown << text->toPlainText();
+            }
+        }
+        for (const QString& text : shown) {
+            QVERIFY2(!text.contains(u'…') && !text.contains(QStringLiteral("...")),
+                     qPrintable(text));
+        }
+        for (const QString& label : labels.mid(0, labels.size() - 1)) {
+            QVERIFY2(shown.contains(label), qPrintable(label + u' ' + shown.join(u' ')));
+            QVERIFY2(QRegularExpression(QStringLiteral("^1?[0-9]/[0-9]+$")).match(label).hasMatch(),
+                     qPrintable(label));
+        }
+    }
+
+    // The file offered says whose record it holds, from which machine, of which day, so that
+    // files from several machines side by side on a stick do not replace one another.
+    void exportOffersANameThatSaysWhatItHolds_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("who");
+        QTest::newRow("everyone") << IDC_RECORD_CSV_ALL << QStringLiteral("ぜんいん");
+        QTest::newRow("one child") << IDC_RECORD_CSV_CHILD << QStringLiteral("ゆい");
+    }
+
+    void exportOffersANameThatSaysWhatItHolds() {
+        QFETCH(int, button);
+        QFETCH(QString, who);
+        const QString host = QSysInfo::machineHostName();
+        if (host.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")))) {
+            QSKIP("the host name is made safe for a file name; the core's test covers that");
+        }
+        RecordFixture fixture;
+        FillClass(*fixture.record);
+        auto page = OpenPage(*fixture.record);
+        SelectChild(*page, QStringLiteral("ゆい"));
+        QString offered;
+        const FileDialogHook previous = SetFileDialogHook([&](QFileDialog& dialog) {
+            offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            static_cast<QDialog&>(dialog).reject();
+        });
+        Press(*page, button);
+        SetFileDialogHook(previous);
+        QCOMPARE(offered, QStringLiteral("plumora-%1-%2-%3.csv")
+                              .arg(host.isEmpty() ? QStringLiteral("_") : host, who,
+                                   QDate::currentDate().toString(Qt::ISODate)));
+    }
+
+    // A record in a folder the teacher may not write to is read as it is: the page shows it and
+    // writes it out; a change or an import is refused at once, before the gate.
+    void recordThatCannotBeWrittenIsShownAndExported() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        {
+            SqlPracticeRecord record(folder);
+            FillClass(record);
+        }
+        QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        std::unique_ptr<SqlPracticeRecord> record;
+        {
+            AsOrdinaryUser teacher;
+            record = std::make_unique<SqlPracticeRecord>(folder);
+        }
+        chmod(QFile::encodeName(folder).constData(), 0755);
+        QCOMPARE(record->StartState(), SqlPracticeRecord::Start::ReadOnly);
+        auto page = OpenPage(*record);
+        QCOMPARE(ListedChildren(*page), (QStringList{"はると", "ゆい"}));
+        SelectChild(*page, QStringLiteral("はると"));
+        QCOMPARE(Bars(*page), (QStringList{"12/16: 1/3", "12/17: 0/1"}));
+
+        const QString csv = dir.filePath(QStringLiteral("class.csv"));
+        {
+            FileChooser files(csv);
+            Press(*page, IDC_RECORD_CSV_ALL);
+        }
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().count("\r\n"), 7);
+
+        page->SetDlgItemText(IDC_RECORD_LEVEL, "5");
+        for (const int button : {IDC_RECORD_IMPORT, IDC_RECORD_SET_LEVEL, IDC_RECORD_DELETE}) {
+            MessageBoxRecorder boxes;
+            ModalDriver gate;
+            Press(*page, button);
+            QCOMPARE(boxes.Texts(),
+                     QStringList{QStringLiteral(
+                         "練習の記録に書き込めないため、変更や読み込みはできません。")});
+            QCOMPARE(gate.Answered(), 0);
+        }
+        QCOMPARE(ListedChildren(*page), (QStringList{"はると", "ゆい"}));
     }
 
     // A screen reader names the page's lists and chart by what they hold.
