@@ -19,6 +19,7 @@ constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
 constexpr const char* kBadNumberText =
     "プリントの番号は、0 から 4294967295 までの数字で入力してください。";
 constexpr const char* kNotWrittenText = "PDFファイルを保存できませんでした。";
+constexpr const char* kNotWrittenKept = "同じ名前のファイルがあった場合は、元のまま残っています。";
 constexpr const char* kNotWrittenAdvice = "保存できる場所を選んで、もう一度お試しください。";
 constexpr const char* kNotPrintedText = "印刷できませんでした。プリンターの設定をご確認ください。";
 
@@ -104,9 +105,9 @@ void CWorksheetDlg::OnBnClickedSavePdf() {
         return;
     }
     const std::string path = fileDialog.GetPathName().GetString();
-    if (!WriteWorksheetPdf(*request, path)) {
-        const std::string message =
-            std::string(kNotWrittenText) + "\n" + path + "\n" + kNotWrittenAdvice;
+    if (const std::optional<std::string> failure = WriteWorksheetPdf(*request, path)) {
+        const std::string message = std::string(kNotWrittenText) + "\n" + path + "\n" + *failure +
+                                    "\n" + kNotWrittenKept + "\n" + kNotWrittenAdvice;
         AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
     }
 }

@@ -20,6 +20,7 @@ constexpr COLORREF kWriteBoxColour = RGB(0, 0, 0);
 constexpr int kCellFramePen = 3;
 constexpr int kWriteBoxPen = 4;
 constexpr int kNameLinePen = 4;
+constexpr const char* kNotFinished = "PDF ファイルを最後まで書き込めませんでした。";
 // The longest spiral, 11 hours 59 minutes, reaches past the face; paper keeps it whole and
 // leaves out the rest of the window's panel. Two pixels more for its pen and its offset.
 constexpr int kLongestTravel = (kMinutesPerTurn - 1) * kTenthsPerMinute;
@@ -139,10 +140,12 @@ bool PrintWorksheet(CPaperDC& dc, const WorksheetRequest& request) {
     return dc.EndDoc() != FALSE;
 }
 
-bool WriteWorksheetPdf(const WorksheetRequest& request, const std::string& utf8Path) {
+std::optional<std::string> WriteWorksheetPdf(const WorksheetRequest& request,
+                                             const std::string& path) {
     CPaperDC dc(&PaperColour);
-    if (!dc.CreatePdf(utf8Path.c_str(), WorksheetTitle(request).c_str())) {
-        return false;
+    if (dc.CreatePdf(path.c_str(), WorksheetTitle(request).c_str()) &&
+        PrintWorksheet(dc, request)) {
+        return std::nullopt;
     }
-    return PrintWorksheet(dc, request);
+    return dc.GetFailureReason().empty() ? kNotFinished : dc.GetFailureReason();
 }

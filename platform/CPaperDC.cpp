@@ -2,6 +2,7 @@
 
 #include "platform/CPrintDialog.h"
 #include "platform/JapaneseFont.h"
+#include "platform/ReplacingFile.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -36,15 +36,16 @@ CPaperDC::~CPaperDC() {
     if (m_painter && m_painter->isActive()) {
         m_painter->end();
     }
-    // An unfinished document never replaces a file: the save file is dropped uncommitted.
+    // An unfinished document never replaces a file: the file beside it is dropped.
 }
 
-BOOL CPaperDC::CreatePdf(const char* utf8Path, const char* title) {
+BOOL CPaperDC::CreatePdf(const char* path, const char* title) {
     if (m_painter) {
         return FALSE;
     }
-    auto file = std::make_unique<QSaveFile>(QString::fromUtf8(utf8Path));
-    if (!file->open(QIODevice::WriteOnly)) {
+    auto file = std::make_unique<ReplacingFile>(path);
+    if (!file->Begin()) {
+        m_failureReason = file->Error();
         return FALSE;
     }
     auto pdf = std::make_unique<QPdfWriter>(file.get());
@@ -141,12 +142,18 @@ void CPaperDC::EndPage() {
 
 BOOL CPaperDC::EndDoc() {
     Replay();
-    if (!m_painter || !m_painter->end()) {
+    const bool ended = m_painter && m_painter->end();
+    m_painter.reset();
+    m_pdf.reset();
+    if (!ended) {
+        m_file.reset();
         return FALSE;
     }
-    m_painter.reset();
-    m_pdf.reset();  // writes the rest of the file into the save file
-    return !m_file || m_file->commit() ? TRUE : FALSE;
+    if (m_file && !m_file->Commit()) {
+        m_failureReason = m_file->Error();
+        return FALSE;
+    }
+    return TRUE;
 }
 
 SIZE CPaperDC::GetTextExtent(const char* text) const {

@@ -4,12 +4,13 @@
 #include "platform/DisplayList.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 class CPrintDialog;
 class QPagedPaintDevice;
 class QPainter;
-class QSaveFile;
+class ReplacingFile;
 
 // A printed document's drawing surface: A4 pages in portrait, drawn as vectors, sharp at any
 // printer's resolution. Page coordinates are tenths of a millimetre from the paper's top left
@@ -27,9 +28,10 @@ public:
     explicit CPaperDC(ColourMap colours);
     ~CPaperDC() override;
 
-    // A document written to the PDF file at `utf8Path`, which is replaced only by a whole
-    // document at EndDoc; FALSE, with nothing touched, when it cannot be written.
-    BOOL CreatePdf(const char* utf8Path, const char* title);
+    // A document written to the PDF file at `path`, taken as the system names files, which is
+    // replaced only by a whole document at EndDoc; FALSE, with nothing touched and
+    // GetFailureReason() saying why, when it cannot be written.
+    BOOL CreatePdf(const char* path, const char* title);
     // A document on the printer chosen in `dialog`; FALSE when the printer refuses it.
     BOOL CreatePrinterDC(CPrintDialog& dialog, const char* title);
 
@@ -40,6 +42,9 @@ public:
     // Finishes the document: FALSE when it could not be written whole, and then a file that
     // was there before is left as it was.
     BOOL EndDoc();
+    // Why the document could not be written, in words for the user; empty when no reason is
+    // known.
+    const std::string& GetFailureReason() const { return m_failureReason; }
 
     // Logical pixels from `logical`'s corner onward, scaled so that `logical` fills `page`.
     void SetMapping(const RECT& logical, const RECT& page);
@@ -57,10 +62,11 @@ private:
 
     DisplayList m_list;
     ColourMap m_colours;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<ReplacingFile> m_file;
     std::unique_ptr<QPagedPaintDevice> m_pdf;
     std::unique_ptr<QPainter> m_painter;
     QPagedPaintDevice* m_device = nullptr;
+    std::string m_failureReason;
     int m_nPagesStarted = 0;
     RECT m_logical{0, 0, kPageWidth, kPageHeight};
     RECT m_page{0, 0, kPageWidth, kPageHeight};

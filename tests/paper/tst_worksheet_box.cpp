@@ -1,9 +1,10 @@
-#include "PdfTools.h"
+#include "support/PdfTools.h"
 
 #include "core/PracticeProblem.h"
 #include "paper/WorksheetDlg.h"
 #include "res/resource.h"
 #include "support/DialogFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/WindowMenu.h"
 
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -73,6 +75,8 @@ FileChoice ClickAndChooseFile(QPushButton* button, const QString& path) {
             dialog->reject();
             return;
         }
+        // A file already there is replaced, as the user answers the dialog's question.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -102,6 +106,7 @@ private Q_SLOTS:
     void savesTheSheetItsWidgetsAskFor();
     void refusesANumberItCannotPrintAgain_data();
     void refusesANumberItCannotPrintAgain();
+    void fileThatCannotBeWrittenIsToldAndTheBoxStays_data();
     void fileThatCannotBeWrittenIsToldAndTheBoxStays();
     void windowMenuOpensTheBoxAfterTheRuler();
 
@@ -238,19 +243,57 @@ void WorksheetBoxTest::refusesANumberItCannotPrintAgain() {
     QCOMPARE(Control<QLineEdit>(box, IDC_WORKSHEET_NUMBER)->text(), number);
 }
 
+void WorksheetBoxTest::fileThatCannotBeWrittenIsToldAndTheBoxStays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that does not exist")
+        << "no such folder/sheet.pdf" << false << "保存先のフォルダーが見つかりません。";
+    QTest::newRow("a disk that fills while the sheet is written")
+        << "full/sheet.pdf" << true << "空き容量が足りません。";
+}
+
+// The adult is told the file, why, and that the sheet saved before under its name is still
+// there; the box stays open for another place.
 void WorksheetBoxTest::fileThatCannotBeWrittenIsToldAndTheBoxStays() {
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
     CWorksheetDlg box(1);
     QVERIFY(box.Create());
-    const QString path = m_dir.filePath(QStringLiteral("no such folder/sheet.pdf"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile old(path);
+    if (fullDisk) {
+        QVERIFY(QDir(dir.path()).mkdir(QFileInfo(path).dir().dirName()));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("last week's sheet");
+        old.close();
+    }
+    const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::Files);
     MessageBoxRecorder boxes;
+    std::optional<FileSizeLimit> limit;
+    if (fullDisk) {
+        limit.emplace(2000);
+    }
     const FileChoice choice =
         ClickAndChooseFile(Control<QPushButton>(box, IDC_WORKSHEET_SAVE_PDF), path);
+    limit.reset();
     QVERIFY(choice.shown);
     QCOMPARE(boxes.Texts().size(), 1);
-    QVERIFY(
-        boxes.Texts().front().startsWith(QStringLiteral("PDFファイルを保存できませんでした。")));
-    QVERIFY2(boxes.Texts().front().contains(path), qPrintable(boxes.Texts().front()));
-    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("no such folder"))));
+    const QString said = boxes.Texts().front();
+    QVERIFY2(said.startsWith(QStringLiteral("PDFファイルを保存できませんでした。")),
+             qPrintable(said));
+    QVERIFY2(said.contains(path), qPrintable(said));
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("元のまま残っています")), qPrintable(said));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), before);
+    if (fullDisk) {
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("last week's sheet"));
+    } else {
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+    }
     QVERIFY(box.GetSafeHwnd()->isVisible());
 }
 

@@ -1,4 +1,4 @@
-#include "PdfTools.h"
+#include "support/PdfTools.h"
 
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
@@ -95,7 +95,7 @@ Expected ExpectedOf(const PracticeProblem& problem) {
 
 QString WritePdf(const QTemporaryDir& dir, const WorksheetRequest& request, const char* name) {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    return WriteWorksheetPdf(request, path.toStdString()) ? path : QString();
+    return WriteWorksheetPdf(request, path.toStdString()) ? QString() : path;
 }
 
 QPoint Pixel(double tenthsX, double tenthsY) {
@@ -347,7 +347,7 @@ void WorksheetPdfTest::fileThatCannotBeWrittenLeavesNothing() {
     plain.close();
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a folder")));
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QVERIFY(!WriteWorksheetPdf(Request(1, 6, 1, 1), dir.filePath(path).toStdString()));
+    QVERIFY(WriteWorksheetPdf(Request(1, 6, 1, 1), dir.filePath(path).toStdString()));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(plain.open(QIODevice::ReadOnly));
     QCOMPARE(plain.readAll(), QByteArray("kept"));
