@@ -14,6 +14,10 @@ bool IsWorksheetProblemCount(int count) {
            kWorksheetProblemCounts.end();
 }
 
+int WorksheetPageCount(const WorksheetRequest& request) {
+    return request.answerPages ? 2 * request.pages : request.pages;
+}
+
 std::uint32_t NewSheetNumber() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) % kSheetNumbers);

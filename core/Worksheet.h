@@ -27,6 +27,9 @@ struct WorksheetRequest {
 
 bool IsWorksheetProblemCount(int count);
 
+// The pages a request prints: its pages of problems, then as many of answers when asked for.
+int WorksheetPageCount(const WorksheetRequest& request);
+
 // A sheet's number for a new sheet, different from one moment to the next and short enough to
 // write down and type in again.
 std::uint32_t NewSheetNumber();

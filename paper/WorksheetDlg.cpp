@@ -118,6 +118,7 @@ void CWorksheetDlg::OnBnClickedPrint() {
         return;
     }
     CPrintDialog printDialog(this);
+    printDialog.SetMinMaxPage(1, WorksheetPageCount(*request));
     if (printDialog.DoModal() != IDOK) {
         return;
     }

@@ -6,11 +6,13 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,15 +87,19 @@ void CPaperDC::ResetMapping() {
 }
 
 void CPaperDC::Replay() {
-    if (!m_painter || !m_painter->isActive()) {
+    if (!m_painter || !m_painter->isActive() || !m_bPagePrinted) {
         m_list.Clear();
         return;
     }
     QPainter& painter = *m_painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(static_cast<double>(m_device->width()) / kPageWidth,
-                  static_cast<double>(m_device->height()) / kPageHeight);
+    const double paperWidth = m_device->width();
+    const double paperHeight = m_device->height();
+    const double scale = std::min(paperWidth / kPageWidth, paperHeight / kPageHeight);
+    painter.translate((paperWidth - kPageWidth * scale) / 2,
+                      (paperHeight - kPageHeight * scale) / 2);
+    painter.scale(scale, scale);
     painter.translate(m_page.left, m_page.top);
     painter.scale(
         static_cast<double>(m_page.right - m_page.left) / (m_logical.right - m_logical.left),
@@ -131,7 +137,13 @@ void CPaperDC::Replay() {
 
 void CPaperDC::StartPage() {
     Replay();
-    if (m_painter && m_painter->isActive() && m_nPagesStarted++ > 0) {
+    if (!m_painter || !m_painter->isActive()) {
+        return;
+    }
+    // The pages are numbered from 1, as the print dialog numbers them.
+    const QPageRanges ranges = m_device->pageRanges();
+    m_bPagePrinted = ranges.isEmpty() || ranges.contains(++m_nPagesStarted);
+    if (m_bPagePrinted && m_nPagesPrinted++ > 0) {
         m_device->newPage();
     }
 }

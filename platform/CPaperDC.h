@@ -14,10 +14,12 @@ class ReplacingFile;
 
 // A printed document's drawing surface: A4 pages in portrait, drawn as vectors, sharp at any
 // printer's resolution. Page coordinates are tenths of a millimetre from the paper's top left
-// corner. A routine that draws in its own logical pixels (a clock, as on the screen) is shown
-// on a rectangle of the page through SetMapping, as the class library's anisotropic mapping
-// mode maps a window onto a viewport. Every colour drawn passes through the colour map given
-// at construction, so the screen's colours become a printable set in one place.
+// corner; on paper of another size the page is scaled alike both ways and centred, so a circle
+// stays a circle. Pages outside the range chosen in the print dialog are drawn nowhere. A routine
+// that draws in its own logical pixels (a clock, as on the screen) is shown on a rectangle of the
+// page through SetMapping, as the class library's anisotropic mapping mode maps a window onto a
+// viewport. Every colour drawn passes through the colour map given at construction, so the screen's
+// colours become a printable set in one place.
 class CPaperDC : public CDC {
 public:
     static constexpr int kPageWidth = 2100;
@@ -57,7 +59,8 @@ public:
 
 private:
     BOOL Begin(QPagedPaintDevice& device);
-    // Draws what was recorded under the current mapping and forgets it.
+    // Draws what was recorded under the current mapping, on a page that is printed, and
+    // forgets it.
     void Replay();
 
     DisplayList m_list;
@@ -68,6 +71,8 @@ private:
     QPagedPaintDevice* m_device = nullptr;
     std::string m_failureReason;
     int m_nPagesStarted = 0;
+    int m_nPagesPrinted = 0;
+    bool m_bPagePrinted = false;
     RECT m_logical{0, 0, kPageWidth, kPageHeight};
     RECT m_page{0, 0, kPageWidth, kPageHeight};
 };

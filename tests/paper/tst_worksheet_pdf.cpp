@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QImage>
 #include <QObject>
+#include <QPageRanges>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,9 +100,23 @@ QString WritePdf(const QTemporaryDir& dir, const WorksheetRequest& request, cons
     return WriteWorksheetPdf(request, path.toStdString()) ? QString() : path;
 }
 
-QPoint Pixel(double tenthsX, double tenthsY) {
-    return QPoint(static_cast<int>(tenthsX * kDpi / kTenthsOfMmPerInch),
-                  static_cast<int>(tenthsY * kDpi / kTenthsOfMmPerInch));
+// Where the A4 page lands on paper of another size: scaled alike both ways and centred.
+struct PageOnPaper {
+    PageOnPaper() = default;
+    explicit PageOnPaper(const QSizeF& paperMm) {
+        const QSizeF paper = paperMm * 10;
+        scale = std::min(paper.width() / kSheetWidth, paper.height() / kSheetHeight);
+        left = (paper.width() - kSheetWidth * scale) / 2;
+        top = (paper.height() - kSheetHeight * scale) / 2;
+    }
+    double scale = 1;
+    double left = 0;  // tenths of a millimetre
+    double top = 0;
+};
+
+QPoint Pixel(double tenthsX, double tenthsY, const PageOnPaper& page = {}) {
+    return QPoint(static_cast<int>((page.left + tenthsX * page.scale) * kDpi / kTenthsOfMmPerInch),
+                  static_cast<int>((page.top + tenthsY * page.scale) * kDpi / kTenthsOfMmPerInch));
 }
 
 bool IsInk(QRgb pixel) {
@@ -113,11 +129,12 @@ bool IsGreen(QRgb pixel) {
 
 // The point at `fraction` of the way from a clock's centre to its box's edge, at `minutes`
 // on the dial (0 to 60, clockwise from twelve).
-QPoint OnClock(const SheetClock& clock, double minutes, double fraction) {
+QPoint OnClock(const SheetClock& clock, double minutes, double fraction,
+               const PageOnPaper& page = {}) {
     const double half = clock.box.width / 2.0;
     const double angle = minutes / 60.0 * 2 * M_PI;
     return Pixel(clock.box.left + half + std::sin(angle) * half * fraction,
-                 clock.box.top + half - std::cos(angle) * half * fraction);
+                 clock.box.top + half - std::cos(angle) * half * fraction, page);
 }
 
 // Any ink within a pixel of `point`: a thin stroke may fall between two samples.
@@ -130,6 +147,21 @@ bool InkNear(const QImage& image, QPoint point) {
         }
     }
     return false;
+}
+
+// The first hour, 0 to 11, without its mark just inside the clock's box; -1 when every hour
+// has one, as on a round face.
+int HourWithoutAMark(const QImage& image, const SheetClock& clock, const PageOnPaper& page = {}) {
+    for (int hour = 0; hour < 12; ++hour) {
+        bool mark = false;
+        for (double reach = 0.8; reach <= 0.95 && !mark; reach += 0.01) {
+            mark = InkNear(image, OnClock(clock, hour * 5, reach, page));
+        }
+        if (!mark) {
+            return hour;
+        }
+    }
+    return -1;
 }
 
 double DialDistance(double a, double b) {
@@ -173,7 +205,8 @@ private Q_SLOTS:
     void clockIsDrawnWhereTheLayoutPutsIt_data();
     void clockIsDrawnWhereTheLayoutPutsIt();
     void sameNumberPrintsTheSameSheet();
-    void printerGetsTheSamePagesAsTheFile();
+    void printerGetsTheChosenPagesOnItsPaper_data();
+    void printerGetsTheChosenPagesOnItsPaper();
     void fileThatCannotBeWrittenLeavesNothing_data();
     void fileThatCannotBeWrittenLeavesNothing();
 
@@ -257,13 +290,9 @@ void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt() {
         for (const SheetClock& clock : cell.clocks) {
             // The face: a mark at every hour, just inside the box's edge, the middle empty
             // wherever no hand points.
-            for (int hour = 0; hour < 12; ++hour) {
-                bool mark = false;
-                for (double reach = 0.8; reach <= 0.95 && !mark; reach += 0.01) {
-                    mark = InkNear(image, OnClock(clock, hour * 5, reach));
-                }
-                QVERIFY2(mark, qPrintable(QStringLiteral("no mark at %1 o'clock").arg(hour)));
-            }
+            const int unmarked = HourWithoutAMark(image, clock);
+            QVERIFY2(unmarked < 0,
+                     qPrintable(QStringLiteral("no mark at %1 o'clock").arg(unmarked)));
             const double minuteAt = clock.minute;
             const double hourAt = (clock.hour % 12) * 5 + clock.minute / 12.0;
             if (!clock.hands) {
@@ -314,20 +343,62 @@ void WorksheetPdfTest::sameNumberPrintsTheSameSheet() {
     QVERIFY(PdfPageText(other, 1) != PdfPageText(first, 1));
 }
 
-// The print dialog's printer, here one that prints into a file, gets what the PDF holds.
-void WorksheetPdfTest::printerGetsTheSamePagesAsTheFile() {
-    const WorksheetRequest request = Request(4, 8, 2, 12);
+void WorksheetPdfTest::printerGetsTheChosenPagesOnItsPaper_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QList<int>>("pages");
+    const int a4 = QPageSize::A4;
+    const int letter = QPageSize::Letter;
+    QTest::newRow("A4, every page") << a4 << QList<int>{};
+    QTest::newRow("A4, pages 2 to 3") << a4 << QList<int>{2, 3};
+    QTest::newRow("Letter, every page") << letter << QList<int>{};
+    QTest::newRow("Letter, the answers: pages 3 to 4") << letter << QList<int>{3, 4};
+    QTest::newRow("Letter, pages 1 and 4") << letter << QList<int>{1, 4};
+}
+
+// The print dialog's printer, here one that prints into a file, gets the pages chosen in the
+// dialog as the PDF holds them, on its own paper: an A4 page on Letter is made smaller alike
+// both ways and centred, so the faces stay round.
+void WorksheetPdfTest::printerGetsTheChosenPagesOnItsPaper() {
+    QFETCH(int, paper);
+    QFETCH(QList<int>, pages);
+    const WorksheetRequest request = Request(3, 8, 2, 12);
     const QString file = WritePdf(m_dir, request, "file.pdf");
     const QString printed = m_dir.filePath(QStringLiteral("printed.pdf"));
+    QFile::remove(printed);
     CPrintDialog printDialog;
-    printDialog.Printer().setOutputFormat(QPrinter::PdfFormat);
-    printDialog.Printer().setOutputFileName(printed);
+    QPrinter& printer = printDialog.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    const QPageSize paperSize(static_cast<QPageSize::PageSizeId>(paper));
+    printer.setPageSize(paperSize);
+    QPageRanges ranges;
+    for (const int page : pages) {
+        ranges.addPage(page);
+    }
+    printer.setPageRanges(ranges);
     CPaperDC dc(&PaperColour);
     QVERIFY(dc.CreatePrinterDC(printDialog, WorksheetTitle(request).c_str()));
     QVERIFY(PrintWorksheet(dc, request));
-    QCOMPARE(PdfPageCount(printed), 4);
-    for (int page = 1; page <= 4; ++page) {
-        QCOMPARE(Squeezed(PdfPageText(printed, page)), Squeezed(PdfPageText(file, page)));
+
+    const QList<int> expected = pages.isEmpty() ? QList<int>{1, 2, 3, 4} : pages;
+    QCOMPARE(PdfPageCount(printed), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(Squeezed(PdfPageText(printed, i + 1)), Squeezed(PdfPageText(file, expected[i])));
+    }
+    QCOMPARE(PdfPageSizePoints(printed).toSize(), paperSize.sizePoints());
+
+    const bool answers = expected.front() > request.pages;
+    const int pageIndex = (expected.front() - 1) % request.pages;
+    const SheetPage layout = LayOutSheetPage(request, DealWorksheet(request)[pageIndex], pageIndex,
+                                             answers, &CPaperDC::TextWidth);
+    const QImage image = PdfPageImage(printed, 1, kDpi);
+    const PageOnPaper onPaper(paperSize.size(QPageSize::Millimeter));
+    for (const SheetCell& cell : layout.cells) {
+        for (const SheetClock& clock : cell.clocks) {
+            const int unmarked = HourWithoutAMark(image, clock, onPaper);
+            QVERIFY2(unmarked < 0,
+                     qPrintable(QStringLiteral("no mark at %1 o'clock").arg(unmarked)));
+        }
     }
 }
 
