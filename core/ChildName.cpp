@@ -55,3 +55,10 @@ std::string TrimmedName(std::string_view name) {
     }
     return EncodeUtf8(Trimmed(*decoded));
 }
+
+std::string IsolatedName(std::string_view name) {
+    constexpr std::string_view kFirstStrongIsolate = "\u2068";
+    constexpr std::string_view kPopDirectionalIsolate = "\u2069";
+    return std::string(kFirstStrongIsolate) + std::string(name) +
+           std::string(kPopDirectionalIsolate);
+}

@@ -26,3 +26,8 @@ std::optional<NameRule> CheckChildName(std::string_view name);
 // `name` without the spaces before and after it, the ideographic space of a Japanese input
 // method among them, so that "はると " and "はると" are one child.
 std::string TrimmedName(std::string_view name);
+
+// `name` isolated as a run of its own direction (Unicode's first-strong isolate around it), so
+// that a name written right to left, or holding a direction override, cannot turn the words
+// around it when it is drawn inside a sentence or a heading.
+std::string IsolatedName(std::string_view name);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,15 @@ QFont PaperFont(int pixels) {
 
 QColor ToColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+constexpr char16_t kLeftToRightIsolate = u'\u2066';
+constexpr char16_t kRightToLeftIsolate = u'\u2067';
+constexpr char16_t kFirstStrongIsolate = u'\u2068';
+constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+
+bool OpensIsolate(QChar c) {
+    return c == kLeftToRightIsolate || c == kRightToLeftIsolate || c == kFirstStrongIsolate;
 }
 
 }  // namespace
@@ -178,4 +188,37 @@ int CPaperDC::TextWidth(std::string_view utf8, int height) {
     const double width = metrics.horizontalAdvance(
         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     return static_cast<int>(std::ceil(width * height / kMeasuringPixels));
+}
+
+std::vector<std::string> CPaperDC::WrapText(std::string_view utf8, int height, int width) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QTextLayout layout(text, PaperFont(kMeasuringPixels));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<std::string> lines;
+    QString carried;  // the isolates still open where the line before ended
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(static_cast<double>(width) * kMeasuringPixels / height);
+        QString piece = carried + text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && piece.back().isSpace()) {
+            piece.chop(1);
+        }
+        carried.clear();
+        for (const QChar c : piece) {
+            if (OpensIsolate(c)) {
+                carried += c;
+            } else if (c == kPopDirectionalIsolate && !carried.isEmpty()) {
+                carried.chop(1);
+            }
+        }
+        piece += QString(carried.size(), QChar(kPopDirectionalIsolate));
+        lines.push_back(piece.toStdString());
+    }
+    layout.endLayout();
+    if (lines.empty()) {
+        lines.emplace_back();
+    }
+    return lines;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CPrintDialog;
 class QPagedPaintDevice;
@@ -56,6 +57,11 @@ public:
     SIZE GetTextExtent(const char* text) const override;
     // The width of `utf8` on paper in the font drawn at `height`, rounded up.
     static int TextWidth(std::string_view utf8, int height);
+    // `utf8` broken into lines no wider than `width` in the font drawn at `height`: between
+    // words, or between any two characters where a word is wider. A directional isolate that
+    // a break cuts is closed at the line's end and opened again on the next line, so each line
+    // keeps the text's directions.
+    static std::vector<std::string> WrapText(std::string_view utf8, int height, int width);
 
 private:
     BOOL Begin(QPagedPaintDevice& device);
