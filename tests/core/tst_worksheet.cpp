@@ -163,6 +163,8 @@ private Q_SLOTS:
     void sameNumberDealsTheSameSheet_data();
     void sameNumberDealsTheSameSheet();
     void fileNameSaysLevelAndNumber();
+    void noProblemComesTwiceWhileTheLevelHasOthers_data();
+    void noProblemComesTwiceWhileTheLevelHasOthers();
 };
 
 void WorksheetTest::gridCellsShareThePageWithoutOverlap_data() {
@@ -417,11 +419,16 @@ void WorksheetTest::sameNumberDealsTheSameSheet() {
     // The pages continue one deck, so a shorter sheet is the start of a longer one.
     request.pages = 1;
     QVERIFY(DealWorksheet(request).front() == sheet.front());
-    // The deck is practice's own.
+    // The deck is practice's own: the sheet takes its problems in the order it deals them,
+    // passing over the ones it has already.
     PracticeDeck deck(seed);
     for (const auto& page : sheet) {
         for (const PracticeProblem& problem : page) {
-            QVERIFY(problem == deck.Next(level));
+            int passed = 0;
+            while (!(deck.Next(level) == problem) && passed < 100000) {
+                ++passed;
+            }
+            QVERIFY(passed < 100000);
         }
     }
     request.seed = seed + 1;
@@ -431,6 +438,50 @@ void WorksheetTest::sameNumberDealsTheSameSheet() {
 void WorksheetTest::fileNameSaysLevelAndNumber() {
     QCOMPARE(QString::fromStdString(WorksheetFileName(Request(3, 8, 41))),
              QStringLiteral("とけいプリント-3-41.pdf"));
+}
+
+void WorksheetTest::noProblemComesTwiceWhileTheLevelHasOthers_data() {
+    QTest::addColumn<int>("level");
+    for (int level = kFirstPracticeLevel; level <= kLastPracticeLevel; ++level) {
+        QTest::addRow("level %d", level) << level;
+    }
+}
+
+// Over many sheets of the most problems there can be: every problem differs from the others
+// on its sheet until the level has none left to deal, and from the others on its page always.
+// The first level has fewer problems (44) than such a sheet holds.
+void WorksheetTest::noProblemComesTwiceWhileTheLevelHasOthers() {
+    QFETCH(int, level);
+    constexpr std::uint32_t kSheets = 200;
+    // What the level has: as many different problems as a long deal meets.
+    std::vector<PracticeProblem> distinct;
+    PracticeDeck deck(1);
+    for (int i = 0; i < 20000 && distinct.size() < 1000; ++i) {
+        const PracticeProblem problem = deck.Next(level);
+        if (std::find(distinct.begin(), distinct.end(), problem) == distinct.end()) {
+            distinct.push_back(problem);
+        }
+    }
+    for (std::uint32_t seed = 0; seed < kSheets; ++seed) {
+        WorksheetRequest request = Request(level, kWorksheetProblemCounts.back(), seed);
+        request.pages = kMostWorksheetPages;
+        std::vector<PracticeProblem> sheet;
+        for (const std::vector<PracticeProblem>& page : DealWorksheet(request)) {
+            for (std::size_t i = 0; i < page.size(); ++i) {
+                QVERIFY2(std::find(page.begin() + static_cast<std::ptrdiff_t>(i) + 1, page.end(),
+                                   page[i]) == page.end(),
+                         qPrintable(QStringLiteral("seed %1: twice on a page").arg(seed)));
+            }
+            sheet.insert(sheet.end(), page.begin(), page.end());
+        }
+        std::vector<PracticeProblem> different;
+        for (const PracticeProblem& problem : sheet) {
+            if (std::find(different.begin(), different.end(), problem) == different.end()) {
+                different.push_back(problem);
+            }
+        }
+        QCOMPARE(different.size(), std::min(sheet.size(), distinct.size()));
+    }
 }
 
 QTEST_APPLESS_MAIN(WorksheetTest)
