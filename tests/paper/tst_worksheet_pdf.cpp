@@ -33,9 +33,10 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The words a problem begins with, the known times as the sheet writes them, and the unknown
-// as the solver finds it from them, written as the answer page writes it into its boxes. A
-// clock to set is answered by the hands drawn in, which no text shows.
+// What a problem asks the child to do, the known times as the sheet writes them, and the
+// unknown as the solver finds it from them, written as the answer page writes it into its
+// boxes. A clock to set is answered by the hands drawn in, which no text shows. A time to find
+// has the start and the end under their clocks, by their names.
 struct Expected {
     QString first;
     QStringList known;
@@ -65,16 +66,14 @@ Expected ExpectedOf(const PracticeProblem& problem) {
             solved = {given.startHour,    given.startMinute,   0, 0,
                       given.elapsedHours, given.elapsedMinutes};
             SolveEnd(solved);
-            return {QStringLiteral("はじまり"),
-                    {start, elapsed},
-                    QStringLiteral("おわり%1時%2分")
-                        .arg(DialHour(solved.endHour))
-                        .arg(solved.endMinute)};
+            return {QStringLiteral("おわりの時こくをかこう。"),
+                    {start, elapsed, QStringLiteral("おわり")},
+                    QStringLiteral("%1時%2分").arg(DialHour(solved.endHour)).arg(solved.endMinute)};
         case QuantityElapsed:
             solved = {
                 given.startHour, given.startMinute, DialHour(given.endHour), given.endMinute, 0, 0};
             SolveElapsed(solved);
-            return {QStringLiteral("はじまり"),
+            return {QStringLiteral("かかった時間をかこう。"),
                     {start, end},
                     QStringLiteral("かかった時間%1時間%2分")
                         .arg(solved.elapsedHours)
@@ -87,11 +86,10 @@ Expected ExpectedOf(const PracticeProblem& problem) {
                       given.elapsedHours,
                       given.elapsedMinutes};
             SolveStart(solved);
-            return {QStringLiteral("はじまり"),
-                    {elapsed, end},
-                    QStringLiteral("はじまり%1時%2分")
-                        .arg(DialHour(solved.startHour))
-                        .arg(solved.startMinute)};
+            return {
+                QStringLiteral("はじまりの時こくをかこう。"),
+                {elapsed, end, QStringLiteral("はじまり")},
+                QStringLiteral("%1時%2分").arg(DialHour(solved.startHour)).arg(solved.startMinute)};
     }
 }
 
@@ -149,12 +147,12 @@ bool InkNear(const QImage& image, QPoint point) {
     return false;
 }
 
-// The first hour, 0 to 11, without its mark just inside the clock's box; -1 when every hour
-// has one, as on a round face.
+// The first hour, 0 to 11, without its mark on the circle the clock's box holds; -1 when every
+// hour has one, as on a round face.
 int HourWithoutAMark(const QImage& image, const SheetClock& clock, const PageOnPaper& page = {}) {
     for (int hour = 0; hour < 12; ++hour) {
         bool mark = false;
-        for (double reach = 0.8; reach <= 0.95 && !mark; reach += 0.01) {
+        for (double reach = 0.94; reach <= 1.06 && !mark; reach += 0.01) {
             mark = InkNear(image, OnClock(clock, hour * 5, reach, page));
         }
         if (!mark) {
@@ -244,8 +242,7 @@ void WorksheetPdfTest::textHoldsTheProblemsAndTheSolversAnswers() {
         for (const PracticeProblem& problem : sheet[page]) {
             const Expected expected = ExpectedOf(problem);
             const QString tag = QStringLiteral("(%1)").arg(number++);
-            // A problem to find a time starts with its start, known or not; a clock to read or
-            // set with what to do.
+            // Every problem starts with what to do.
             QVERIFY2(problems.contains(tag + expected.first), qPrintable(tag + expected.first));
             for (const QString& known : expected.known) {
                 QVERIFY2(problems.contains(known), qPrintable(tag + known));
@@ -288,7 +285,9 @@ void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt() {
         LayOutSheetPage(request, DealWorksheet(request).front(), 0, answers, &CPaperDC::TextWidth);
     for (const SheetCell& cell : page.cells) {
         for (const SheetClock& clock : cell.clocks) {
-            // The face: a mark at every hour, just inside the box's edge, the middle empty
+            // Measured in the paper's own font, the faces are as large as the grid asks.
+            QVERIFY(answers || clock.box.width >= SheetGridOf(count).smallestFace);
+            // The face: a mark at every hour on the box's inscribed circle, the middle empty
             // wherever no hand points.
             const int unmarked = HourWithoutAMark(image, clock);
             QVERIFY2(unmarked < 0,
