@@ -2,12 +2,14 @@
 
 #include "core/PracticeProblem.h"
 #include "paper/WorksheetDlg.h"
+#include "platform/CWinApp.h"
 #include "res/resource.h"
 #include "support/DialogFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/WindowMenu.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +103,7 @@ class WorksheetBoxTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void offersEverySheetAtTheChildsLevel_data();
     void offersEverySheetAtTheChildsLevel();
     void savesTheSheetItsWidgetsAskFor_data();
@@ -109,9 +113,15 @@ private Q_SLOTS:
     void fileThatCannotBeWrittenIsToldAndTheBoxStays_data();
     void fileThatCannotBeWrittenIsToldAndTheBoxStays();
     void windowMenuOpensTheBoxAfterTheRuler();
+    void settingsAreKeptForTheNextBox_data();
+    void settingsAreKeptForTheNextBox();
+    void controlsAreNamedByTheirLabels_data();
+    void controlsAreNamedByTheirLabels();
 
 private:
     QTemporaryDir m_dir;
+    // The program's preferences, kept where the desktop keeps them, in the test's home.
+    CWinApp m_app;
 };
 
 void WorksheetBoxTest::initTestCase() {
@@ -121,6 +131,13 @@ void WorksheetBoxTest::initTestCase() {
     QVERIFY(QDir().mkpath(home + QStringLiteral("/Documents")));
     qputenv("HOME", home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+    m_app.SetRegistryKey("PlumoraTest");
+    m_app.m_strAppName = "tst_worksheet_box";
+}
+
+// Each test starts from a box that has never been used.
+void WorksheetBoxTest::init() {
+    QSettings(QStringLiteral("PlumoraTest"), QStringLiteral("tst_worksheet_box")).clear();
 }
 
 void WorksheetBoxTest::offersEverySheetAtTheChildsLevel_data() {
@@ -331,6 +348,76 @@ void WorksheetBoxTest::windowMenuOpensTheBoxAfterTheRuler() {
              qPrintable(offered.join(u'|')));
     QVERIFY(at < offered.indexOf(QString()));  // before the separator and the About box
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void WorksheetBoxTest::settingsAreKeptForTheNextBox_data() {
+    QTest::addColumn<int>("leftWith");
+    QTest::newRow("closed") << IDCANCEL;
+    QTest::newRow("a PDF saved, then closed from the window's frame") << IDC_WORKSHEET_SAVE_PDF;
+}
+
+// The next box opens as the last was left, but for the level, which is the child's, and the
+// number, which is a new sheet's.
+void WorksheetBoxTest::settingsAreKeptForTheNextBox() {
+    QFETCH(int, leftWith);
+    QString number;
+    {
+        CWorksheetDlg box(2);
+        QVERIFY(box.Create());
+        number = Control<QLineEdit>(box, IDC_WORKSHEET_NUMBER)->text();
+        Control<QComboBox>(box, IDC_WORKSHEET_LEVEL)->setCurrentIndex(4);
+        Control<QComboBox>(box, IDC_WORKSHEET_PROBLEMS)->setCurrentIndex(2);
+        Control<QComboBox>(box, IDC_WORKSHEET_PAGES)->setCurrentIndex(4);
+        for (const int id : {IDC_WORKSHEET_ANSWERS, IDC_WORKSHEET_NAME_LINE}) {
+            QCheckBox* check = Control<QCheckBox>(box, id);
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+            QVERIFY(!check->isChecked());
+        }
+        if (leftWith == IDCANCEL) {
+            QTest::mouseClick(Control<QPushButton>(box, IDCANCEL), Qt::LeftButton);
+        } else {
+            const FileChoice choice = ClickAndChooseFile(
+                Control<QPushButton>(box, leftWith), m_dir.filePath(QStringLiteral("kept.pdf")));
+            QVERIFY(choice.shown);
+            box.GetSafeHwnd()->close();
+        }
+    }
+    CWorksheetDlg next(3);
+    QVERIFY(next.Create());
+    QCOMPARE(Control<QComboBox>(next, IDC_WORKSHEET_LEVEL)->currentText(), QStringLiteral("3"));
+    QCOMPARE(Control<QComboBox>(next, IDC_WORKSHEET_PROBLEMS)->currentText(), QStringLiteral("12"));
+    QCOMPARE(Control<QComboBox>(next, IDC_WORKSHEET_PAGES)->currentText(), QStringLiteral("5"));
+    QVERIFY(!Control<QCheckBox>(next, IDC_WORKSHEET_ANSWERS)->isChecked());
+    QVERIFY(!Control<QCheckBox>(next, IDC_WORKSHEET_NAME_LINE)->isChecked());
+}
+
+void WorksheetBoxTest::controlsAreNamedByTheirLabels_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("the level") << IDC_WORKSHEET_LEVEL << "レベル";
+    QTest::newRow("the problems on a page") << IDC_WORKSHEET_PROBLEMS << "1ページの問題の数";
+    QTest::newRow("the pages") << IDC_WORKSHEET_PAGES << "ページ数";
+    QTest::newRow("the sheet's number") << IDC_WORKSHEET_NUMBER << "プリントの番号";
+}
+
+// A screen reader hears each control by the label beside it, not by the value it holds: a
+// list through its label, where the toolkit names a list by its value.
+void WorksheetBoxTest::controlsAreNamedByTheirLabels() {
+    QFETCH(int, id);
+    QFETCH(QString, label);
+    CWorksheetDlg box(1);
+    QVERIFY(box.Create());
+    QWidget* control = box.GetDlgItem(id);
+    QCOMPARE(control->accessibleName(), label);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    if (!qobject_cast<QComboBox*>(control)) {
+        QCOMPARE(accessible->text(QAccessible::Name), label);
+        return;
+    }
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), label);
 }
 
 QTEST_MAIN(WorksheetBoxTest)
