@@ -5,7 +5,6 @@
 #include "core/TimeText.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
