@@ -5,22 +5,23 @@
 #include "platform/WinMain.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kExitBadOption = 2;
-
 WorksheetCommand g_command;
+std::optional<std::string> g_failure;
 
 const char* ProgramName(int argc, char** argv) {
     return argc > 0 && argv[0] ? argv[0] : "plumora";
 }
 
 int WriteCommandSheet() {
-    return WriteWorksheetPdf(g_command.request, g_command.outputPath) ? EXIT_SUCCESS : EXIT_FAILURE;
+    // The path as it was given, bytes and all: the name the user typed is the name written.
+    g_failure = WriteWorksheetPdf(g_command.request, g_command.outputPath);
+    return g_failure ? kExitNotWritten : kExitWritten;
 }
 
 }  // namespace
@@ -34,9 +35,10 @@ int RunWorksheetCommand(int argc, char** argv) {
     }
     g_command = std::get<WorksheetCommand>(parsed);
     const int status = AfxRunWithoutWindow(argc, argv, &WriteCommandSheet);
-    if (status != EXIT_SUCCESS) {
-        std::fprintf(stderr, "%s: PDFファイルを書き込めませんでした: %s\n", ProgramName(argc, argv),
-                     g_command.outputPath.c_str());
+    if (status != kExitWritten) {
+        std::fprintf(stderr, "%s: PDFファイルを書き込めませんでした: %s: %s\n",
+                     ProgramName(argc, argv), g_command.outputPath.c_str(),
+                     g_failure ? g_failure->c_str() : "");
     }
     return status;
 }

@@ -3,14 +3,22 @@
 #include "core/WorksheetCommandLine.h"
 #include "platform/WinMain.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 CPlumoraApp theApp;
 
 int main(int argc, char** argv) {
-    // Only a worksheet is asked for on the command line; the window takes no arguments.
-    if (argc > 1 && AsksForWorksheet(std::vector<std::string>(argv + 1, argv + argc))) {
+    // Only a worksheet is asked for on the command line; the window takes no arguments. Help
+    // is printed before any toolkit starts, so it needs no display.
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (AsksForHelp(arguments)) {
+        std::fputs(CommandLineUsage().c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (AsksForWorksheet(arguments)) {
         return RunWorksheetCommand(argc, argv);
     }
     return AfxWinMain(argc, argv);

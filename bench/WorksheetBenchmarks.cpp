@@ -30,7 +30,7 @@ void BM_WorksheetTenPagesWithAnswers(benchmark::State& state) {
     const std::string path = dir.filePath(QStringLiteral("sheet.pdf")).toStdString();
     const WorksheetRequest request = LargestSheet();
     for (auto _ : state) {
-        if (!WriteWorksheetPdf(request, path)) {
+        if (WriteWorksheetPdf(request, path)) {
             state.SkipWithError("the PDF could not be written");
             return;
         }

@@ -14,9 +14,13 @@ struct HandStyle;
 // The dialog's base paint processing, run after every drawing step.
 void FlushPaint(CDialogEx& dialog);
 
+// The numerals' height on the window's faces, in pixels.
+inline constexpr int kNumeralPixels = 22;
+
 // A cyan 300-pixel square at (left, 130) with sixty blue minute marks, and, with `numerals`,
-// the hours 1 to 12 inside the marks.
-void DrawClockFace(CDC& dc, int left, bool numerals = false);
+// the hours 1 to 12 inside the marks, `numeralPixels` high: paper draws them larger than the
+// window, a little nearer the centre so that they stay clear of the marks.
+void DrawClockFace(CDC& dc, int left, bool numerals = false, int numeralPixels = kNumeralPixels);
 void DrawClockFace(CDialogEx& dialog, int left, bool numerals = false);
 
 // One hand from the centre (centreX, 280), `length` pixels at `angle` tenths of a degree.

@@ -18,20 +18,21 @@ constexpr int kNumeralCount = 12;
 constexpr int kTenthsPerNumeral = 300;
 // Inside the large marks, far enough that a two-digit numeral clears them.
 constexpr int kNumeralRadius = 110;
-constexpr int kNumeralPixels = 22;
 constexpr int kNumeralBoxWidth = 32;
 constexpr int kNumeralBoxHeight = 26;
 
-void DrawNumerals(CDC& dc, int centreX) {
+void DrawNumerals(CDC& dc, int centreX, int pixels) {
+    const int radius = kNumeralRadius - (pixels - kNumeralPixels) / 2;
+    const int boxWidth = kNumeralBoxWidth * pixels / kNumeralPixels;
+    const int boxHeight = kNumeralBoxHeight * pixels / kNumeralPixels;
     CFont font;
-    font.CreatePixelFont(kNumeralPixels);
+    font.CreatePixelFont(pixels);
     const CFont* previous = dc.SelectObject(&font);
     dc.SetTextColor(kMarkColour);
     for (int n = 1; n <= kNumeralCount; ++n) {
-        const ClockPoint at =
-            PointOnClock(centreX, AngleToRadians(n * kTenthsPerNumeral), kNumeralRadius);
-        const RECT box{at.x - kNumeralBoxWidth / 2, at.y - kNumeralBoxHeight / 2,
-                       at.x + kNumeralBoxWidth / 2, at.y + kNumeralBoxHeight / 2};
+        const ClockPoint at = PointOnClock(centreX, AngleToRadians(n * kTenthsPerNumeral), radius);
+        const RECT box{at.x - boxWidth / 2, at.y - boxHeight / 2, at.x + boxWidth / 2,
+                       at.y + boxHeight / 2};
         dc.DrawText(std::to_string(n).c_str(), box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     dc.SelectObject(previous);
@@ -39,7 +40,7 @@ void DrawNumerals(CDC& dc, int centreX) {
 
 }  // namespace
 
-void DrawClockFace(CDC& dc, int left, bool numerals) {
+void DrawClockFace(CDC& dc, int left, bool numerals, int numeralPixels) {
     dc.FillSolidRect(left, kFaceTop, kFaceSize, kFaceSize, kFaceColour);
     for (int i = 0; i < kMarkCount; ++i) {
         const int size = i % kLargeMarkEvery == 0 ? kLargeMarkSize : kSmallMarkSize;
@@ -51,7 +52,7 @@ void DrawClockFace(CDC& dc, int left, bool numerals) {
         dc.FillSolidRect(x, y, size, size, kMarkColour);
     }
     if (numerals) {
-        DrawNumerals(dc, CentreXOfFace(left));
+        DrawNumerals(dc, CentreXOfFace(left), numeralPixels);
     }
 }
 

@@ -80,3 +80,10 @@ std::variant<std::string, NameRule> NormalizeChildName(std::string_view name,
     }
     return EncodeUtf8(collapsed);
 }
+
+std::string IsolatedName(std::string_view name) {
+    constexpr std::string_view kFirstStrongIsolate = "\u2068";
+    constexpr std::string_view kPopDirectionalIsolate = "\u2069";
+    return std::string(kFirstStrongIsolate) + std::string(name) +
+           std::string(kPopDirectionalIsolate);
+}

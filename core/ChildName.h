@@ -33,3 +33,8 @@ using CompatibilityComposition = std::string (*)(std::string_view utf8);
 // the spaces around it, and with each run of spaces inside it made one space.
 std::variant<std::string, NameRule> NormalizeChildName(std::string_view name,
                                                        CompatibilityComposition nfkc);
+
+// `name` isolated as a run of its own direction (Unicode's first-strong isolate around it), so
+// that a name written right to left, or holding a direction override, cannot turn the words
+// around it when it is drawn inside a sentence or a heading.
+std::string IsolatedName(std::string_view name);

@@ -27,12 +27,16 @@ struct WorksheetRequest {
 
 bool IsWorksheetProblemCount(int count);
 
+// The pages a request prints: its pages of problems, then as many of answers when asked for.
+int WorksheetPageCount(const WorksheetRequest& request);
+
 // A sheet's number for a new sheet, different from one moment to the next and short enough to
 // write down and type in again.
 std::uint32_t NewSheetNumber();
 
 // The problems of each page of problems, in order, as PracticeDeck(seed) deals them at the
-// request's level.
+// request's level, less those already on the sheet: no problem comes twice while the level
+// has others to deal, and none twice on a page.
 std::vector<std::vector<PracticeProblem>> DealWorksheet(const WorksheetRequest& request);
 
 // "とけいプリント-3-41.pdf": the level and the sheet's number, so a saved sheet says which it is.

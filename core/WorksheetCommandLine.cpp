@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -14,6 +15,8 @@ constexpr const char* kSeedOption = "--seed";
 constexpr const char* kOutputOption = "-o";
 constexpr const char* kNoAnswersOption = "--no-answers";
 constexpr const char* kNoNameOption = "--no-name";
+constexpr const char* kHelpOption = "--help";
+constexpr const char* kShortHelpOption = "-h";
 
 WorksheetCommandError RangeError(const char* option, int least, int most) {
     return {std::string(option) + " には " + std::to_string(least) + " から " +
@@ -24,6 +27,62 @@ WorksheetCommandError RangeError(const char* option, int least, int most) {
 
 bool AsksForWorksheet(const std::vector<std::string>& arguments) {
     return std::find(arguments.begin(), arguments.end(), kWorksheetOption) != arguments.end();
+}
+
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return argument == kHelpOption || argument == kShortHelpOption;
+    });
+}
+
+std::string CommandLineUsage() {
+    const WorksheetRequest defaults;
+    std::string counts;
+    for (const int count : kWorksheetProblemCounts) {
+        counts += (counts.empty() ? "" : "、") + std::to_string(count);
+    }
+    const auto range = [](int least, int most) {
+        return std::to_string(least) + "〜" + std::to_string(most);
+    };
+    const auto unless = [](int value) {
+        return "。指定しないときは " + std::to_string(value) + "。";
+    };
+    // Each option on a line of its own, what it does indented under it.
+    const std::vector<std::pair<std::string, std::string>> options = {
+        {std::string(kLevelOption) + " N", "レベル（" +
+                                               range(kFirstPracticeLevel, kLastPracticeLevel) +
+                                               "）" + unless(defaults.level)},
+        {std::string(kProblemsOption) + " N",
+         "1ページの問題の数（" + counts + " のどれか）" + unless(defaults.problemsPerPage)},
+        {std::string(kPagesOption) + " N", "ページ数（" +
+                                               range(kFewestWorksheetPages, kMostWorksheetPages) +
+                                               "）" + unless(defaults.pages)},
+        {std::string(kSeedOption) + " N",
+         "プリントの番号（0〜4294967295）。指定しないときは新しい番号。\n"
+         "      同じ番号で、同じ問題をもう一度印刷できます。"},
+        {kNoAnswersOption, "こたえのページを付けません。"},
+        {kNoNameOption, "名前を書く欄を付けません。"},
+        {std::string(kOutputOption) + " ファイル",
+         "書き出す PDF ファイル（必ず指定してください）。"},
+        {kHelpOption, "この説明を表示します。"},
+    };
+    std::string usage = std::string("使い方:\n") +
+                        "  plumora\n"
+                        "      時計の練習の画面を開きます。\n"
+                        "  plumora " +
+                        kWorksheetOption + " [オプション] " + kOutputOption + " ファイル.pdf\n" +
+                        "      画面を開かずに、時計のプリントを PDF ファイルに書き出します。\n\n" +
+                        "オプション:\n";
+    for (const auto& [option, text] : options) {
+        usage += "  " + option + "\n      " + text + "\n";
+    }
+    usage += std::string("\n例（レベル 3、1ページに 8 問、2 ページ、番号 41）:\n") + "  plumora " +
+             kWorksheetOption + " " + kLevelOption + " 3 " + kProblemsOption + " 8 " +
+             kPagesOption + " 2 " + kSeedOption + " 41 " + kOutputOption + " とけい.pdf\n\n";
+    usage += "終了コード: " + std::to_string(kExitWritten) + " 書き出しました。" +
+             std::to_string(kExitNotWritten) + " 書き出せませんでした。" +
+             std::to_string(kExitBadOption) + " オプションに誤りがあります。\n";
+    return usage;
 }
 
 std::variant<WorksheetCommand, WorksheetCommandError> ParseWorksheetCommandLine(

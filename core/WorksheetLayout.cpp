@@ -5,30 +5,43 @@
 #include "core/TimeText.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-constexpr int kHeadingFont = 60;
-constexpr int kHeadingHeight = 80;
-constexpr int kNameFont = 50;
-constexpr int kNameHeight = 80;
-constexpr int kNameLineLength = 900;
-constexpr int kRowGap = 30;
-constexpr int kCellGap = 40;
-constexpr int kCellPadding = 30;
-constexpr int kInnerGap = 20;
-// Texts are as large as the cell's width allows, up to these, never below the smallest.
-constexpr int kTwoColumnFont = 46;
-constexpr int kThreeColumnFont = 40;
+// The page's head: the heading and the sheet's number on the first row; on the problems' page
+// the name, the date and the score on the second.
+constexpr int kHeadingHeight = 70;
+constexpr int kHeadingFont = 52;
+constexpr int kHeadFont = 40;
+constexpr int kHeadRowHeight = 90;
+constexpr int kScoreFont = 52;
+constexpr int kHeadGap = 12;
+constexpr int kNameLineLength = 640;
+constexpr int kDateLineLength = 110;
+constexpr int kScoreBoxWidth = 300;
+constexpr int kScoreInset = 24;
+constexpr int kLabelGap = 16;
+constexpr int kFieldGap = 60;
+// Between the head and the grid, and between two cells.
+constexpr int kCellGap = 16;
+constexpr int kCellPadding = 10;
+// Between the rows of a cell, and between a text and what follows it.
+constexpr int kInnerGap = 10;
+// Texts are as large as the page's grid allows, up to its largest, never below this.
 constexpr int kSmallestFont = 24;
-// In tenths of the font's size: a line of text, a box to write two digits in.
-constexpr int kLineTenths = 15;
-constexpr int kWriteBoxWidthTenths = 20;
-constexpr int kWriteBoxHeightTenths = 13;
+// A line of text, in tenths of its font's size; between a box and the text beside it, in
+// quarters of the font's size.
+constexpr int kLineTenths = 13;
+constexpr int kPieceGapQuarters = 1;
 constexpr int kTenths = 10;
-// The ruler takes this share of a cell's height, in percent.
-constexpr int kRulerShare = 18;
+// Room kept free around a face, in percent of its width on each side: what is drawn past its
+// ring of minute marks, the marks themselves, and on an answer the spiral of the longest time.
+constexpr int kClockRimPercent = 3;
+constexpr int kTracedClockRimPercent = 8;
+// The numerals in proportion to the face, on the problems' page never below the smallest height.
+constexpr int kNumeralPercent = 10;
+// An answer's ruler takes this share of its cell's height, in percent.
+constexpr int kRulerShare = 17;
 // The ruler is laid out as high as the window's strip under the clocks at its natural size,
 // the room its three rows of labels and its ticks take, and scaled to the cell from there.
 constexpr int kRulerStripHeight = 84;
@@ -37,29 +50,10 @@ constexpr const char* kHeading = "とけいの れんしゅう  レベル ";
 constexpr const char* kAnswersHeading = "  こたえ";
 constexpr const char* kNumberLabel = "ばんごう ";
 constexpr const char* kNameLabel = "なまえ";
+constexpr const char* kMonthLabel = "がつ";
+constexpr const char* kDayLabel = "にち";
 constexpr const char* kSpace = " ";
 constexpr const char* kDrawHandsPrompt = "はりを かこう。";
-
-struct Grid {
-    int columns;
-    int rows;
-};
-
-Grid GridOf(int count) {
-    switch (count) {
-        case 6:
-            return {2, 3};
-        case 8:
-            return {2, 4};
-        default:
-            return {3, 4};
-    }
-}
-
-int GridTop(bool nameLine) {
-    const int top = kSheetMargin + kHeadingHeight + kRowGap;
-    return nameLine ? top + kNameHeight + kRowGap : top;
-}
 
 // A line of a problem as pieces from left to right: texts, and the boxes between them.
 struct LinePiece {
@@ -68,18 +62,24 @@ struct LinePiece {
 };
 using ProblemLine = std::vector<LinePiece>;
 
+// A time as the child reads or writes it: what it is, then the time or the boxes for it.
+struct TimeField {
+    std::string label;
+    ProblemLine value;
+};
+
 struct QuantityWords {
     TimeQuantity quantity;
     const char* label;
     const char* hoursUnit;
+    const char* instruction;
 };
 
-// In the order the window shows them, left to right.
-constexpr std::array kQuantities = {
-    QuantityWords{QuantityStart, "はじまり", "時"},
-    QuantityWords{QuantityElapsed, "かかった時間", "時間"},
-    QuantityWords{QuantityEnd, "おわり", "時"},
-};
+constexpr QuantityWords kStartWords{QuantityStart, "はじまり", "時",
+                                    "はじまりの 時こくを かこう。"};
+constexpr QuantityWords kElapsedWords{QuantityElapsed, "かかった時間", "時間",
+                                      "かかった 時間を かこう。"};
+constexpr QuantityWords kEndWords{QuantityEnd, "おわり", "時", "おわりの 時こくを かこう。"};
 
 std::string KnownText(const LessonTimes& t, TimeQuantity quantity) {
     switch (quantity) {
@@ -94,8 +94,7 @@ std::string KnownText(const LessonTimes& t, TimeQuantity quantity) {
 
 // The boxes for a time's hours and minutes, with `hoursUnit` between them; a time of day's hour
 // as a clock is read, 12 at the top.
-ProblemLine AnswerLine(std::string label, const char* hoursUnit, const PracticeProblem& problem,
-                       bool answers) {
+ProblemLine AnswerBoxes(const char* hoursUnit, const PracticeProblem& problem, bool answers) {
     PracticeAnswer answer = RightAnswer(problem);
     if (problem.unknown != QuantityElapsed) {
         answer.hour = ClockHour(answer.hour);
@@ -103,68 +102,104 @@ ProblemLine AnswerLine(std::string label, const char* hoursUnit, const PracticeP
     const auto written = [answers](int value) {
         return answers ? std::to_string(value) : std::string();
     };
-    ProblemLine line;
-    if (!label.empty()) {
-        line.push_back({std::move(label), {}});
+    return {{{}, written(answer.hour)}, {hoursUnit, {}}, {{}, written(answer.minute)}, {"分", {}}};
+}
+
+TimeField FieldOf(const PracticeProblem& problem, const QuantityWords& words, bool answers) {
+    if (words.quantity == problem.unknown) {
+        return {words.label, AnswerBoxes(words.hoursUnit, problem, answers)};
     }
-    line.insert(
-        line.end(),
-        {{{}, written(answer.hour)}, {hoursUnit, {}}, {{}, written(answer.minute)}, {"分", {}}});
+    return {words.label, {{KnownText(problem.times, words.quantity), {}}}};
+}
+
+// The field on one line: a label and a known time as one text, as the window writes it.
+ProblemLine OneLine(const TimeField& field) {
+    if (field.label.empty()) {
+        return field.value;
+    }
+    if (field.value.size() == 1) {
+        return {{field.label + kSpace + field.value.front().text, {}}};
+    }
+    ProblemLine line{{field.label + kSpace, {}}};
+    line.insert(line.end(), field.value.begin(), field.value.end());
     return line;
 }
 
-std::vector<ProblemLine> ProblemLines(const PracticeProblem& problem, bool answers) {
-    const LessonTimes& t = problem.times;
+const char* Instruction(const PracticeProblem& problem) {
     switch (problem.kind) {
         case PracticeKind::Read:
-            return {{{kReadClockPrompt, {}}}, AnswerLine({}, "時", problem, answers)};
+            return kReadClockPrompt;
         case PracticeKind::Set:
-            return {{{kDrawHandsPrompt, {}}}, {{ClockTimeText(t.startHour, t.startMinute), {}}}};
+            return kDrawHandsPrompt;
         case PracticeKind::Find:
             break;
     }
-    std::vector<ProblemLine> lines;
-    for (const QuantityWords& words : kQuantities) {
-        if (words.quantity != problem.unknown) {
-            lines.push_back(
-                {{std::string(words.label) + kSpace + KnownText(t, words.quantity), {}}});
-        } else {
-            lines.push_back(
-                AnswerLine(std::string(words.label) + kSpace, words.hoursUnit, problem, answers));
-        }
+    switch (problem.unknown) {
+        case QuantityStart:
+            return kStartWords.instruction;
+        case QuantityElapsed:
+            return kElapsedWords.instruction;
+        default:
+            return kEndWords.instruction;
     }
-    return lines;
 }
 
-int WriteBoxWidth(int font) {
-    return font * kWriteBoxWidthTenths / kTenths;
+// What stands between the instruction and the clocks: the time taken between a pair of
+// clocks, or the time to set a clock to.
+std::optional<ProblemLine> AboveClocks(const PracticeProblem& problem, bool answers) {
+    switch (problem.kind) {
+        case PracticeKind::Read:
+            return std::nullopt;
+        case PracticeKind::Set:
+            return ProblemLine{
+                {ClockTimeText(problem.times.startHour, problem.times.startMinute), {}}};
+        case PracticeKind::Find:
+            break;
+    }
+    return OneLine(FieldOf(problem, kElapsedWords, answers));
 }
 
-int LineWidth(const ProblemLine& line, int font, const SheetTextWidth& width) {
+// What stands under each clock, left to right: the boxes for the time a clock shows, or the
+// start and the end under their clocks.
+std::vector<TimeField> UnderClocks(const PracticeProblem& problem, bool answers) {
+    switch (problem.kind) {
+        case PracticeKind::Read:
+            return {{{}, AnswerBoxes("時", problem, answers)}};
+        case PracticeKind::Set:
+            return {{}};
+        case PracticeKind::Find:
+            break;
+    }
+    return {FieldOf(problem, kStartWords, answers), FieldOf(problem, kEndWords, answers)};
+}
+
+int LineHeight(int font) {
+    return font * kLineTenths / kTenths;
+}
+
+bool HasBox(const ProblemLine& line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](const LinePiece& piece) { return piece.text.empty(); });
+}
+
+int HeightOf(const ProblemLine& line, int font) {
+    return HasBox(line) ? std::max(kWriteBoxHeight, LineHeight(font)) : LineHeight(font);
+}
+
+int PieceGap(int font) {
+    return font * kPieceGapQuarters / 4;
+}
+
+int WidthOf(const ProblemLine& line, int font, int boxWidth, const SheetTextWidth& width) {
     int total = 0;
     for (const LinePiece& piece : line) {
-        total += piece.text.empty() ? WriteBoxWidth(font) : width(piece.text, font);
+        total += piece.text.empty() ? boxWidth : width(piece.text, font);
     }
-    return total;
+    return total + static_cast<int>(line.size() - 1) * PieceGap(font);
 }
 
 std::string NumberText(int number) {
     return "(" + std::to_string(number) + ")";
-}
-
-// The largest font up to `largest` at which the number and every line fit `room`.
-int FittingFont(const std::vector<ProblemLine>& lines, const std::string& number, int largest,
-                int room, const SheetTextWidth& width) {
-    for (int font = largest; font > kSmallestFont; --font) {
-        const int linesRoom = room - width(number, font) - kInnerGap;
-        const bool fits = std::all_of(lines.begin(), lines.end(), [&](const ProblemLine& line) {
-            return LineWidth(line, font, width) <= linesRoom;
-        });
-        if (fits) {
-            return font;
-        }
-    }
-    return kSmallestFont;
 }
 
 SheetText TextAt(std::string text, int left, int top, int lineHeight, int font,
@@ -178,64 +213,140 @@ SheetBox InnerBox(const SheetBox& box) {
             box.height - 2 * kCellPadding};
 }
 
-SheetCell LayOutCell(const PracticeProblem& problem, int level, int number, const SheetBox& box,
-                     int font, bool answers, const SheetTextWidth& width) {
+// Puts `line` on the cell from (left, top), every piece on the middle of a line `lineHeight`
+// high.
+void PlaceLine(SheetCell& cell, const ProblemLine& line, int left, int top, int lineHeight,
+               int font, int boxWidth, const SheetTextWidth& width) {
+    int x = left;
+    for (const LinePiece& piece : line) {
+        if (piece.text.empty()) {
+            const SheetBox box{x, top + (lineHeight - kWriteBoxHeight) / 2, boxWidth,
+                               kWriteBoxHeight};
+            cell.writeBoxes.push_back(box);
+            if (!piece.answer.empty()) {
+                cell.answers.push_back({box, piece.answer, font});
+            }
+            x = box.Right() + PieceGap(font);
+        } else {
+            cell.texts.push_back(TextAt(piece.text, x, top, lineHeight, font, width));
+            x = cell.texts.back().box.Right() + PieceGap(font);
+        }
+    }
+}
+
+// A cell, and whether everything in it has the room it needs at its font: each line within
+// its width and, on the problems' page, every face as large as the grid asks.
+struct CellLayout {
     SheetCell cell;
+    bool fits = true;
+};
+
+CellLayout LayOutCell(const PracticeProblem& problem, const SheetGrid& grid, int level, int number,
+                      const SheetBox& box, int font, bool answers, const SheetTextWidth& width) {
+    CellLayout layout;
+    SheetCell& cell = layout.cell;
     cell.box = box;
     const SheetBox inner = InnerBox(box);
+    const int lineHeight = LineHeight(font);
+    const auto fitsIn = [&](const ProblemLine& line, int room) {
+        return WidthOf(line, font, grid.writeBoxWidth, width) <= room;
+    };
 
-    const std::vector<ProblemLine> lines = ProblemLines(problem, answers);
-    const std::string numberText = NumberText(number);
-    const int lineHeight = font * kLineTenths / kTenths;
-    const int boxHeight = font * kWriteBoxHeightTenths / kTenths;
+    cell.texts.push_back(
+        TextAt(NumberText(number), inner.left, inner.top, lineHeight, font, width));
+    cell.texts.push_back(TextAt(Instruction(problem), cell.texts.back().box.Right() + kInnerGap,
+                                inner.top, lineHeight, font, width));
+    layout.fits = cell.texts.back().box.Right() <= inner.Right();
+    int top = inner.top + lineHeight + kInnerGap;
 
-    cell.texts.push_back(TextAt(numberText, inner.left, inner.top, lineHeight, font, width));
-    const int linesLeft = cell.texts.back().box.Right() + kInnerGap;
-    int top = inner.top;
-    for (const ProblemLine& line : lines) {
-        int x = linesLeft;
-        for (const LinePiece& piece : line) {
-            if (piece.text.empty()) {
-                const SheetBox writeBox{x, top + (lineHeight - boxHeight) / 2, WriteBoxWidth(font),
-                                        boxHeight};
-                cell.writeBoxes.push_back(writeBox);
-                if (!piece.answer.empty()) {
-                    cell.answers.push_back({writeBox, piece.answer, font});
-                }
-                x = writeBox.Right();
-            } else {
-                cell.texts.push_back(TextAt(piece.text, x, top, lineHeight, font, width));
-                x = cell.texts.back().box.Right();
-            }
-        }
-        top += lineHeight;
+    if (const std::optional<ProblemLine> above = AboveClocks(problem, answers)) {
+        layout.fits = layout.fits && fitsIn(*above, inner.width);
+        PlaceLine(cell, *above, inner.left, top, HeightOf(*above, font), font, grid.writeBoxWidth,
+                  width);
+        top += HeightOf(*above, font) + kInnerGap;
     }
 
+    // Under each clock its field on one line, or its label above it where the line is too wide.
+    const std::vector<TimeField> fields = UnderClocks(problem, answers);
+    const int columns = static_cast<int>(fields.size());
+    const int columnWidth = (inner.width - (columns - 1) * grid.clockGap) / columns;
+    // What stands under a clock may reach halfway into the room between two clocks.
+    const int underWidth = columns > 1 ? columnWidth + grid.clockGap / 2 : columnWidth;
+    std::vector<std::vector<ProblemLine>> underLines;
+    // The lines under the clocks side by side share a height, so they stand on one line.
+    std::vector<int> rowHeights;
+    for (const TimeField& field : fields) {
+        std::vector<ProblemLine> lines;
+        if (!field.value.empty()) {
+            lines.push_back(OneLine(field));
+        }
+        if (!lines.empty() && !fitsIn(lines.front(), underWidth) && !field.label.empty()) {
+            lines = {{{field.label, {}}}, field.value};
+        }
+        rowHeights.resize(std::max(rowHeights.size(), lines.size()), 0);
+        for (std::size_t row = 0; row < lines.size(); ++row) {
+            layout.fits = layout.fits && fitsIn(lines[row], underWidth);
+            rowHeights[row] = std::max(rowHeights[row], HeightOf(lines[row], font));
+        }
+        underLines.push_back(std::move(lines));
+    }
+    int underHeight = 0;
+    for (const int height : rowHeights) {
+        underHeight += height + kInnerGap;
+    }
+
+    // The answers' ruler, at the foot of the cell: the clocks above it give up the room.
+    const bool withRuler = answers && problem.kind == PracticeKind::Find;
+    const int rulerHeight = withRuler ? box.height * kRulerShare / 100 : 0;
+    const int rimPercent = withRuler ? kTracedClockRimPercent : kClockRimPercent;
+    const int room = inner.Bottom() - top - underHeight - (withRuler ? rulerHeight + kInnerGap : 0);
+    const int side = std::max(std::min(room, columnWidth) * 100 / (100 + 2 * rimPercent), 0);
+    layout.fits = layout.fits && (answers || side >= grid.smallestFace);
+    const int rim = side * rimPercent / 100;
+    // Where the clocks are as wide as their column lets them be, the height they cannot take
+    // is shared above and below them, so nothing is left empty at the cell's foot.
+    const int spare = std::max(room - side - 2 * rim, 0);
+    const int clocksTop = top + spare / 2;
+
     const LessonTimes& t = problem.times;
-    const int clocksTop = top + kInnerGap;
     const bool numerals = PracticeDeck::ShowsNumerals(level);
+    // On the answers' smaller faces the numerals keep their share of the face and no more.
+    const int numeralShare = side * kNumeralPercent / 100;
+    const int numeralHeight =
+        answers ? numeralShare : std::max(kSmallestNumeralHeight, numeralShare);
+    for (int column = 0; column < columns; ++column) {
+        const int columnLeft = inner.left + column * (columnWidth + grid.clockGap);
+        cell.clocks.push_back(
+            SheetClock{{columnLeft + (columnWidth - side) / 2, clocksTop + rim, side, side},
+                       numerals,
+                       numeralHeight});
+        int y = top + spare + side + 2 * rim + kInnerGap;
+        const std::vector<ProblemLine>& lines = underLines[static_cast<std::size_t>(column)];
+        // Centred under the clock, inside the cell and its half of the room between clocks.
+        const int leftmost = column == 0 ? inner.left : columnLeft - grid.clockGap / 2;
+        const int rightmost =
+            column == columns - 1 ? inner.Right() : columnLeft + columnWidth + grid.clockGap / 2;
+        for (std::size_t row = 0; row < lines.size(); ++row) {
+            const int lineWidth = WidthOf(lines[row], font, grid.writeBoxWidth, width);
+            const int left = std::clamp(columnLeft + (columnWidth - lineWidth) / 2, leftmost,
+                                        std::max(rightmost - lineWidth, leftmost));
+            PlaceLine(cell, lines[row], left, y, rowHeights[row], font, grid.writeBoxWidth, width);
+            y += rowHeights[row] + kInnerGap;
+        }
+    }
+
     if (problem.kind != PracticeKind::Find) {
-        // One clock, as large as the cell allows, for small hands to draw on.
-        const int side = std::min(inner.Bottom() - clocksTop, inner.width);
-        SheetClock clock{{inner.left + (inner.width - side) / 2, clocksTop, side, side}, numerals};
+        SheetClock& clock = cell.clocks.front();
         clock.hands = answers || problem.kind == PracticeKind::Read;
         clock.hour = t.startHour;
         clock.minute = t.startMinute;
-        cell.clocks = {clock};
-        return cell;
+        return layout;
     }
-
-    // The ruler's place is kept on the problems' page too, so both pages match cell for cell.
-    const int rulerHeight = box.height * kRulerShare / 100;
-    const SheetBox rulerBox{inner.left, inner.Bottom() - rulerHeight, inner.width, rulerHeight};
-    const int side = std::min(rulerBox.top - kInnerGap - clocksTop, (inner.width - kInnerGap) / 2);
-    const int clocksLeft = inner.left + (inner.width - 2 * side - kInnerGap) / 2;
-
-    SheetClock start{{clocksLeft, clocksTop, side, side}, numerals};
+    SheetClock& start = cell.clocks[0];
     start.hands = answers || problem.unknown != QuantityStart;
     start.hour = t.startHour;
     start.minute = t.startMinute;
-    SheetClock end{{clocksLeft + side + kInnerGap, clocksTop, side, side}, numerals};
+    SheetClock& end = cell.clocks[1];
     end.hands = answers || problem.unknown != QuantityEnd;
     end.trace = answers;
     end.hour = t.endHour;
@@ -243,9 +354,9 @@ SheetCell LayOutCell(const PracticeProblem& problem, int level, int number, cons
     end.startMinute = t.startMinute;
     // The one rule the window's spiral and ruler measure with.
     end.elapsedMinutes = MinutesOnDial(t.startHour, t.startMinute, t.endHour, t.endMinute);
-    cell.clocks = {start, end};
 
-    if (answers) {
+    if (withRuler) {
+        const SheetBox rulerBox{inner.left, inner.Bottom() - rulerHeight, inner.width, rulerHeight};
         // As wide as the cell's shape asks for.
         cell.ruler = SheetRuler{
             rulerBox,
@@ -254,10 +365,78 @@ SheetCell LayOutCell(const PracticeProblem& problem, int level, int number, cons
             t.startMinute,
             end.elapsedMinutes};
     }
-    return cell;
+    return layout;
+}
+
+int HeadRowTop() {
+    return kSheetMargin + kHeadingHeight + kHeadGap;
+}
+
+int GridTop() {
+    return HeadRowTop() + kHeadRowHeight + kCellGap;
+}
+
+// The heading and the sheet's number; on the problems' page the name, the date and the score.
+void LayOutHead(SheetPage& page, const WorksheetRequest& request, int pageIndex, bool answers,
+                const SheetTextWidth& width) {
+    std::string heading = kHeading + std::to_string(request.level);
+    if (answers) {
+        heading += kAnswersHeading;
+    }
+    page.texts.push_back(TextAt(std::move(heading), kSheetMargin, kSheetMargin, kHeadingHeight,
+                                kHeadingFont, width));
+    SheetText number =
+        TextAt(kNumberLabel + std::to_string(request.seed) + "  " + std::to_string(pageIndex + 1) +
+                   "/" + std::to_string(request.pages),
+               0, kSheetMargin, kHeadingHeight, kHeadFont, width);
+    number.box.left = kSheetWidth - kSheetMargin - number.box.width;
+    page.texts.push_back(std::move(number));
+    if (answers) {
+        return;
+    }
+
+    const int top = HeadRowTop();
+    const int lineY = top + kHeadRowHeight;
+    int x = kSheetMargin;
+    // A label standing on the line, as a word written on it would, and a line after it.
+    const auto label = [&](const char* text) {
+        const int height = LineHeight(kHeadFont);
+        page.texts.push_back(TextAt(text, x, lineY - height, height, kHeadFont, width));
+        x = page.texts.back().box.Right() + kLabelGap;
+    };
+    const auto line = [&](int length) {
+        page.lines.push_back({x, lineY, x + length, lineY});
+        x += length + kLabelGap;
+    };
+    if (request.nameLine) {
+        label(kNameLabel);
+        line(kNameLineLength);
+        x += kFieldGap;
+    }
+    line(kDateLineLength);
+    label(kMonthLabel);
+    line(kDateLineLength);
+    label(kDayLabel);
+
+    const SheetBox score{kSheetWidth - kSheetMargin - kScoreBoxWidth, top, kScoreBoxWidth,
+                         kHeadRowHeight};
+    page.frames.push_back(score);
+    SheetText outOf = TextAt("/" + std::to_string(request.problemsPerPage), 0, top, kHeadRowHeight,
+                             kScoreFont, width);
+    outOf.box.left = score.Right() - kScoreInset - outOf.box.width;
+    page.texts.push_back(std::move(outOf));
 }
 
 }  // namespace
+
+const SheetGrid& SheetGridOf(int count) {
+    for (const SheetGrid& grid : kSheetGrids) {
+        if (grid.count == count) {
+            return grid;
+        }
+    }
+    return kSheetGrids.back();
+}
 
 bool SheetBox::Contains(const SheetBox& inner) const {
     return inner.left >= left && inner.top >= top && inner.Right() <= Right() &&
@@ -269,9 +448,9 @@ bool SheetBox::Overlaps(const SheetBox& other) const {
            other.top < Bottom();
 }
 
-SheetBox SheetGridCell(int count, int index, bool nameLine) {
-    const Grid grid = GridOf(count);
-    const int top = GridTop(nameLine);
+SheetBox SheetGridCell(int count, int index) {
+    const SheetGrid& grid = SheetGridOf(count);
+    const int top = GridTop();
     const int areaWidth = kSheetWidth - 2 * kSheetMargin;
     const int areaHeight = kSheetHeight - kSheetMargin - top;
     const int width = (areaWidth - (grid.columns - 1) * kCellGap) / grid.columns;
@@ -286,40 +465,30 @@ SheetPage LayOutSheetPage(const WorksheetRequest& request,
                           const std::vector<PracticeProblem>& problems, int pageIndex, bool answers,
                           const SheetTextWidth& width) {
     SheetPage page;
-    std::string heading = kHeading + std::to_string(request.level);
-    if (answers) {
-        heading += kAnswersHeading;
-    }
-    page.texts.push_back(TextAt(std::move(heading), kSheetMargin, kSheetMargin, kHeadingHeight,
-                                kHeadingFont, width));
-    SheetText number =
-        TextAt(kNumberLabel + std::to_string(request.seed) + "  " + std::to_string(pageIndex + 1) +
-                   "/" + std::to_string(request.pages),
-               0, kSheetMargin, kHeadingHeight, kNameFont, width);
-    number.box.left = kSheetWidth - kSheetMargin - number.box.width;
-    page.texts.push_back(std::move(number));
+    LayOutHead(page, request, pageIndex, answers, width);
 
-    if (request.nameLine && !answers) {
-        const int top = kSheetMargin + kHeadingHeight + kRowGap;
-        page.texts.push_back(TextAt(kNameLabel, kSheetMargin, top, kNameHeight, kNameFont, width));
-        const int lineLeft = page.texts.back().box.Right() + kInnerGap;
-        page.lines.push_back(
-            {lineLeft, top + kNameHeight, lineLeft + kNameLineLength, top + kNameHeight});
-    }
-
-    // One size for the whole page, the largest at which every problem fits its cell.
+    // One size for the whole page, and for its answers: the largest at which every problem
+    // fits its cell with faces as large as the grid asks.
+    const SheetGrid& grid = SheetGridOf(request.problemsPerPage);
     const int firstNumber = pageIndex * request.problemsPerPage + 1;
-    const int room = InnerBox(SheetGridCell(request.problemsPerPage, 0, request.nameLine)).width;
-    int font = GridOf(request.problemsPerPage).columns == 2 ? kTwoColumnFont : kThreeColumnFont;
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-        font = FittingFont(ProblemLines(problems[i], answers),
-                           NumberText(firstNumber + static_cast<int>(i)), font, room, width);
+    const auto layOut = [&](std::size_t i, int font, bool onAnswers) {
+        const int index = static_cast<int>(i);
+        return LayOutCell(problems[i], grid, request.level, firstNumber + index,
+                          SheetGridCell(request.problemsPerPage, index), font, onAnswers, width);
+    };
+    int font = grid.largestFont;
+    while (font > kSmallestFont) {
+        bool fits = true;
+        for (std::size_t i = 0; i < problems.size() && fits; ++i) {
+            fits = layOut(i, font, false).fits;
+        }
+        if (fits) {
+            break;
+        }
+        --font;
     }
     for (std::size_t i = 0; i < problems.size(); ++i) {
-        const int index = static_cast<int>(i);
-        page.cells.push_back(LayOutCell(
-            problems[i], request.level, firstNumber + index,
-            SheetGridCell(request.problemsPerPage, index, request.nameLine), font, answers, width));
+        page.cells.push_back(layOut(i, font, answers).cell);
     }
     return page;
 }

@@ -4,6 +4,7 @@
 #include "core/TimeRuler.h"
 #include "core/Worksheet.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +17,34 @@
 
 inline constexpr int kSheetWidth = 2100;
 inline constexpr int kSheetHeight = 2970;
-inline constexpr int kSheetMargin = 120;
+inline constexpr int kSheetMargin = 80;
+
+// A box a child writes a number in: tall enough for a hand that is still learning to write.
+inline constexpr int kWriteBoxHeight = 120;
+// The numerals on a face a child reads or draws on: 9 points, and never smaller.
+inline constexpr int kSmallestNumeralHeight = 32;
+
+// A page of `count` problems: its grid, the largest text it starts from, the smallest face a
+// clock on the problems' page may have (across its ring of minute marks), the width of a box
+// to write two digits in, and the room between the two clocks of a problem.
+struct SheetGrid {
+    int count;
+    int columns;
+    int rows;
+    int largestFont;
+    int smallestFace;
+    int writeBoxWidth;
+    int clockGap;
+};
+
+inline constexpr std::array kSheetGrids = {
+    SheetGrid{6, 2, 3, 46, 350, 130, 80},
+    SheetGrid{8, 2, 4, 40, 350, 120, 80},
+    SheetGrid{12, 3, 4, 34, 280, 110, 20},
+};
+
+// The grid for `count` problems; the largest one for a count it does not hold.
+const SheetGrid& SheetGridOf(int count);
 
 struct SheetBox {
     int left = 0;
@@ -47,13 +75,16 @@ struct SheetLine {
     int y2 = 0;
 };
 
-// A clock as the window draws it, scaled into `box`, a square: a face, with the numerals 1 to
-// 12 when `numerals`, the hands at hour:minute when `hands`, and with `trace` the start's pink
-// hand at startMinute and the spiral of the minute hand's travel over `elapsedMinutes`, as on
-// the screen's answer.
+// A clock as the window draws it, its face's ring of minute marks inscribed in `box`, a
+// square; the marks themselves, and on an answer the spiral, reach a little past it, into room
+// the layout keeps free. With `numerals` the face shows 1 to 12, `numeralHeight` tall; with
+// `hands` the hands stand at hour:minute; with `trace` the start's pink hand stands at
+// startMinute with the spiral of the minute hand's travel over `elapsedMinutes`, as on the
+// screen's answer.
 struct SheetClock {
     SheetBox box;
     bool numerals = false;
+    int numeralHeight = kSmallestNumeralHeight;
     bool hands = false;
     bool trace = false;
     int hour = 0;
@@ -72,10 +103,12 @@ struct SheetRuler {
     int totalMinutes = 0;
 };
 
-// One problem: its number and the times as texts, the boxes to write the answer in (on an
-// answer page with the answer written in them), its clocks and, on an answer page, its ruler.
-// A clock to read has one clock with its hands and boxes for the time; a clock to set has the
-// time written and one clock without hands to draw them on, drawn in on the answer page.
+// One problem: its number and what to do, the times as texts, the boxes to write the answer in
+// (on an answer page with the answer written in them), its clocks with what each shows under
+// it and, on an answer page, its ruler. A clock to read has its hands and boxes for the time
+// under it; a clock to set has no hands and the time under it, the hands drawn in on the
+// answer page. A time to find has the time taken above a pair of clocks, the start and the end
+// under them.
 struct SheetCell {
     SheetBox box;
     std::vector<SheetText> texts;
@@ -86,8 +119,11 @@ struct SheetCell {
 };
 
 struct SheetPage {
-    std::vector<SheetText> texts;  // the heading, the sheet's number, the name's label
-    std::vector<SheetLine> lines;
+    // The heading, the sheet's number, and on the problems' page the labels of the name, the
+    // date and the score.
+    std::vector<SheetText> texts;
+    std::vector<SheetLine> lines;  // to write the name and the date on
+    std::vector<SheetBox> frames;  // the score's box
     std::vector<SheetCell> cells;
 };
 
@@ -95,8 +131,8 @@ struct SheetPage {
 using SheetTextWidth = std::function<int(std::string_view utf8, int height)>;
 
 // The rectangle of problem `index` (0 to count - 1, row by row) on a page of `count` problems,
-// 6, 8 or 12, with or without the row for the name.
-SheetBox SheetGridCell(int count, int index, bool nameLine);
+// 6, 8 or 12.
+SheetBox SheetGridCell(int count, int index);
 
 // Page `pageIndex` (0 to request.pages - 1) of the problems `problems`, or of their answers.
 SheetPage LayOutSheetPage(const WorksheetRequest& request,

@@ -7,6 +7,7 @@
 #include "platform/CFileDialog.h"
 #include "platform/CPaperDC.h"
 #include "platform/CPrintDialog.h"
+#include "platform/CWinApp.h"
 #include "res/resource.h"
 
 #include <algorithm>
@@ -19,8 +20,16 @@ constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
 constexpr const char* kBadNumberText =
     "プリントの番号は、0 から 4294967295 までの数字で入力してください。";
 constexpr const char* kNotWrittenText = "PDFファイルを保存できませんでした。";
+constexpr const char* kNotWrittenKept = "同じ名前のファイルがあった場合は、元のまま残っています。";
 constexpr const char* kNotWrittenAdvice = "保存できる場所を選んで、もう一度お試しください。";
 constexpr const char* kNotPrintedText = "印刷できませんでした。プリンターの設定をご確認ください。";
+
+// Where the box keeps what it was left at, among the program's preferences.
+constexpr const char* kSettingsSection = "Worksheet";
+constexpr const char* kProblemsEntry = "ProblemsPerPage";
+constexpr const char* kPagesEntry = "Pages";
+constexpr const char* kAnswersEntry = "AnswerPages";
+constexpr const char* kNameLineEntry = "NameLine";
 
 using R = Route<CWorksheetDlg>;
 
@@ -39,7 +48,9 @@ CWorksheetDlg::CWorksheetDlg(int level, CWnd* parent)
                     kFirstPracticeLevel),
       m_nAnswerPages(BST_CHECKED),
       m_nNameLine(BST_CHECKED),
-      m_strNumber(std::to_string(NewSheetNumber()).c_str()) {}
+      m_strNumber(std::to_string(NewSheetNumber()).c_str()) {
+    RecallSettings();
+}
 
 CWorksheetDlg::~CWorksheetDlg() {
     DestroyWindow();
@@ -61,6 +72,52 @@ BOOL CWorksheetDlg::OnInitDialog() {
     return TRUE;
 }
 
+void CWorksheetDlg::RecallSettings() {
+    const CWinApp* app = AfxGetApp();
+    if (!app) {
+        return;
+    }
+    const WorksheetRequest defaults;
+    const int problems = static_cast<int>(
+        app->GetProfileInt(kSettingsSection, kProblemsEntry, defaults.problemsPerPage));
+    const auto count =
+        std::find(kWorksheetProblemCounts.begin(), kWorksheetProblemCounts.end(), problems);
+    if (count != kWorksheetProblemCounts.end()) {
+        m_nProblemsIndex = static_cast<int>(count - kWorksheetProblemCounts.begin());
+    }
+    const int pages =
+        static_cast<int>(app->GetProfileInt(kSettingsSection, kPagesEntry, defaults.pages));
+    m_nPagesIndex =
+        std::clamp(pages, kFewestWorksheetPages, kMostWorksheetPages) - kFewestWorksheetPages;
+    const auto checked = [&](const char* entry, bool byDefault) {
+        return app->GetProfileInt(kSettingsSection, entry, byDefault ? 1 : 0) != 0 ? BST_CHECKED
+                                                                                   : BST_UNCHECKED;
+    };
+    m_nAnswerPages = checked(kAnswersEntry, defaults.answerPages);
+    m_nNameLine = checked(kNameLineEntry, defaults.nameLine);
+}
+
+void CWorksheetDlg::RememberSettings() {
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        return;
+    }
+    app->WriteProfileInt(
+        kSettingsSection, kProblemsEntry,
+        kWorksheetProblemCounts[static_cast<std::size_t>(std::clamp(
+            m_nProblemsIndex, 0, static_cast<int>(kWorksheetProblemCounts.size()) - 1))]);
+    app->WriteProfileInt(kSettingsSection, kPagesEntry,
+                         kFewestWorksheetPages + std::max(m_nPagesIndex, 0));
+    app->WriteProfileInt(kSettingsSection, kAnswersEntry, m_nAnswerPages == BST_CHECKED);
+    app->WriteProfileInt(kSettingsSection, kNameLineEntry, m_nNameLine == BST_CHECKED);
+}
+
+void CWorksheetDlg::OnCancel() {
+    UpdateData(TRUE);
+    RememberSettings();
+    CDialogEx::OnCancel();
+}
+
 void CWorksheetDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogEx::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_WORKSHEET_LEVEL, m_levelList);
@@ -76,6 +133,7 @@ void CWorksheetDlg::DoDataExchange(CDataExchange* pDX) {
 
 std::optional<WorksheetRequest> CWorksheetDlg::ReadRequest() {
     UpdateData(TRUE);
+    RememberSettings();
     // The command line's own rule, so both take the same numbers.
     const std::optional<std::uint32_t> number = ParseTypedNumber(m_strNumber.GetString());
     if (!number) {
@@ -104,9 +162,9 @@ void CWorksheetDlg::OnBnClickedSavePdf() {
         return;
     }
     const std::string path = fileDialog.GetPathName().GetString();
-    if (!WriteWorksheetPdf(*request, path)) {
-        const std::string message =
-            std::string(kNotWrittenText) + "\n" + path + "\n" + kNotWrittenAdvice;
+    if (const std::optional<std::string> failure = WriteWorksheetPdf(*request, path)) {
+        const std::string message = std::string(kNotWrittenText) + "\n" + path + "\n" + *failure +
+                                    "\n" + kNotWrittenKept + "\n" + kNotWrittenAdvice;
         AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION);
     }
 }
@@ -117,6 +175,7 @@ void CWorksheetDlg::OnBnClickedPrint() {
         return;
     }
     CPrintDialog printDialog(this);
+    printDialog.SetMinMaxPage(1, WorksheetPageCount(*request));
     if (printDialog.DoModal() != IDOK) {
         return;
     }

@@ -9,7 +9,8 @@
 
 // The box that prints worksheets: the level, the problems on a page, the pages, answer pages,
 // the name line and the sheet's number, then a PDF file or the printer. It stays open after
-// either, so the same sheet can go both ways.
+// either, so the same sheet can go both ways. It opens at the child's level with a new number,
+// and with the rest as it was last left.
 class CWorksheetDlg : public CDialogEx {
 public:
     // Opens at `level`, with a new sheet's number.
@@ -28,8 +29,13 @@ protected:
 
     void OnBnClickedSavePdf();
     void OnBnClickedPrint();
+    void OnCancel() override;
 
 private:
+    // The problems on a page, the pages, answer pages and the name line as they were left.
+    void RecallSettings();
+    void RememberSettings();
+
     CComboBox m_levelList;
     CComboBox m_problemsList;
     CComboBox m_pagesList;

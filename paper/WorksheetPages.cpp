@@ -11,6 +11,7 @@
 #include "platform/CPaperDC.h"
 #include "platform/CPen.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,13 +22,8 @@ constexpr COLORREF kWriteBoxColour = RGB(0, 0, 0);
 constexpr int kCellFramePen = 3;
 constexpr int kWriteBoxPen = 4;
 constexpr int kNameLinePen = 4;
-// The longest spiral, 11 hours 59 minutes, reaches past the face; paper keeps it whole and
-// leaves out the rest of the window's panel. Two pixels more for its pen and its offset.
-constexpr int kLongestTravel = (kMinutesPerTurn - 1) * kTenthsPerMinute;
-constexpr int kClockReach =
-    static_cast<int>((kLongestTravel * kTraceGrowth / kTenthsPerTurn + kTraceStartScale) *
-                     kMarkRadius) +
-    2;
+constexpr int kScoreFramePen = 5;
+constexpr const char* kNotFinished = "PDF ファイルを最後まで書き込めませんでした。";
 
 RECT RectOf(const SheetBox& box) {
     return {box.left, box.top, box.Right(), box.Bottom()};
@@ -53,14 +49,17 @@ void DrawFrame(CDC& dc, const SheetBox& box, COLORREF colour, int width) {
     dc.SelectObject(previous);
 }
 
-// The clock as the window's panel at x = 0 draws it, as far as a clock reaches mapped onto the
-// clock's box.
+// The clock as the window's panel at x = 0 draws it, its ring of minute marks mapped onto the
+// clock's box, the numerals at least as large as the layout asks.
 void DrawSheetClock(CPaperDC& dc, const SheetClock& clock) {
     const int cx = CentreXOfFace(kFaceInset);
-    dc.SetMapping({cx - kClockReach, kCentreY - kClockReach, cx + kClockReach + 1,
-                   kCentreY + kClockReach + 1},
-                  RectOf(clock.box));
-    DrawClockFace(dc, kFaceInset, clock.numerals);
+    dc.SetMapping(
+        {cx - kMarkRadius, kCentreY - kMarkRadius, cx + kMarkRadius, kCentreY + kMarkRadius},
+        RectOf(clock.box));
+    const int ringPixels = 2 * kMarkRadius;
+    const int numeralPixels = std::max(
+        kNumeralPixels, (clock.numeralHeight * ringPixels + clock.box.width - 1) / clock.box.width);
+    DrawClockFace(dc, kFaceInset, clock.numerals, numeralPixels);
     // As the window's faces draw them, the hands told apart where the numerals are shown.
     const FaceHands hands = FaceHandsOf(clock.numerals);
     if (clock.hands) {
@@ -89,17 +88,31 @@ void DrawSheetRuler(CPaperDC& dc, const SheetRuler& ruler) {
     dc.ResetMapping();
 }
 
+void DrawLine(CDC& dc, const SheetLine& line) {
+    CPen pen(PS_SOLID, kNameLinePen, kTextColour);
+    const CPen* previous = dc.SelectObject(&pen);
+    dc.MoveTo(line.x1, line.y1);
+    dc.LineTo(line.x2, line.y2);
+    dc.SelectObject(previous);
+}
+
 void DrawSheetPage(CPaperDC& dc, const SheetPage& page) {
     dc.StartPage();
+    // The clocks first: a face's square, white on paper, reaches past its ring of marks and
+    // must not cover what stands beside it.
+    for (const SheetCell& cell : page.cells) {
+        for (const SheetClock& clock : cell.clocks) {
+            DrawSheetClock(dc, clock);
+        }
+    }
     for (const SheetText& text : page.texts) {
         DrawSheetText(dc, text);
     }
     for (const SheetLine& line : page.lines) {
-        CPen pen(PS_SOLID, kNameLinePen, kTextColour);
-        const CPen* previous = dc.SelectObject(&pen);
-        dc.MoveTo(line.x1, line.y1);
-        dc.LineTo(line.x2, line.y2);
-        dc.SelectObject(previous);
+        DrawLine(dc, line);
+    }
+    for (const SheetBox& frame : page.frames) {
+        DrawFrame(dc, frame, kTextColour, kScoreFramePen);
     }
     for (const SheetCell& cell : page.cells) {
         DrawFrame(dc, cell.box, kCellFrameColour, kCellFramePen);
@@ -111,9 +124,6 @@ void DrawSheetPage(CPaperDC& dc, const SheetPage& page) {
         }
         for (const SheetText& answer : cell.answers) {
             DrawSheetText(dc, answer);
-        }
-        for (const SheetClock& clock : cell.clocks) {
-            DrawSheetClock(dc, clock);
         }
         if (cell.ruler) {
             DrawSheetRuler(dc, *cell.ruler);
@@ -139,10 +149,12 @@ bool PrintWorksheet(CPaperDC& dc, const WorksheetRequest& request) {
     return dc.EndDoc() != FALSE;
 }
 
-bool WriteWorksheetPdf(const WorksheetRequest& request, const std::string& utf8Path) {
+std::optional<std::string> WriteWorksheetPdf(const WorksheetRequest& request,
+                                             const std::string& path) {
     CPaperDC dc(&PaperColour);
-    if (!dc.CreatePdf(utf8Path.c_str(), WorksheetTitle(request).c_str())) {
-        return false;
+    if (dc.CreatePdf(path.c_str(), WorksheetTitle(request).c_str()) &&
+        PrintWorksheet(dc, request)) {
+        return std::nullopt;
     }
-    return PrintWorksheet(dc, request);
+    return dc.GetFailureReason().empty() ? kNotFinished : dc.GetFailureReason();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Worksheet.h"
 
+#include <optional>
 #include <string>
 
 class CPaperDC;
@@ -13,6 +14,7 @@ class CPaperDC;
 // document could not be finished.
 bool PrintWorksheet(CPaperDC& dc, const WorksheetRequest& request);
 
-// The worksheet as a PDF file at `utf8Path`; false, with any file there left as it was, when
-// it cannot be written.
-bool WriteWorksheetPdf(const WorksheetRequest& request, const std::string& utf8Path);
+// The worksheet as a PDF file at `path`, taken as the system names files: nothing once it is
+// written whole; otherwise why not, for the user, and any file there is left as it was.
+std::optional<std::string> WriteWorksheetPdf(const WorksheetRequest& request,
+                                             const std::string& path);

@@ -2,15 +2,18 @@
 
 #include "platform/CPrintDialog.h"
 #include "platform/JapaneseFont.h"
+#include "platform/ReplacingFile.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +31,15 @@ QColor ToColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+constexpr char16_t kLeftToRightIsolate = u'\u2066';
+constexpr char16_t kRightToLeftIsolate = u'\u2067';
+constexpr char16_t kFirstStrongIsolate = u'\u2068';
+constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+
+bool OpensIsolate(QChar c) {
+    return c == kLeftToRightIsolate || c == kRightToLeftIsolate || c == kFirstStrongIsolate;
+}
+
 }  // namespace
 
 CPaperDC::CPaperDC(ColourMap colours) : CDC(m_list), m_colours(colours) {}
@@ -36,15 +48,16 @@ CPaperDC::~CPaperDC() {
     if (m_painter && m_painter->isActive()) {
         m_painter->end();
     }
-    // An unfinished document never replaces a file: the save file is dropped uncommitted.
+    // An unfinished document never replaces a file: the file beside it is dropped.
 }
 
-BOOL CPaperDC::CreatePdf(const char* utf8Path, const char* title) {
+BOOL CPaperDC::CreatePdf(const char* path, const char* title) {
     if (m_painter) {
         return FALSE;
     }
-    auto file = std::make_unique<QSaveFile>(QString::fromUtf8(utf8Path));
-    if (!file->open(QIODevice::WriteOnly)) {
+    auto file = std::make_unique<ReplacingFile>(path);
+    if (!file->Begin()) {
+        m_failureReason = file->Error();
         return FALSE;
     }
     auto pdf = std::make_unique<QPdfWriter>(file.get());
@@ -84,15 +97,19 @@ void CPaperDC::ResetMapping() {
 }
 
 void CPaperDC::Replay() {
-    if (!m_painter || !m_painter->isActive()) {
+    if (!m_painter || !m_painter->isActive() || !m_bPagePrinted) {
         m_list.Clear();
         return;
     }
     QPainter& painter = *m_painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(static_cast<double>(m_device->width()) / kPageWidth,
-                  static_cast<double>(m_device->height()) / kPageHeight);
+    const double paperWidth = m_device->width();
+    const double paperHeight = m_device->height();
+    const double scale = std::min(paperWidth / kPageWidth, paperHeight / kPageHeight);
+    painter.translate((paperWidth - kPageWidth * scale) / 2,
+                      (paperHeight - kPageHeight * scale) / 2);
+    painter.scale(scale, scale);
     painter.translate(m_page.left, m_page.top);
     painter.scale(
         static_cast<double>(m_page.right - m_page.left) / (m_logical.right - m_logical.left),
@@ -130,7 +147,13 @@ void CPaperDC::Replay() {
 
 void CPaperDC::StartPage() {
     Replay();
-    if (m_painter && m_painter->isActive() && m_nPagesStarted++ > 0) {
+    if (!m_painter || !m_painter->isActive()) {
+        return;
+    }
+    // The pages are numbered from 1, as the print dialog numbers them.
+    const QPageRanges ranges = m_device->pageRanges();
+    m_bPagePrinted = ranges.isEmpty() || ranges.contains(++m_nPagesStarted);
+    if (m_bPagePrinted && m_nPagesPrinted++ > 0) {
         m_device->newPage();
     }
 }
@@ -141,12 +164,18 @@ void CPaperDC::EndPage() {
 
 BOOL CPaperDC::EndDoc() {
     Replay();
-    if (!m_painter || !m_painter->end()) {
+    const bool ended = m_painter && m_painter->end();
+    m_painter.reset();
+    m_pdf.reset();
+    if (!ended) {
+        m_file.reset();
         return FALSE;
     }
-    m_painter.reset();
-    m_pdf.reset();  // writes the rest of the file into the save file
-    return !m_file || m_file->commit() ? TRUE : FALSE;
+    if (m_file && !m_file->Commit()) {
+        m_failureReason = m_file->Error();
+        return FALSE;
+    }
+    return TRUE;
 }
 
 SIZE CPaperDC::GetTextExtent(const char* text) const {
@@ -159,4 +188,37 @@ int CPaperDC::TextWidth(std::string_view utf8, int height) {
     const double width = metrics.horizontalAdvance(
         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     return static_cast<int>(std::ceil(width * height / kMeasuringPixels));
+}
+
+std::vector<std::string> CPaperDC::WrapText(std::string_view utf8, int height, int width) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QTextLayout layout(text, PaperFont(kMeasuringPixels));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<std::string> lines;
+    QString carried;  // the isolates still open where the line before ended
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(static_cast<double>(width) * kMeasuringPixels / height);
+        QString piece = carried + text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && piece.back().isSpace()) {
+            piece.chop(1);
+        }
+        carried.clear();
+        for (const QChar c : piece) {
+            if (OpensIsolate(c)) {
+                carried += c;
+            } else if (c == kPopDirectionalIsolate && !carried.isEmpty()) {
+                carried.chop(1);
+            }
+        }
+        piece += QString(carried.size(), QChar(kPopDirectionalIsolate));
+        lines.push_back(piece.toStdString());
+    }
+    layout.endLayout();
+    if (lines.empty()) {
+        lines.emplace_back();
+    }
+    return lines;
 }

@@ -16,6 +16,10 @@ public:
     CPrintDialog(const CPrintDialog&) = delete;
     CPrintDialog& operator=(const CPrintDialog&) = delete;
 
+    // The document's pages, numbered from 1, that the user may choose a range of; the pages
+    // outside the chosen range are not printed (CPaperDC leaves them out).
+    void SetMinMaxPage(int minPage, int maxPage);
+
     // IDOK once a printer is chosen, IDCANCEL otherwise.
     int DoModal();
     QPrinter& Printer() { return *m_printer; }
@@ -23,4 +27,6 @@ public:
 private:
     CWnd* m_pParent;
     std::unique_ptr<QPrinter> m_printer;
+    int m_nMinPage = 1;
+    int m_nMaxPage = 1;
 };

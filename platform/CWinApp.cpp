@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <string>
+
 namespace {
 CWinApp* g_app = nullptr;
 }
@@ -61,6 +63,17 @@ BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const c
         QString::fromUtf8(value));
     settings.sync();
     return settings.status() == QSettings::NoError ? TRUE : FALSE;
+}
+
+UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
+    bool isNumber = false;
+    const int value =
+        QString::fromUtf8(GetProfileString(section, entry, "").GetString()).toInt(&isNumber);
+    return static_cast<UINT>(isNumber ? value : defaultValue);
+}
+
+BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
+    return WriteProfileString(section, entry, std::to_string(value).c_str());
 }
 
 CWinApp* AfxGetApp() {

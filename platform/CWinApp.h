@@ -29,6 +29,9 @@ public:
     CString GetProfileString(const char* section, const char* entry,
                              const char* defaultValue = nullptr) const;
     BOOL WriteProfileString(const char* section, const char* entry, const char* value);
+    // A whole number kept the same way; `defaultValue` while none is kept or it is not one.
+    UINT GetProfileInt(const char* section, const char* entry, int defaultValue) const;
+    BOOL WriteProfileInt(const char* section, const char* entry, int value);
 
     CWnd* m_pMainWnd = nullptr;
     // The executable's file name without its extension; captions every message box.

@@ -148,9 +148,17 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
     setWindowTitle(QString::fromUtf8(tmpl.caption));
     // Creation order is the tab order, as in the template.
     m_controls.reserve(tmpl.controls.size());
+    QLabel* label = nullptr;  // the control created just before, when a label
     for (const ControlTemplate& control : tmpl.controls) {
         QWidget* widget = CreateControl(control);
         SetControlId(widget, control.id);
+        // A label just before a drop-down list labels it, as in the class library's dialogs.
+        // Where the toolkit names a list by its value (on Linux), a screen reader hears the
+        // label through this relation.
+        if (auto* list = qobject_cast<QComboBox*>(widget); list && label) {
+            label->setBuddy(list);
+        }
+        label = control.kind == ControlKind::Label ? qobject_cast<QLabel*>(widget) : nullptr;
         if (const char* name = FindAccessibleName(control.id)) {
             if (auto* label = qobject_cast<QLabel*>(widget)) {
                 AccessibleLabel::Attach(label, AnnouncesTextChanges(control.id));

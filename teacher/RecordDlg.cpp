@@ -10,8 +10,8 @@
 #include "teacher/GrownUpGateDlg.h"
 #include "platform/AfxMessageBox.h"
 #include "platform/CFileDialog.h"
-#include "platform/CPdfReport.h"
 #include "res/resource.h"
+#include "teacher/RecordSummaryPages.h"
 
 #include <QSysInfo>
 
@@ -29,12 +29,11 @@ constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
 constexpr const char* kPdfFileName = "plumora-summary.pdf";
 
 constexpr const char* kChooseChild = "先に、上の一覧から子どもを選んでください。";
-constexpr const char* kPdfFailed =
-    "PDF ファイルを書き込めませんでした。保存先と空き容量を確かめてください。";
-constexpr const char* kNoRecords = "まだ記録がありません。";
 constexpr const char* kRecordReadOnly =
     "練習の記録に書き込めないため、変更や読み込みはできません。";
 constexpr const char* kNoMistakes = "間違いはありません。";
+constexpr const char* kPdfFailed = "PDF ファイルを書き込めませんでした。";
+constexpr const char* kPdfKept = "同じ名前のファイルがあった場合は、元のまま残っています。";
 
 constexpr COLORREF kRightColour = RGB(0x4C, 0xAF, 0x50);
 constexpr COLORREF kWrongColour = RGB(0xE5, 0x39, 0x35);
@@ -303,25 +302,21 @@ void CRecordDlg::ExportPdf(const std::optional<std::string>& child) {
     if (file.DoModal() != IDOK) {
         return;
     }
-    CPdfReport report("時計の練習の記録（" + (child ? *child : std::string("全員")) + "）");
-    std::vector<std::vector<std::string>> children{Headings(m_wndChildren)};
-    std::vector<std::string> names;
-    for (const ChildSummary& summary : m_record.ChildSummaries()) {
-        if (!child || summary.child == *child) {
-            children.push_back(ChildRow(summary));
-            names.push_back(summary.child);
+    RecordSummary summary{child, Headings(m_wndChildren), Headings(m_wndSkills), {}};
+    for (const ChildSummary& row : m_record.ChildSummaries()) {
+        if (!child || row.child == *child) {
+            RecordSummaryChild& shown = summary.children.emplace_back();
+            shown.row = ChildRow(row);
+            for (const SkillSummary& skill : m_record.SkillSummaries(row.child)) {
+                shown.skills.push_back(SkillRow(skill));
+            }
         }
     }
-    report.AddTable(names.empty() ? kNoRecords : "子どもごとの記録", std::move(children));
-    for (const std::string& name : names) {
-        std::vector<std::vector<std::string>> skills{Headings(m_wndSkills)};
-        for (const SkillSummary& skill : m_record.SkillSummaries(name)) {
-            skills.push_back(SkillRow(skill));
-        }
-        report.AddTable(name + " の問題の種類ごとの記録", std::move(skills));
-    }
-    if (!report.Save(file.GetPathName())) {
-        AfxMessageBox(kPdfFailed, MB_OK | MB_ICONEXCLAMATION);
+    const std::string path = file.GetPathName().GetString();
+    if (const std::optional<std::string> failure = WriteRecordSummaryPdf(summary, path)) {
+        const std::string message =
+            std::string(kPdfFailed) + "\n" + path + "\n" + *failure + "\n" + kPdfKept;
+        AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

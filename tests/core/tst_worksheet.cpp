@@ -42,6 +42,21 @@ WorksheetRequest Request(int level, int count, std::uint32_t seed, bool nameLine
     return request;
 }
 
+// The lowest edge of anything in the cell.
+int LowestEdge(const SheetCell& cell) {
+    int lowest = cell.box.top;
+    for (const SheetText& text : cell.texts) {
+        lowest = std::max(lowest, text.box.Bottom());
+    }
+    for (const SheetBox& box : cell.writeBoxes) {
+        lowest = std::max(lowest, box.Bottom());
+    }
+    for (const SheetClock& clock : cell.clocks) {
+        lowest = std::max(lowest, clock.box.Bottom());
+    }
+    return lowest;
+}
+
 QByteArray Describe(const SheetBox& box) {
     return QStringLiteral("(%1,%2 %3x%4)")
         .arg(box.left)
@@ -165,46 +180,90 @@ private Q_SLOTS:
     void sameNumberDealsTheSameSheet_data();
     void sameNumberDealsTheSameSheet();
     void fileNameSaysLevelAndNumber();
+    void facesAndBoxesAreAsLargeAsTheGridAsks_data();
+    void facesAndBoxesAreAsLargeAsTheGridAsks();
+    void noProblemComesTwiceWhileTheLevelHasOthers_data();
+    void noProblemComesTwiceWhileTheLevelHasOthers();
 };
 
 void WorksheetTest::gridCellsShareThePageWithoutOverlap_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("nameLine");
+    QTest::addColumn<bool>("answers");
     for (const int count : kWorksheetProblemCounts) {
         for (const bool nameLine : {true, false}) {
             QTest::addRow("%d problems, %s", count, nameLine ? "name line" : "no name line")
-                << count << nameLine;
+                << count << nameLine << false;
         }
+        QTest::addRow("%d problems, the answers", count) << count << true << true;
     }
 }
 
 void WorksheetTest::gridCellsShareThePageWithoutOverlap() {
     QFETCH(int, count);
     QFETCH(bool, nameLine);
+    QFETCH(bool, answers);
     const SheetBox printable{kSheetMargin, kSheetMargin, kSheetWidth - 2 * kSheetMargin,
                              kSheetHeight - 2 * kSheetMargin};
     const WorksheetRequest request = Request(1, count, 1, nameLine);
     const SheetPage page =
-        LayOutSheetPage(request, DealWorksheet(request).front(), 0, false, EmWidth);
+        LayOutSheetPage(request, DealWorksheet(request).front(), 0, answers, EmWidth);
     QCOMPARE(static_cast<int>(page.cells.size()), count);
+    // The head's texts and lines apart from each other; a frame holds a text or stands clear.
+    std::vector<SheetBox> head;
+    for (const SheetText& text : page.texts) {
+        QVERIFY2(EmWidth(text.text, text.height) <= text.box.width, text.text.c_str());
+        head.push_back(text.box);
+    }
+    for (const SheetLine& line : page.lines) {
+        head.push_back({line.x1, line.y1, line.x2 - line.x1, 1});
+    }
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        QVERIFY2(printable.Contains(head[i]), Describe(head[i]));
+        for (std::size_t j = i + 1; j < head.size(); ++j) {
+            QVERIFY2(!head[i].Overlaps(head[j]), Describe(head[i]) + " " + Describe(head[j]));
+        }
+        for (const SheetBox& frame : page.frames) {
+            QVERIFY2(frame.Contains(head[i]) || !frame.Overlaps(head[i]), Describe(head[i]));
+        }
+    }
+    // The problems' page asks for the name when wanted, the date and the score out of the
+    // page's problems; the answers' page for none.
+    QCOMPARE(page.frames.size(), std::size_t{answers ? 0 : 1});
+    QCOMPARE(page.lines.size(), std::size_t{answers ? 0 : nameLine ? 3u : 2u});
+    std::vector<std::string> words;
+    for (const SheetText& text : page.texts) {
+        words.push_back(text.text);
+    }
+    const auto says = [&](const std::string& word) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    };
+    QCOMPARE(says("なまえ"), !answers && nameLine);
+    QCOMPARE(says("がつ") && says("にち"), !answers);
+    QCOMPARE(says("/" + std::to_string(count)), !answers);
+    for (const SheetBox& frame : page.frames) {
+        QVERIFY(std::any_of(page.texts.begin(), page.texts.end(), [&](const SheetText& text) {
+            return text.text == "/" + std::to_string(count) && frame.Contains(text.box);
+        }));
+    }
+    head.insert(head.end(), page.frames.begin(), page.frames.end());
     for (int i = 0; i < count; ++i) {
-        const SheetBox cell = SheetGridCell(count, i, nameLine);
+        const SheetBox cell = SheetGridCell(count, i);
         QCOMPARE(page.cells[i].box, cell);
         QVERIFY2(printable.Contains(cell), Describe(cell));
-        QCOMPARE(cell.width, SheetGridCell(count, 0, nameLine).width);
-        QCOMPARE(cell.height, SheetGridCell(count, 0, nameLine).height);
-        for (const SheetText& text : page.texts) {
-            QVERIFY2(printable.Contains(text.box), text.text.c_str());
-            QVERIFY2(!text.box.Overlaps(cell), text.text.c_str());
+        QCOMPARE(cell.width, SheetGridCell(count, 0).width);
+        QCOMPARE(cell.height, SheetGridCell(count, 0).height);
+        for (const SheetBox& box : head) {
+            QVERIFY2(!box.Overlaps(cell), Describe(box));
         }
         for (int j = i + 1; j < count; ++j) {
-            QVERIFY2(!cell.Overlaps(SheetGridCell(count, j, nameLine)), Describe(cell));
+            QVERIFY2(!cell.Overlaps(SheetGridCell(count, j)), Describe(cell));
         }
     }
     // Row by row: the next cell is to the right, or on a row below.
     for (int i = 1; i < count; ++i) {
-        const SheetBox before = SheetGridCell(count, i - 1, nameLine);
-        const SheetBox cell = SheetGridCell(count, i, nameLine);
+        const SheetBox before = SheetGridCell(count, i - 1);
+        const SheetBox cell = SheetGridCell(count, i);
         QVERIFY(cell.left > before.left || cell.top > before.top);
     }
 }
@@ -247,14 +306,20 @@ void WorksheetTest::problemIsWrittenAsTheWindowWritesIt_data() {
     LessonTimes findEnd{9, 50, 0, 0, 0, 25};
     SolveEnd(findEnd);
     QTest::newRow("the end from 9:50 and 25 minutes")
-        << Problem(QuantityEnd, findEnd)
-        << Texts{"(1)", "はじまり 9時50分", "かかった時間 25分", "おわり ", "時", "分"}
+        << Problem(QuantityEnd, findEnd) << Texts{"(1)",
+                                                  "おわりの 時こくを かこう。",
+                                                  "かかった時間 25分",
+                                                  "はじまり 9時50分",
+                                                  "おわり",
+                                                  "時",
+                                                  "分"}
         << Texts{"10", "15"};
     LessonTimes findElapsed{11, 40, 1, 5, 0, 0};
     SolveElapsed(findElapsed);
     QTest::newRow("the time taken from 11:40 to 1:05")
         << Problem(QuantityElapsed, findElapsed)
-        << Texts{"(1)", "はじまり 11時40分", "かかった時間 ", "時間", "分", "おわり 1時5分"}
+        << Texts{"(1)", "かかった 時間を かこう。", "かかった時間 ", "時間",
+                 "分",  "はじまり 11時40分",        "おわり 1時5分"}
         << Texts{"1", "25"};
     // A time read off a clock is written with 12 at the top, as children read it; a length
     // keeps its 0 hours.
@@ -262,13 +327,19 @@ void WorksheetTest::problemIsWrittenAsTheWindowWritesIt_data() {
     SolveElapsed(elapsedToTwelve);
     QTest::newRow("the time taken from 11:50 to 12:10")
         << Problem(QuantityElapsed, elapsedToTwelve)
-        << Texts{"(1)", "はじまり 11時50分", "かかった時間 ", "時間", "分", "おわり 12時10分"}
+        << Texts{"(1)", "かかった 時間を かこう。", "かかった時間 ", "時間",
+                 "分",  "はじまり 11時50分",        "おわり 12時10分"}
         << Texts{"0", "20"};
     LessonTimes findStart{0, 0, 3, 0, 2, 30};
     SolveStart(findStart);
     QTest::newRow("the start from 3 o'clock and 2 hours 30 minutes, at 12:30")
-        << Problem(QuantityStart, findStart)
-        << Texts{"(1)", "はじまり ", "時", "分", "かかった時間 2時間30分", "おわり 3時"}
+        << Problem(QuantityStart, findStart) << Texts{"(1)",
+                                                      "はじまりの 時こくを かこう。",
+                                                      "かかった時間 2時間30分",
+                                                      "はじまり",
+                                                      "時",
+                                                      "分",
+                                                      "おわり 3時"}
         << Texts{"12", "30"};
 }
 
@@ -287,6 +358,18 @@ void WorksheetTest::problemIsWrittenAsTheWindowWritesIt() {
     const PracticeAnswer right = RightAnswer(problem);
     const int hour = problem.unknown == QuantityElapsed ? right.hour : ClockHour(right.hour);
     QCOMPARE(answers, (Texts{std::to_string(hour), std::to_string(right.minute)}));
+    // The start under the left clock, the end under the right one.
+    const SheetCell& cell = page.cells.front();
+    for (const SheetText& text : cell.texts) {
+        for (const auto& [label, clock] : {std::pair{std::string("はじまり"), cell.clocks[0]},
+                                           std::pair{std::string("おわり"), cell.clocks[1]}}) {
+            if (text.text.starts_with(label) && !text.text.starts_with(label + "の")) {
+                QVERIFY2(text.box.top >= clock.box.Bottom(), text.text.c_str());
+                QVERIFY2(text.box.left < clock.box.Right() && text.box.Right() > clock.box.left,
+                         text.text.c_str());
+            }
+        }
+    }
 }
 
 void WorksheetTest::knownTimesHaveHandsAndAnswersHaveTheSpiral_data() {
@@ -325,11 +408,19 @@ void WorksheetTest::knownTimesHaveHandsAndAnswersHaveTheSpiral() {
     QCOMPARE(answered.ruler->totalMinutes, 2 * 60 + 20);
     QCOMPARE((std::pair{answered.ruler->startHour, answered.ruler->startMinute}),
              (std::pair{10, 45}));
-    // Both pages put every clock in the same place, so the answers lie over the problems.
+    // The answers' clocks stand where the problems' do, smaller for the ruler under them; the
+    // boxes are the same, below the ruler's top.
     for (std::size_t i = 0; i < asked.clocks.size(); ++i) {
-        QCOMPARE(answered.clocks[i].box, asked.clocks[i].box);
+        const SheetBox& small = answered.clocks[i].box;
+        const SheetBox& large = asked.clocks[i].box;
+        QVERIFY(small.width < large.width);
+        QVERIFY(std::abs((small.left + small.Right()) - (large.left + large.Right())) <= 2);
+        QVERIFY(small.Bottom() <= answered.ruler->box.top);
     }
-    QCOMPARE(answered.writeBoxes, asked.writeBoxes);
+    QCOMPARE(answered.writeBoxes.size(), asked.writeBoxes.size());
+    for (const SheetBox& box : answered.writeBoxes) {
+        QVERIFY(box.Bottom() <= answered.ruler->box.top);
+    }
 }
 
 void WorksheetTest::clockToReadOrSetHasOneClock_data() {
@@ -428,11 +519,16 @@ void WorksheetTest::sameNumberDealsTheSameSheet() {
     // The pages continue one deck, so a shorter sheet is the start of a longer one.
     request.pages = 1;
     QVERIFY(DealWorksheet(request).front() == sheet.front());
-    // The deck is practice's own.
+    // The deck is practice's own: the sheet takes its problems in the order it deals them,
+    // passing over the ones it has already.
     PracticeDeck deck(seed);
     for (const auto& page : sheet) {
         for (const PracticeProblem& problem : page) {
-            QVERIFY(problem == deck.Next(level));
+            int passed = 0;
+            while (!(deck.Next(level) == problem) && passed < 100000) {
+                ++passed;
+            }
+            QVERIFY(passed < 100000);
         }
     }
     request.seed = seed + 1;
@@ -442,6 +538,92 @@ void WorksheetTest::sameNumberDealsTheSameSheet() {
 void WorksheetTest::fileNameSaysLevelAndNumber() {
     QCOMPARE(QString::fromStdString(WorksheetFileName(Request(3, 8, 41))),
              QStringLiteral("とけいプリント-3-41.pdf"));
+}
+
+void WorksheetTest::facesAndBoxesAreAsLargeAsTheGridAsks_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("count");
+    for (int level = kFirstPracticeLevel; level <= kLastPracticeLevel; ++level) {
+        for (const int count : kWorksheetProblemCounts) {
+            QTest::addRow("level %d, %d problems", level, count) << level << count;
+        }
+    }
+}
+
+// A face a child can read and draw on, across its ring of minute marks: 35 mm with 6 or 8
+// problems on a page, 28 mm with 12; numerals of 9 points and more; boxes 12 mm high to write
+// in. The clocks take the room the cell has: little is left empty at its foot.
+void WorksheetTest::facesAndBoxesAreAsLargeAsTheGridAsks() {
+    QFETCH(int, level);
+    QFETCH(int, count);
+    const SheetGrid& grid = SheetGridOf(count);
+    QCOMPARE(grid.count, count);
+    QVERIFY(grid.smallestFace >= (count == 12 ? 280 : 350));
+    QVERIFY(kWriteBoxHeight >= 120);
+    QVERIFY(kSmallestNumeralHeight * 72 >= 9 * 254);
+    for (std::uint32_t seed = 0; seed < kSeedsPerLevel; ++seed) {
+        const WorksheetRequest request = Request(level, count, seed);
+        const SheetPage page =
+            LayOutSheetPage(request, DealWorksheet(request).front(), 0, false, EmWidth);
+        for (const SheetCell& cell : page.cells) {
+            const QByteArray where =
+                QByteArray("seed ") + QByteArray::number(seed) + " cell " + Describe(cell.box);
+            for (const SheetClock& clock : cell.clocks) {
+                QVERIFY2(clock.box.width >= grid.smallestFace, where + Describe(clock.box));
+                QVERIFY2(clock.numeralHeight >= kSmallestNumeralHeight, where);
+            }
+            for (const SheetBox& box : cell.writeBoxes) {
+                QVERIFY2(box.height >= kWriteBoxHeight, where + Describe(box));
+            }
+            QVERIFY2(
+                cell.box.Bottom() - LowestEdge(cell) <= cell.box.height / 10,
+                where + " empty foot " + QByteArray::number(cell.box.Bottom() - LowestEdge(cell)));
+        }
+    }
+}
+
+void WorksheetTest::noProblemComesTwiceWhileTheLevelHasOthers_data() {
+    QTest::addColumn<int>("level");
+    for (int level = kFirstPracticeLevel; level <= kLastPracticeLevel; ++level) {
+        QTest::addRow("level %d", level) << level;
+    }
+}
+
+// Over many sheets of the most problems there can be: every problem differs from the others
+// on its sheet until the level has none left to deal, and from the others on its page always.
+// The first level has fewer problems (44) than such a sheet holds.
+void WorksheetTest::noProblemComesTwiceWhileTheLevelHasOthers() {
+    QFETCH(int, level);
+    constexpr std::uint32_t kSheets = 200;
+    // What the level has: as many different problems as a long deal meets.
+    std::vector<PracticeProblem> distinct;
+    PracticeDeck deck(1);
+    for (int i = 0; i < 20000 && distinct.size() < 1000; ++i) {
+        const PracticeProblem problem = deck.Next(level);
+        if (std::find(distinct.begin(), distinct.end(), problem) == distinct.end()) {
+            distinct.push_back(problem);
+        }
+    }
+    for (std::uint32_t seed = 0; seed < kSheets; ++seed) {
+        WorksheetRequest request = Request(level, kWorksheetProblemCounts.back(), seed);
+        request.pages = kMostWorksheetPages;
+        std::vector<PracticeProblem> sheet;
+        for (const std::vector<PracticeProblem>& page : DealWorksheet(request)) {
+            for (std::size_t i = 0; i < page.size(); ++i) {
+                QVERIFY2(std::find(page.begin() + static_cast<std::ptrdiff_t>(i) + 1, page.end(),
+                                   page[i]) == page.end(),
+                         qPrintable(QStringLiteral("seed %1: twice on a page").arg(seed)));
+            }
+            sheet.insert(sheet.end(), page.begin(), page.end());
+        }
+        std::vector<PracticeProblem> different;
+        for (const PracticeProblem& problem : sheet) {
+            if (std::find(different.begin(), different.end(), problem) == different.end()) {
+                different.push_back(problem);
+            }
+        }
+        QCOMPARE(different.size(), std::min(sheet.size(), distinct.size()));
+    }
 }
 
 QTEST_APPLESS_MAIN(WorksheetTest)

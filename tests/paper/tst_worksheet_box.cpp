@@ -1,12 +1,15 @@
-#include "PdfTools.h"
+#include "support/PdfTools.h"
 
 #include "core/PracticeProblem.h"
 #include "paper/WorksheetDlg.h"
+#include "platform/CWinApp.h"
 #include "res/resource.h"
 #include "support/DialogFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/WindowMenu.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,12 +19,14 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -73,6 +78,8 @@ FileChoice ClickAndChooseFile(QPushButton* button, const QString& path) {
             dialog->reject();
             return;
         }
+        // A file already there is replaced, as the user answers the dialog's question.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -96,17 +103,25 @@ class WorksheetBoxTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void offersEverySheetAtTheChildsLevel_data();
     void offersEverySheetAtTheChildsLevel();
     void savesTheSheetItsWidgetsAskFor_data();
     void savesTheSheetItsWidgetsAskFor();
     void refusesANumberItCannotPrintAgain_data();
     void refusesANumberItCannotPrintAgain();
+    void fileThatCannotBeWrittenIsToldAndTheBoxStays_data();
     void fileThatCannotBeWrittenIsToldAndTheBoxStays();
     void windowMenuOpensTheBoxAfterTheRuler();
+    void settingsAreKeptForTheNextBox_data();
+    void settingsAreKeptForTheNextBox();
+    void controlsAreNamedByTheirLabels_data();
+    void controlsAreNamedByTheirLabels();
 
 private:
     QTemporaryDir m_dir;
+    // The program's preferences, kept where the desktop keeps them, in the test's home.
+    CWinApp m_app;
 };
 
 void WorksheetBoxTest::initTestCase() {
@@ -116,6 +131,13 @@ void WorksheetBoxTest::initTestCase() {
     QVERIFY(QDir().mkpath(home + QStringLiteral("/Documents")));
     qputenv("HOME", home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+    m_app.SetRegistryKey("PlumoraTest");
+    m_app.m_strAppName = "tst_worksheet_box";
+}
+
+// Each test starts from a box that has never been used.
+void WorksheetBoxTest::init() {
+    QSettings(QStringLiteral("PlumoraTest"), QStringLiteral("tst_worksheet_box")).clear();
 }
 
 void WorksheetBoxTest::offersEverySheetAtTheChildsLevel_data() {
@@ -246,19 +268,57 @@ void WorksheetBoxTest::refusesANumberItCannotPrintAgain() {
     QCOMPARE(Control<QLineEdit>(box, IDC_WORKSHEET_NUMBER)->text(), number);
 }
 
+void WorksheetBoxTest::fileThatCannotBeWrittenIsToldAndTheBoxStays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that does not exist")
+        << "no such folder/sheet.pdf" << false << "保存先のフォルダーが見つかりません。";
+    QTest::newRow("a disk that fills while the sheet is written")
+        << "full/sheet.pdf" << true << "空き容量が足りません。";
+}
+
+// The adult is told the file, why, and that the sheet saved before under its name is still
+// there; the box stays open for another place.
 void WorksheetBoxTest::fileThatCannotBeWrittenIsToldAndTheBoxStays() {
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
     CWorksheetDlg box(1);
     QVERIFY(box.Create());
-    const QString path = m_dir.filePath(QStringLiteral("no such folder/sheet.pdf"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile old(path);
+    if (fullDisk) {
+        QVERIFY(QDir(dir.path()).mkdir(QFileInfo(path).dir().dirName()));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("last week's sheet");
+        old.close();
+    }
+    const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::Files);
     MessageBoxRecorder boxes;
+    std::optional<FileSizeLimit> limit;
+    if (fullDisk) {
+        limit.emplace(2000);
+    }
     const FileChoice choice =
         ClickAndChooseFile(Control<QPushButton>(box, IDC_WORKSHEET_SAVE_PDF), path);
+    limit.reset();
     QVERIFY(choice.shown);
     QCOMPARE(boxes.Texts().size(), 1);
-    QVERIFY(
-        boxes.Texts().front().startsWith(QStringLiteral("PDFファイルを保存できませんでした。")));
-    QVERIFY2(boxes.Texts().front().contains(path), qPrintable(boxes.Texts().front()));
-    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("no such folder"))));
+    const QString said = boxes.Texts().front();
+    QVERIFY2(said.startsWith(QStringLiteral("PDFファイルを保存できませんでした。")),
+             qPrintable(said));
+    QVERIFY2(said.contains(path), qPrintable(said));
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("元のまま残っています")), qPrintable(said));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), before);
+    if (fullDisk) {
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("last week's sheet"));
+    } else {
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+    }
     QVERIFY(box.GetSafeHwnd()->isVisible());
 }
 
@@ -296,6 +356,76 @@ void WorksheetBoxTest::windowMenuOpensTheBoxAfterTheRuler() {
              qPrintable(offered.join(u'|')));
     QVERIFY(at < offered.indexOf(QString()));  // before the separator and the About box
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void WorksheetBoxTest::settingsAreKeptForTheNextBox_data() {
+    QTest::addColumn<int>("leftWith");
+    QTest::newRow("closed") << IDCANCEL;
+    QTest::newRow("a PDF saved, then closed from the window's frame") << IDC_WORKSHEET_SAVE_PDF;
+}
+
+// The next box opens as the last was left, but for the level, which is the child's, and the
+// number, which is a new sheet's.
+void WorksheetBoxTest::settingsAreKeptForTheNextBox() {
+    QFETCH(int, leftWith);
+    QString number;
+    {
+        CWorksheetDlg box(2);
+        QVERIFY(box.Create());
+        number = Control<QLineEdit>(box, IDC_WORKSHEET_NUMBER)->text();
+        Control<QComboBox>(box, IDC_WORKSHEET_LEVEL)->setCurrentIndex(4);
+        Control<QComboBox>(box, IDC_WORKSHEET_PROBLEMS)->setCurrentIndex(2);
+        Control<QComboBox>(box, IDC_WORKSHEET_PAGES)->setCurrentIndex(4);
+        for (const int id : {IDC_WORKSHEET_ANSWERS, IDC_WORKSHEET_NAME_LINE}) {
+            QCheckBox* check = Control<QCheckBox>(box, id);
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+            QVERIFY(!check->isChecked());
+        }
+        if (leftWith == IDCANCEL) {
+            QTest::mouseClick(Control<QPushButton>(box, IDCANCEL), Qt::LeftButton);
+        } else {
+            const FileChoice choice = ClickAndChooseFile(
+                Control<QPushButton>(box, leftWith), m_dir.filePath(QStringLiteral("kept.pdf")));
+            QVERIFY(choice.shown);
+            box.GetSafeHwnd()->close();
+        }
+    }
+    CWorksheetDlg next(3);
+    QVERIFY(next.Create());
+    QCOMPARE(Control<QComboBox>(next, IDC_WORKSHEET_LEVEL)->currentText(), QStringLiteral("3"));
+    QCOMPARE(Control<QComboBox>(next, IDC_WORKSHEET_PROBLEMS)->currentText(), QStringLiteral("12"));
+    QCOMPARE(Control<QComboBox>(next, IDC_WORKSHEET_PAGES)->currentText(), QStringLiteral("5"));
+    QVERIFY(!Control<QCheckBox>(next, IDC_WORKSHEET_ANSWERS)->isChecked());
+    QVERIFY(!Control<QCheckBox>(next, IDC_WORKSHEET_NAME_LINE)->isChecked());
+}
+
+void WorksheetBoxTest::controlsAreNamedByTheirLabels_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("the level") << IDC_WORKSHEET_LEVEL << "レベル";
+    QTest::newRow("the problems on a page") << IDC_WORKSHEET_PROBLEMS << "1ページの問題の数";
+    QTest::newRow("the pages") << IDC_WORKSHEET_PAGES << "ページ数";
+    QTest::newRow("the sheet's number") << IDC_WORKSHEET_NUMBER << "プリントの番号";
+}
+
+// A screen reader hears each control by the label beside it, not by the value it holds: a
+// list through its label, where the toolkit names a list by its value.
+void WorksheetBoxTest::controlsAreNamedByTheirLabels() {
+    QFETCH(int, id);
+    QFETCH(QString, label);
+    CWorksheetDlg box(1);
+    QVERIFY(box.Create());
+    QWidget* control = box.GetDlgItem(id);
+    QCOMPARE(control->accessibleName(), label);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    if (!qobject_cast<QComboBox*>(control)) {
+        QCOMPARE(accessible->text(QAccessible::Name), label);
+        return;
+    }
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), label);
 }
 
 QTEST_MAIN(WorksheetBoxTest)

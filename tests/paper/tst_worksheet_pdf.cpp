@@ -1,4 +1,4 @@
-#include "PdfTools.h"
+#include "support/PdfTools.h"
 
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QImage>
 #include <QObject>
+#include <QPageRanges>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,9 +34,10 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The words a problem begins with, the known times as the sheet writes them, and the unknown
-// as the solver finds it from them, written as the answer page writes it into its boxes. A
-// clock to set is answered by the hands drawn in, which no text shows.
+// What a problem asks the child to do, the known times as the sheet writes them, and the
+// unknown as the solver finds it from them, written as the answer page writes it into its
+// boxes. A clock to set is answered by the hands drawn in, which no text shows. A time to find
+// has the start and the end under their clocks, by their names.
 struct Expected {
     QString first;
     QStringList known;
@@ -64,16 +67,14 @@ Expected ExpectedOf(const PracticeProblem& problem) {
             solved = {given.startHour,    given.startMinute,   0, 0,
                       given.elapsedHours, given.elapsedMinutes};
             SolveEnd(solved);
-            return {QStringLiteral("はじまり"),
-                    {start, elapsed},
-                    QStringLiteral("おわり%1時%2分")
-                        .arg(ClockHour(solved.endHour))
-                        .arg(solved.endMinute)};
+            return {QStringLiteral("おわりの時こくをかこう。"),
+                    {start, elapsed, QStringLiteral("おわり")},
+                    QStringLiteral("%1時%2分").arg(ClockHour(solved.endHour)).arg(solved.endMinute)};
         case QuantityElapsed:
             solved = {
                 given.startHour, given.startMinute, DialHour(given.endHour), given.endMinute, 0, 0};
             SolveElapsed(solved);
-            return {QStringLiteral("はじまり"),
+            return {QStringLiteral("かかった時間をかこう。"),
                     {start, end},
                     QStringLiteral("かかった時間%1時間%2分")
                         .arg(solved.elapsedHours)
@@ -86,22 +87,35 @@ Expected ExpectedOf(const PracticeProblem& problem) {
                       given.elapsedHours,
                       given.elapsedMinutes};
             SolveStart(solved);
-            return {QStringLiteral("はじまり"),
-                    {elapsed, end},
-                    QStringLiteral("はじまり%1時%2分")
-                        .arg(ClockHour(solved.startHour))
-                        .arg(solved.startMinute)};
+            return {
+                QStringLiteral("はじまりの時こくをかこう。"),
+                {elapsed, end, QStringLiteral("はじまり")},
+                QStringLiteral("%1時%2分").arg(ClockHour(solved.startHour)).arg(solved.startMinute)};
     }
 }
 
 QString WritePdf(const QTemporaryDir& dir, const WorksheetRequest& request, const char* name) {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    return WriteWorksheetPdf(request, path.toStdString()) ? path : QString();
+    return WriteWorksheetPdf(request, path.toStdString()) ? QString() : path;
 }
 
-QPoint Pixel(double tenthsX, double tenthsY) {
-    return QPoint(static_cast<int>(tenthsX * kDpi / kTenthsOfMmPerInch),
-                  static_cast<int>(tenthsY * kDpi / kTenthsOfMmPerInch));
+// Where the A4 page lands on paper of another size: scaled alike both ways and centred.
+struct PageOnPaper {
+    PageOnPaper() = default;
+    explicit PageOnPaper(const QSizeF& paperMm) {
+        const QSizeF paper = paperMm * 10;
+        scale = std::min(paper.width() / kSheetWidth, paper.height() / kSheetHeight);
+        left = (paper.width() - kSheetWidth * scale) / 2;
+        top = (paper.height() - kSheetHeight * scale) / 2;
+    }
+    double scale = 1;
+    double left = 0;  // tenths of a millimetre
+    double top = 0;
+};
+
+QPoint Pixel(double tenthsX, double tenthsY, const PageOnPaper& page = {}) {
+    return QPoint(static_cast<int>((page.left + tenthsX * page.scale) * kDpi / kTenthsOfMmPerInch),
+                  static_cast<int>((page.top + tenthsY * page.scale) * kDpi / kTenthsOfMmPerInch));
 }
 
 bool IsInk(QRgb pixel) {
@@ -114,11 +128,12 @@ bool IsGreen(QRgb pixel) {
 
 // The point at `fraction` of the way from a clock's centre to its box's edge, at `minutes`
 // on the dial (0 to 60, clockwise from twelve).
-QPoint OnClock(const SheetClock& clock, double minutes, double fraction) {
+QPoint OnClock(const SheetClock& clock, double minutes, double fraction,
+               const PageOnPaper& page = {}) {
     const double half = clock.box.width / 2.0;
     const double angle = minutes / 60.0 * 2 * M_PI;
     return Pixel(clock.box.left + half + std::sin(angle) * half * fraction,
-                 clock.box.top + half - std::cos(angle) * half * fraction);
+                 clock.box.top + half - std::cos(angle) * half * fraction, page);
 }
 
 // Any ink within a pixel of `point`: a thin stroke may fall between two samples.
@@ -131,6 +146,21 @@ bool InkNear(const QImage& image, QPoint point) {
         }
     }
     return false;
+}
+
+// The first hour, 0 to 11, without its mark on the circle the clock's box holds; -1 when every
+// hour has one, as on a round face.
+int HourWithoutAMark(const QImage& image, const SheetClock& clock, const PageOnPaper& page = {}) {
+    for (int hour = 0; hour < 12; ++hour) {
+        bool mark = false;
+        for (double reach = 0.94; reach <= 1.06 && !mark; reach += 0.01) {
+            mark = InkNear(image, OnClock(clock, hour * 5, reach, page));
+        }
+        if (!mark) {
+            return hour;
+        }
+    }
+    return -1;
 }
 
 double DialDistance(double a, double b) {
@@ -174,7 +204,8 @@ private Q_SLOTS:
     void clockIsDrawnWhereTheLayoutPutsIt_data();
     void clockIsDrawnWhereTheLayoutPutsIt();
     void sameNumberPrintsTheSameSheet();
-    void printerGetsTheSamePagesAsTheFile();
+    void printerGetsTheChosenPagesOnItsPaper_data();
+    void printerGetsTheChosenPagesOnItsPaper();
     void fileThatCannotBeWrittenLeavesNothing_data();
     void fileThatCannotBeWrittenLeavesNothing();
 
@@ -212,8 +243,7 @@ void WorksheetPdfTest::textHoldsTheProblemsAndTheSolversAnswers() {
         for (const PracticeProblem& problem : sheet[page]) {
             const Expected expected = ExpectedOf(problem);
             const QString tag = QStringLiteral("(%1)").arg(number++);
-            // A problem to find a time starts with its start, known or not; a clock to read or
-            // set with what to do.
+            // Every problem starts with what to do.
             QVERIFY2(problems.contains(tag + expected.first), qPrintable(tag + expected.first));
             for (const QString& known : expected.known) {
                 QVERIFY2(problems.contains(known), qPrintable(tag + known));
@@ -257,15 +287,13 @@ void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt() {
         LayOutSheetPage(request, DealWorksheet(request).front(), 0, answers, &CPaperDC::TextWidth);
     for (const SheetCell& cell : page.cells) {
         for (const SheetClock& clock : cell.clocks) {
-            // The face: a mark at every hour, just inside the box's edge, the middle empty
+            // Measured in the paper's own font, the faces are as large as the grid asks.
+            QVERIFY(answers || clock.box.width >= SheetGridOf(count).smallestFace);
+            // The face: a mark at every hour on the box's inscribed circle, the middle empty
             // wherever no hand points.
-            for (int hour = 0; hour < 12; ++hour) {
-                bool mark = false;
-                for (double reach = 0.8; reach <= 0.95 && !mark; reach += 0.01) {
-                    mark = InkNear(image, OnClock(clock, hour * 5, reach));
-                }
-                QVERIFY2(mark, qPrintable(QStringLiteral("no mark at %1 o'clock").arg(hour)));
-            }
+            const int unmarked = HourWithoutAMark(image, clock);
+            QVERIFY2(unmarked < 0,
+                     qPrintable(QStringLiteral("no mark at %1 o'clock").arg(unmarked)));
             const double minuteAt = clock.minute;
             const double hourAt = (clock.hour % 12) * 5 + clock.minute / 12.0;
             if (!clock.hands) {
@@ -320,20 +348,62 @@ void WorksheetPdfTest::sameNumberPrintsTheSameSheet() {
     QVERIFY(PdfPageText(other, 1) != PdfPageText(first, 1));
 }
 
-// The print dialog's printer, here one that prints into a file, gets what the PDF holds.
-void WorksheetPdfTest::printerGetsTheSamePagesAsTheFile() {
-    const WorksheetRequest request = Request(4, 8, 2, 12);
+void WorksheetPdfTest::printerGetsTheChosenPagesOnItsPaper_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QList<int>>("pages");
+    const int a4 = QPageSize::A4;
+    const int letter = QPageSize::Letter;
+    QTest::newRow("A4, every page") << a4 << QList<int>{};
+    QTest::newRow("A4, pages 2 to 3") << a4 << QList<int>{2, 3};
+    QTest::newRow("Letter, every page") << letter << QList<int>{};
+    QTest::newRow("Letter, the answers: pages 3 to 4") << letter << QList<int>{3, 4};
+    QTest::newRow("Letter, pages 1 and 4") << letter << QList<int>{1, 4};
+}
+
+// The print dialog's printer, here one that prints into a file, gets the pages chosen in the
+// dialog as the PDF holds them, on its own paper: an A4 page on Letter is made smaller alike
+// both ways and centred, so the faces stay round.
+void WorksheetPdfTest::printerGetsTheChosenPagesOnItsPaper() {
+    QFETCH(int, paper);
+    QFETCH(QList<int>, pages);
+    const WorksheetRequest request = Request(3, 8, 2, 12);
     const QString file = WritePdf(m_dir, request, "file.pdf");
     const QString printed = m_dir.filePath(QStringLiteral("printed.pdf"));
+    QFile::remove(printed);
     CPrintDialog printDialog;
-    printDialog.Printer().setOutputFormat(QPrinter::PdfFormat);
-    printDialog.Printer().setOutputFileName(printed);
+    QPrinter& printer = printDialog.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    const QPageSize paperSize(static_cast<QPageSize::PageSizeId>(paper));
+    printer.setPageSize(paperSize);
+    QPageRanges ranges;
+    for (const int page : pages) {
+        ranges.addPage(page);
+    }
+    printer.setPageRanges(ranges);
     CPaperDC dc(&PaperColour);
     QVERIFY(dc.CreatePrinterDC(printDialog, WorksheetTitle(request).c_str()));
     QVERIFY(PrintWorksheet(dc, request));
-    QCOMPARE(PdfPageCount(printed), 4);
-    for (int page = 1; page <= 4; ++page) {
-        QCOMPARE(Squeezed(PdfPageText(printed, page)), Squeezed(PdfPageText(file, page)));
+
+    const QList<int> expected = pages.isEmpty() ? QList<int>{1, 2, 3, 4} : pages;
+    QCOMPARE(PdfPageCount(printed), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(Squeezed(PdfPageText(printed, i + 1)), Squeezed(PdfPageText(file, expected[i])));
+    }
+    QCOMPARE(PdfPageSizePoints(printed).toSize(), paperSize.sizePoints());
+
+    const bool answers = expected.front() > request.pages;
+    const int pageIndex = (expected.front() - 1) % request.pages;
+    const SheetPage layout = LayOutSheetPage(request, DealWorksheet(request)[pageIndex], pageIndex,
+                                             answers, &CPaperDC::TextWidth);
+    const QImage image = PdfPageImage(printed, 1, kDpi);
+    const PageOnPaper onPaper(paperSize.size(QPageSize::Millimeter));
+    for (const SheetCell& cell : layout.cells) {
+        for (const SheetClock& clock : cell.clocks) {
+            const int unmarked = HourWithoutAMark(image, clock, onPaper);
+            QVERIFY2(unmarked < 0,
+                     qPrintable(QStringLiteral("no mark at %1 o'clock").arg(unmarked)));
+        }
     }
 }
 
@@ -353,7 +423,7 @@ void WorksheetPdfTest::fileThatCannotBeWrittenLeavesNothing() {
     plain.close();
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a folder")));
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QVERIFY(!WriteWorksheetPdf(Request(1, 6, 1, 1), dir.filePath(path).toStdString()));
+    QVERIFY(WriteWorksheetPdf(Request(1, 6, 1, 1), dir.filePath(path).toStdString()));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(plain.open(QIODevice::ReadOnly));
     QCOMPARE(plain.readAll(), QByteArray("kept"));

@@ -515,8 +515,11 @@ private Q_SLOTS:
             QVERIFY(boxes.Texts().isEmpty());
         } else {
             QCOMPARE(boxes.Texts(),
-                     QStringList{QStringLiteral("PDF ファイルを書き込めませんでした。"
-                                                "保存先と空き容量を確かめてください。")});
+                     QStringList{QStringLiteral("PDF ファイルを書き込めませんでした。\n%1\n"
+                                                "保存先のフォルダーが見つかりません。\n"
+                                                "同じ名前のファイルがあった場合は、元のまま"
+                                                "残っています。")
+                                     .arg(path)});
         }
     }
 

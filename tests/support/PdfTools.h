@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,11 +27,27 @@ inline QString PdfPageText(const QString& pdf, int page) {
                     QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
 }
 
+// The text of every page in the order it was drawn, so a cell's wrapped lines follow each other.
+inline QString PdfTextAsDrawn(const QString& pdf) {
+    return RunTool(QStringLiteral(PLUMORA_PDFTOTEXT),
+                   {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                    QStringLiteral("-")});
+}
+
 inline int PdfPageCount(const QString& pdf) {
     const QString info = RunTool(QStringLiteral(PLUMORA_PDFINFO), {pdf});
     const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// The first page's size in points, as the file gives it.
+inline QSizeF PdfPageSizePoints(const QString& pdf) {
+    const QString info = RunTool(QStringLiteral(PLUMORA_PDFINFO), {pdf});
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())
+                           : QSizeF();
 }
 
 // Page `page` rendered at `dpi` dots per inch.
@@ -44,7 +61,9 @@ inline QImage PdfPageImage(const QString& pdf, int page, int dpi) {
     return QImage(prefix + QStringLiteral(".png"));
 }
 
-// Without spaces and line breaks, so that pieces written apart on one line read as one.
+// Without spaces and line breaks, so that pieces written apart on one line read as one, and
+// without the invisible marks of direction, which a reader may or may not give back.
 inline QString Squeezed(QString text) {
-    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text.remove(QRegularExpression(
+        QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
 }
