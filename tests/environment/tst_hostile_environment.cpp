@@ -272,12 +272,12 @@ private Q_SLOTS:
         QVERIFY2(!HasSanitizerReport(run.err), qPrintable(run.err));
     }
 
-    // The program takes no arguments: ones it does not know do not keep it from opening, and
-    // the toolkit's own options change nothing it shows, not even the direction of its layout.
+    // The window takes no arguments: ones the program does not know do not keep it from
+    // opening, and the toolkit's own options change nothing it shows, not even the direction of
+    // its layout. (--help and --worksheet are the program's: tests/paper runs them.)
     void unknownArgumentsAreIgnored_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("--foo bar") << QStringList{QStringLiteral("--foo"), QStringLiteral("bar")};
-        QTest::newRow("--help") << QStringList{QStringLiteral("--help")};
         QTest::newRow("a file name") << QStringList{QStringLiteral("lesson.txt")};
         QTest::newRow("-reverse") << QStringList{QStringLiteral("-reverse")};
         QTest::newRow("--reverse") << QStringList{QStringLiteral("--reverse")};
