@@ -1,7 +1,7 @@
 #include "app/WorksheetCommand.h"
 
 #include "core/WorksheetCommandLine.h"
-#include "paper/WorksheetPages.h"
+#include "paper/PaperPart.h"
 #include "platform/WinMain.h"
 
 #include <cstdio>
@@ -20,7 +20,11 @@ const char* ProgramName(int argc, char** argv) {
 }
 
 int WriteCommandSheet() {
-    return WriteWorksheetPdf(g_command.request, g_command.outputPath) ? EXIT_SUCCESS : EXIT_FAILURE;
+    // Paper is a library of its own; when it cannot be loaded, the loader has said why.
+    const PaperPart* paper = LoadPaperPart();
+    return paper && paper->writeWorksheetPdf(g_command.request, g_command.outputPath)
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }
 
 }  // namespace
