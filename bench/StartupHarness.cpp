@@ -32,6 +32,7 @@ constexpr int kChildTimeoutMs = 30000;
 struct Sample {
     double ms;
     long peakKib;
+    double cpuMs;
 };
 
 long long MonotonicNs() {
@@ -84,14 +85,16 @@ std::optional<Sample> RunOnce(const std::string& program) {
 
     long long frameNs = 0;
     long peakKib = 0;
-    if (std::sscanf(output.c_str(), "first_frame_ns %lld peak_kib %ld", &frameNs, &peakKib) != 2) {
+    long cpuUs = 0;
+    if (std::sscanf(output.c_str(), "first_frame_ns %lld peak_kib %ld cpu_us %ld", &frameNs,
+                    &peakKib, &cpuUs) != 3) {
         std::fprintf(stderr,
                      "%s reported no first frame (exit status %d); set PLUMORA_BENCH_VERBOSE=1 to "
                      "see its messages\n",
                      program.c_str(), status);
         return std::nullopt;
     }
-    return Sample{(frameNs - startNs) / 1e6, peakKib};
+    return Sample{(frameNs - startNs) / 1e6, peakKib, cpuUs / 1e3};
 }
 
 template <typename T>
@@ -127,7 +130,7 @@ int main(int argc, char** argv) {
     if (!RunOnce(program) || !RunOnce(baseline)) {
         return EXIT_FAILURE;
     }
-    std::vector<double> programMs, baselineMs;
+    std::vector<double> programMs, baselineMs, programCpuMs, baselineCpuMs;
     std::vector<long> programKib, baselineKib;
     for (int run = 0; run < runs; ++run) {
         // Alternate which goes first, so neither always follows the other.
@@ -140,8 +143,10 @@ int main(int argc, char** argv) {
             }
             (isProgram ? programMs : baselineMs).push_back(sample->ms);
             (isProgram ? programKib : baselineKib).push_back(sample->peakKib);
-            std::fprintf(stderr, "%s %-8s %8.2f ms %8ld KiB\n", label.c_str(),
-                         isProgram ? "program" : "baseline", sample->ms, sample->peakKib);
+            (isProgram ? programCpuMs : baselineCpuMs).push_back(sample->cpuMs);
+            std::fprintf(stderr, "%s %-8s %8.2f ms %8ld KiB %8.2f ms processor\n", label.c_str(),
+                         isProgram ? "program" : "baseline", sample->ms, sample->peakKib,
+                         sample->cpuMs);
         }
     }
 
@@ -151,6 +156,8 @@ int main(int argc, char** argv) {
     const long baselinePeak = Best(baselineKib);
     const double timeRatio = programBest / baselineBest;
     const double memoryRatio = static_cast<double>(programPeak) / baselinePeak;
+    const double programCpuBest = Best(programCpuMs);
+    const double baselineCpuBest = Best(baselineCpuMs);
     const std::string runsText = " (" + label + ", best of " + std::to_string(runs) + ")";
 
     PrintTableRow("start to first frame, program" + runsText, FormatMilliseconds(programBest), "-",
@@ -160,6 +167,12 @@ int main(int argc, char** argv) {
     PrintTableRow("start to first frame, program / bare Qt (" + label + ")", FormatRatio(timeRatio),
                   "<= " + FormatRatio(kStartupRatioTarget),
                   Verdict(timeRatio <= kStartupRatioTarget));
+    // On a busy machine the clock also counts the others' work; the processor time does not.
+    PrintTableRow("processor time to first frame, program / bare Qt (" + label + ")",
+                  FormatRatio(programCpuBest / baselineCpuBest) + " (" +
+                      FormatMilliseconds(programCpuBest) + " / " +
+                      FormatMilliseconds(baselineCpuBest) + ")",
+                  "-", "info");
     PrintTableRow("peak memory, program" + runsText, FormatMebibytes(programPeak), "-", "info");
     PrintTableRow("peak memory, bare Qt" + runsText, FormatMebibytes(baselinePeak), "-", "info");
     PrintTableRow("peak memory, program / bare Qt (" + label + ")", FormatRatio(memoryRatio),
