@@ -1,7 +1,7 @@
 #include "app/WorksheetCommand.h"
 
 #include "core/WorksheetCommandLine.h"
-#include "paper/WorksheetPages.h"
+#include "paper/PaperPart.h"
 #include "platform/WinMain.h"
 
 #include <cstdio>
@@ -19,8 +19,13 @@ const char* ProgramName(int argc, char** argv) {
 }
 
 int WriteCommandSheet() {
+    // Paper is a library of its own; when it cannot be loaded, the loader has said why.
+    const PaperPart* paper = LoadPaperPart();
+    if (!paper) {
+        return kExitNotWritten;
+    }
     // The path as it was given, bytes and all: the name the user typed is the name written.
-    g_failure = WriteWorksheetPdf(g_command.request, g_command.outputPath);
+    g_failure = paper->writeWorksheetPdf(g_command.request, g_command.outputPath);
     return g_failure ? kExitNotWritten : kExitWritten;
 }
 

@@ -1,6 +1,7 @@
 // Times how long the program and a bare toolkit dialog take from process start to their first
 // painted frame, and how much memory each holds by then. The two alternate within one run, so
-// both see the same machine; the medians and their ratios go into the figures table.
+// both see the same machine; the best run of each and their ratios go into the figures table:
+// the best is what the code itself costs, the others add what the rest of the machine did.
 #include "TableRow.h"
 
 #include <fcntl.h>
@@ -23,13 +24,15 @@ extern char** environ;
 
 namespace {
 
-constexpr double kStartupRatioTarget = 1.3;
-constexpr double kMemoryRatioTarget = 1.2;
+constexpr double kStartupRatioTarget = 1.15;
+constexpr double kMemoryRatioTarget = 1.10;
+constexpr int kDefaultRuns = 9;
 constexpr int kChildTimeoutMs = 30000;
 
 struct Sample {
     double ms;
     long peakKib;
+    double cpuMs;
 };
 
 long long MonotonicNs() {
@@ -82,28 +85,28 @@ std::optional<Sample> RunOnce(const std::string& program) {
 
     long long frameNs = 0;
     long peakKib = 0;
-    if (std::sscanf(output.c_str(), "first_frame_ns %lld peak_kib %ld", &frameNs, &peakKib) != 2) {
+    long cpuUs = 0;
+    if (std::sscanf(output.c_str(), "first_frame_ns %lld peak_kib %ld cpu_us %ld", &frameNs,
+                    &peakKib, &cpuUs) != 3) {
         std::fprintf(stderr,
                      "%s reported no first frame (exit status %d); set PLUMORA_BENCH_VERBOSE=1 to "
                      "see its messages\n",
                      program.c_str(), status);
         return std::nullopt;
     }
-    return Sample{(frameNs - startNs) / 1e6, peakKib};
+    return Sample{(frameNs - startNs) / 1e6, peakKib, cpuUs / 1e3};
 }
 
 template <typename T>
-T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+T Best(const std::vector<T>& values) {
+    return *std::min_element(values.begin(), values.end());
 }
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: plumora_startup_harness PROGRAM BASELINE LABEL [RUNS]\n"
                  "  PROGRAM, BASELINE: the two probe executables; LABEL names the display in "
-                 "the table;\n  RUNS: measured runs of each (default 7), after one warm-up "
+                 "the table;\n  RUNS: measured runs of each (default 9), after one warm-up "
                  "run each.\n");
 }
 
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
     const std::string program = argv[1];
     const std::string baseline = argv[2];
     const std::string label = argv[3];
-    const int runs = argc > 4 ? std::atoi(argv[4]) : 7;
+    const int runs = argc > 4 ? std::atoi(argv[4]) : kDefaultRuns;
     if (runs < 1) {
         Usage();
         return EXIT_FAILURE;
@@ -127,7 +130,7 @@ int main(int argc, char** argv) {
     if (!RunOnce(program) || !RunOnce(baseline)) {
         return EXIT_FAILURE;
     }
-    std::vector<double> programMs, baselineMs;
+    std::vector<double> programMs, baselineMs, programCpuMs, baselineCpuMs;
     std::vector<long> programKib, baselineKib;
     for (int run = 0; run < runs; ++run) {
         // Alternate which goes first, so neither always follows the other.
@@ -140,26 +143,36 @@ int main(int argc, char** argv) {
             }
             (isProgram ? programMs : baselineMs).push_back(sample->ms);
             (isProgram ? programKib : baselineKib).push_back(sample->peakKib);
-            std::fprintf(stderr, "%s %-8s %8.2f ms %8ld KiB\n", label.c_str(),
-                         isProgram ? "program" : "baseline", sample->ms, sample->peakKib);
+            (isProgram ? programCpuMs : baselineCpuMs).push_back(sample->cpuMs);
+            std::fprintf(stderr, "%s %-8s %8.2f ms %8ld KiB %8.2f ms processor\n", label.c_str(),
+                         isProgram ? "program" : "baseline", sample->ms, sample->peakKib,
+                         sample->cpuMs);
         }
     }
 
-    const double programMedian = Median(programMs);
-    const double baselineMedian = Median(baselineMs);
-    const long programPeak = Median(programKib);
-    const long baselinePeak = Median(baselineKib);
-    const double timeRatio = programMedian / baselineMedian;
+    const double programBest = Best(programMs);
+    const double baselineBest = Best(baselineMs);
+    const long programPeak = Best(programKib);
+    const long baselinePeak = Best(baselineKib);
+    const double timeRatio = programBest / baselineBest;
     const double memoryRatio = static_cast<double>(programPeak) / baselinePeak;
-    const std::string runsText = " (" + label + ", median of " + std::to_string(runs) + ")";
+    const double programCpuBest = Best(programCpuMs);
+    const double baselineCpuBest = Best(baselineCpuMs);
+    const std::string runsText = " (" + label + ", best of " + std::to_string(runs) + ")";
 
-    PrintTableRow("start to first frame, program" + runsText, FormatMilliseconds(programMedian),
-                  "-", "info");
-    PrintTableRow("start to first frame, bare Qt" + runsText, FormatMilliseconds(baselineMedian),
-                  "-", "info");
+    PrintTableRow("start to first frame, program" + runsText, FormatMilliseconds(programBest), "-",
+                  "info");
+    PrintTableRow("start to first frame, bare Qt" + runsText, FormatMilliseconds(baselineBest), "-",
+                  "info");
     PrintTableRow("start to first frame, program / bare Qt (" + label + ")", FormatRatio(timeRatio),
                   "<= " + FormatRatio(kStartupRatioTarget),
                   Verdict(timeRatio <= kStartupRatioTarget));
+    // On a busy machine the clock also counts the others' work; the processor time does not.
+    PrintTableRow("processor time to first frame, program / bare Qt (" + label + ")",
+                  FormatRatio(programCpuBest / baselineCpuBest) + " (" +
+                      FormatMilliseconds(programCpuBest) + " / " +
+                      FormatMilliseconds(baselineCpuBest) + ")",
+                  "-", "info");
     PrintTableRow("peak memory, program" + runsText, FormatMebibytes(programPeak), "-", "info");
     PrintTableRow("peak memory, bare Qt" + runsText, FormatMebibytes(baselinePeak), "-", "info");
     PrintTableRow("peak memory, program / bare Qt (" + label + ")", FormatRatio(memoryRatio),

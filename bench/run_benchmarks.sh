@@ -45,7 +45,7 @@ if [[ $mode == smoke ]]; then
 else
     bench_args=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
         --benchmark_color=false)
-    startup_runs=7
+    startup_runs=9
     extra_animations=4
 fi
 

@@ -25,6 +25,23 @@ install(TARGETS plumora
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
     COMPONENT plumora)
 
+# The program's own libraries are its alone: they go in a private folder, not on the system's
+# library path, and are found through each file's RUNPATH. The program needs the layers it
+# shares with the teacher's tools and paper; those parts are loaded from the folder the
+# platform library was loaded from (platform/AfxLoadLibrary.cpp), and find their own.
+set(PLUMORA_PRIVATE_LIBDIR "${CMAKE_INSTALL_LIBDIR}/plumora")
+set(PLUMORA_LIBRARIES
+    plumora_core plumora_platform plumora_platform_chart plumora_platform_paper plumora_clock
+    plumora_teacher plumora_paper)
+install(TARGETS ${PLUMORA_LIBRARIES}
+    LIBRARY DESTINATION "${PLUMORA_PRIVATE_LIBDIR}"
+    COMPONENT plumora)
+file(RELATIVE_PATH PLUMORA_BIN_TO_LIBS
+    "${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}"
+    "${CMAKE_INSTALL_PREFIX}/${PLUMORA_PRIVATE_LIBDIR}")
+set_target_properties(plumora PROPERTIES INSTALL_RPATH "$ORIGIN/${PLUMORA_BIN_TO_LIBS}")
+set_target_properties(${PLUMORA_LIBRARIES} PROPERTIES INSTALL_RPATH "$ORIGIN")
+
 install(FILES "${PLUMORA_RES_DIR}/${PLUMORA_APP_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
     COMPONENT plumora)
@@ -82,9 +99,10 @@ clock and to reckon with times and durations. Its texts are in Japanese.")
 # looked up at run time, so no linker dependency reveals it. On Debian 12 the
 # xcb platform plugin ships in libqt6gui6 itself, which libqt6widgets6 needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG icon engine and the SQLite driver are plugins the toolkit loads at run time, and its
-# own dialogs' Japanese is a file it reads at the start, so no library scan finds them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, libqt6svg6, libqt6sql6-sqlite, qt6-translations-l10n")
+# The program's own libraries are in the package itself, in its private folder.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_INSTALL_PREFIX}/${PLUMORA_PRIVATE_LIBDIR}")
+# The SQLite driver is a plugin the toolkit loads at run time, and its own dialogs' Japanese is a
+# file it reads at the start, so no library scan finds them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6sql6-sqlite, qt6-translations-l10n")
 
 include(CPack)

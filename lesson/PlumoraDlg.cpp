@@ -4,15 +4,16 @@
 #include "lesson/AboutDlg.h"
 #include "lesson/ChildNameDlg.h"
 #include "lesson/LessonConstants.h"
-#include "teacher/RecordDlg.h"
+#include "paper/PaperPart.h"
 #include "platform/AfxMessageBox.h"
-#include "paper/WorksheetDlg.h"
 #include "platform/CWinApp.h"
+#include "teacher/TeacherPart.h"
 #include "res/resource.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,6 +29,13 @@ constexpr const char* kChildNameItemText = "なまえ…";
 constexpr const char* kRecordItemText = "きろく…";
 constexpr const char* kWorksheetItemText = "プリント…";
 
+// An adult chose the teacher's tools or paper, so a library that cannot be loaded is said in
+// plain words, with the file to look for.
+constexpr const char* kRecordPageMissing = "記録のページを開けませんでした。";
+constexpr const char* kWorksheetBoxMissing = "プリントの画面を開けませんでした。";
+constexpr const char* kPartFileMissing = "必要なファイルを読み込めません：";
+constexpr const char* kReinstallAdvice = "プログラムをインストールし直してください。";
+
 // Where the name chosen last is remembered for the next start.
 constexpr const char* kPracticeSection = "Practice";
 constexpr const char* kChildNameEntry = "ChildName";
@@ -37,6 +45,17 @@ using R = Route<CPlumoraDlg>;
 // Each run deals its own problems.
 std::uint32_t SeedFromClock() {
     return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The part, loaded the first time it is chosen; nullptr once the adult has been told why not.
+template <typename Part>
+const Part* PartOrSay(const Part* part, const char* library, const char* notOpened) {
+    if (!part) {
+        const std::string text = std::string(notOpened) + "\n" + kPartFileMissing + "\n" +
+                                 AfxLibraryPath(library).GetString() + "\n" + kReinstallAdvice;
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    return part;
 }
 
 }  // namespace
@@ -156,9 +175,11 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
     } else if ((id & kSysCommandIdMask) == IDM_RECORD && m_practice.record) {
         OpenRecordPage();
     } else if ((id & kSysCommandIdMask) == IDM_WORKSHEET) {
-        // The sheet starts at the level the child practises at.
-        CWorksheetDlg worksheet(m_practice.state.Score().Level(), this);
-        worksheet.DoModal();
+        if (const PaperPart* paper =
+                PartOrSay(LoadPaperPart(), kPaperLibrary, kWorksheetBoxMissing)) {
+            // The sheet starts at the level the child practises at.
+            paper->openWorksheetBox(m_practice.state.Score().Level(), this);
+        }
     } else {
         CDialogEx::OnSysCommand(id, lParam);
     }
@@ -196,8 +217,11 @@ void CPlumoraDlg::OpenChildNameBox() {
 }
 
 void CPlumoraDlg::OpenRecordPage() {
-    CRecordDlg page(*m_practice.record, SeedFromClock());
-    page.DoModal();
+    const TeacherPart* teacher = PartOrSay(LoadTeacherPart(), kTeacherLibrary, kRecordPageMissing);
+    if (!teacher) {
+        return;
+    }
+    teacher->openRecordPage(*m_practice.record, SeedFromClock());
     // The teacher may have changed the chosen child's level, or deleted its record.
     const std::vector<std::string> known = m_practice.record->Children();
     const bool forgotten =

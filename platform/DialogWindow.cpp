@@ -3,6 +3,7 @@
 #include "platform/AccessibleLabel.h"
 #include "platform/CDialogEx.h"
 #include "platform/CanvasWidget.h"
+#include "platform/ControlClasses.h"
 #include "platform/ControlText.h"
 #include "platform/DialControl.h"
 #include "platform/DialogUnits.h"
@@ -12,7 +13,6 @@
 #include "platform/WindowZoom.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -361,14 +361,11 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             return edit;
         }
-        case ControlKind::BarChart: {
-            auto* chart = new QChart;
-            chart->setTitle(text);
-            chart->legend()->setAlignment(Qt::AlignBottom);
-            auto* view = new QChartView(chart, this);
-            view->setRenderHint(QPainter::Antialiasing);
-            return view;
-        }
+        case ControlKind::BarChart:
+            if (QWidget* registered = AfxCreateControlWindow(control.kind, text, this)) {
+                return registered;
+            }
+            break;
         case ControlKind::Icon: {
             auto* label = new QLabel(this);
             label->setPixmap(IconOf(AfxLoadIcon(control.iconId)).pixmap(32, 32));

@@ -56,10 +56,11 @@ struct DialogLayout {
     std::span<const ControlLayout> controls;
 };
 
+// The program's own icon is installed as a vector image for the desktop; the window takes the
+// fixed sizes, which are all a window icon is ever asked for.
 struct IconTemplate {
     UINT id;
-    const char* scalable;                // resource path of the vector image
-    std::span<const char* const> sizes;  // resource paths of the fixed-size images
+    std::span<const char* const> sizes;  // resource paths of the fixed-size PNG images
 };
 
 // Each returns nullptr for an id the program does not have.

@@ -10,7 +10,7 @@ constexpr const char* kIconSizes[] = {
 };
 
 constexpr IconTemplate kIcons[] = {
-    {IDR_MAINFRAME, ":/plumora/io.github.plumora.Plumora.svg", kIconSizes},
+    {IDR_MAINFRAME, kIconSizes},
 };
 
 }  // namespace

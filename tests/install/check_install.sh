@@ -198,7 +198,7 @@ trap 'exit 130' INT TERM
 
 missing=()
 for tool in cmake cpack desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps \
-    apt-get xvfb-run xauth xdotool xwininfo xprop fc-list cc od; do
+    apt-get xvfb-run xauth xdotool xwininfo xprop fc-list cc od ldd; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if ((${#missing[@]})); then
@@ -290,6 +290,25 @@ dpkg_owns_binary() { dpkg -S "/usr/bin/$PKG" 2>/dev/null | grep -q "^$PKG:"; }
 check "dpkg owns /usr/bin/$PKG" dpkg_owns_binary
 check "installed desktop entry" test -f "/usr/share/applications/$APP_ID.desktop"
 check "a Japanese IPA Gothic font is available" bash -c 'fc-list :lang=ja family | grep -qi "IPA.*Gothic"'
+
+echo "== the program's own libraries"
+# They live in a private folder, found through RUNPATH; the teacher's tools and paper are
+# loaded from there when first used, so nothing at start would show one that is missing.
+libraries=$(dpkg -L "$PKG" 2>/dev/null | grep -E '/libplumora_[a-z_]+\.so$' || true)
+check "package holds the teacher's and paper's libraries" \
+    grep -q '/libplumora_teacher\.so$' <<<"$libraries"
+private_folder() { ! grep -Eqv '^/usr/lib/[^/]+/plumora/' <<<"$libraries"; }
+check "its libraries are in a private folder, off the system's library path" private_folder
+finds_all() { ldd "$1" >"$tmp/ldd.log" 2>&1 && ! grep -q 'not found' "$tmp/ldd.log"; }
+for file in "/usr/bin/$PKG" $libraries; do
+    check "$(basename "$file") finds every library it needs" finds_all "$file"
+done
+# The command line loads paper on its own, with no display.
+sheet=$tmp/sheet.pdf
+check_logged "plumora --worksheet loads paper and writes a PDF" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PLUMORA_DATA_DIR="$tmp/data" \
+    HOME="$tmp" "/usr/bin/$PKG" --worksheet -o "$sheet"
+check "the worksheet PDF is there" test -s "$sheet"
 
 echo "== start under Xvfb"
 # Closing the window the way a window manager does (WM_DELETE_WINDOW) lets the

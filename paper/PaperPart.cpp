@@ -1,0 +1,19 @@
+#include "paper/PaperPart.h"
+
+#include "paper/WorksheetDlg.h"
+#include "paper/WorksheetPages.h"
+
+namespace {
+
+void OpenWorksheetBox(int level, CWnd* parent) {
+    CWorksheetDlg box(level, parent);
+    box.DoModal();
+}
+
+constexpr PaperPart kPaperPart{&OpenWorksheetBox, &WriteWorksheetPdf};
+
+}  // namespace
+
+extern "C" const PaperPart* PlumoraPaperPart() {
+    return &kPaperPart;
+}
