@@ -327,7 +327,7 @@ void WorksheetTest::problemIsWrittenAsTheWindowWritesIt_data() {
     SolveElapsed(elapsedToTwelve);
     QTest::newRow("the time taken from 11:50 to 12:10")
         << Problem(QuantityElapsed, elapsedToTwelve)
-        << Texts{"(1)", "かかった 時間を かこう。", "かかった時間 ", "時間",
+        << Texts{"(1)", "かかった 時間を かこう。", "かかった時間 ",  "時間",
                  "分",  "はじまり 11時50分",        "おわり 12時10分"}
         << Texts{"0", "20"};
     LessonTimes findStart{0, 0, 3, 0, 2, 30};

@@ -67,9 +67,10 @@ Expected ExpectedOf(const PracticeProblem& problem) {
             solved = {given.startHour,    given.startMinute,   0, 0,
                       given.elapsedHours, given.elapsedMinutes};
             SolveEnd(solved);
-            return {QStringLiteral("おわりの時こくをかこう。"),
-                    {start, elapsed, QStringLiteral("おわり")},
-                    QStringLiteral("%1時%2分").arg(ClockHour(solved.endHour)).arg(solved.endMinute)};
+            return {
+                QStringLiteral("おわりの時こくをかこう。"),
+                {start, elapsed, QStringLiteral("おわり")},
+                QStringLiteral("%1時%2分").arg(ClockHour(solved.endHour)).arg(solved.endMinute)};
         case QuantityElapsed:
             solved = {
                 given.startHour, given.startMinute, DialHour(given.endHour), given.endMinute, 0, 0};
@@ -87,10 +88,11 @@ Expected ExpectedOf(const PracticeProblem& problem) {
                       given.elapsedHours,
                       given.elapsedMinutes};
             SolveStart(solved);
-            return {
-                QStringLiteral("はじまりの時こくをかこう。"),
-                {elapsed, end, QStringLiteral("はじまり")},
-                QStringLiteral("%1時%2分").arg(ClockHour(solved.startHour)).arg(solved.startMinute)};
+            return {QStringLiteral("はじまりの時こくをかこう。"),
+                    {elapsed, end, QStringLiteral("はじまり")},
+                    QStringLiteral("%1時%2分")
+                        .arg(ClockHour(solved.startHour))
+                        .arg(solved.startMinute)};
     }
 }
 
