@@ -136,7 +136,7 @@ bool CountsTheWrongWay(const PracticeProblem& problem, int hour, int minute) {
         return false;
     }
     wrong = (wrong % kMinutesPerTurn + kMinutesPerTurn) % kMinutesPerTurn;
-    return hour == wrong / kMinutesPerHour && minute == wrong % kMinutesPerHour;
+    return SplitMinutes(wrong) == HoursAndMinutes{hour, minute};
 }
 
 // The minutes carried into the hour, and the hour not moved on.

@@ -101,8 +101,9 @@ static_assert(kLevels.size() == kLastPracticeLevel - kFirstPracticeLevel + 1);
 // what the lesson's own solving gives from the fields as the child sees them.
 PracticeProblem Pose(TimeQuantity unknown, int hour, int minute, int elapsed) {
     LessonTimes times;
-    times.elapsedHours = elapsed / kMinutesPerHour;
-    times.elapsedMinutes = elapsed % kMinutesPerHour;
+    const HoursAndMinutes length = SplitMinutes(elapsed);
+    times.elapsedHours = length.hours;
+    times.elapsedMinutes = length.minutes;
     if (unknown == QuantityStart) {
         times.endHour = hour;
         times.endMinute = minute;

@@ -50,9 +50,8 @@ std::vector<TickTime> TickTimes(int startHour, int startMinute, int totalMinutes
         }
     }
     if (totalMinutes > 0) {
-        const int endMinutes = startMinute + totalMinutes;
-        times.push_back(
-            {totalMinutes, startHour + endMinutes / kMinutesPerHour, endMinutes % kMinutesPerHour});
+        const HoursAndMinutes end = SplitMinutes(startMinute + totalMinutes);
+        times.push_back({totalMinutes, startHour + end.hours, end.minutes});
     }
     return times;
 }
@@ -63,7 +62,8 @@ bool IsMerged(int pieceMinutes) {
 }
 
 std::string LengthText(int minutes) {
-    return DurationText(minutes / kMinutesPerHour, minutes % kMinutesPerHour);
+    const HoursAndMinutes length = SplitMinutes(minutes);
+    return DurationText(length.hours, length.minutes);
 }
 
 int RoundedDivide(int numerator, int denominator) {

@@ -3,11 +3,11 @@
 #include "core/TimeUnits.h"
 
 int MovableClock::Hour() const {
-    return minutes / kMinutesPerHour;
+    return SplitMinutes(minutes).hours;
 }
 
 int MovableClock::Minute() const {
-    return minutes % kMinutesPerHour;
+    return SplitMinutes(minutes).minutes;
 }
 
 int MovableClock::DraggedTo(int angle, const DialRange& range) const {
