@@ -78,10 +78,11 @@ QString ImportReadOnlyNotice() {
         "見ることと書き出すことはできます。");
 }
 
-QString ExportFailedNotice(const QString& fileName) {
+QString ExportFailedNotice(const QString& fileName, const QString& reason) {
     return QStringLiteral(
-               "ファイル「%1」に書き出せませんでした。保存する場所と空き容量を確かめてください。")
-        .arg(fileName);
+               "ファイル「%1」に書き出せませんでした。%2"
+               "同じ名前のファイルがあった場合は、元のまま残っています。")
+        .arg(fileName, reason);
 }
 
 QString RecordOffNotice() {

@@ -25,6 +25,7 @@ QString ImportWriteFailedNotice();
 QString ImportEmptyNotice(const QString& fileName);
 // Importing into a record that can only be read.
 QString ImportReadOnlyNotice();
-QString ExportFailedNotice(const QString& fileName);
+// `reason` is why, in words for the user.
+QString ExportFailedNotice(const QString& fileName, const QString& reason);
 // Importing or exporting while nothing is recorded.
 QString RecordOffNotice();

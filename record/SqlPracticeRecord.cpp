@@ -1,6 +1,7 @@
 #include "record/SqlPracticeRecord.h"
 
 #include "core/RecordKeys.h"
+#include "platform/ReplacingFile.h"
 #include "record/NormalizedChildName.h"
 #include "record/RecordNotices.h"
 #include "record/RecordSchema.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
@@ -777,15 +777,14 @@ std::optional<std::string> SqlPracticeRecord::ExportCsvFile(
         return RecordOffNotice().toStdString();
     }
     const std::string text = WriteAttemptsCsv(Attempts(child));
-    QSaveFile file(QString::fromStdString(path));
-    const QString name = QDir::toNativeSeparators(file.fileName());
-    // The explicit flush: commit() alone takes a short write on a full disk for success and
-    // puts the cut file in the old one's place.
-    if (!file.open(QIODevice::WriteOnly) ||
+    ReplacingFile file(path);
+    if (!file.Begin() ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
-        !file.flush() || !file.commit()) {
-        return ExportFailedNotice(name).toStdString();
+        !file.Commit()) {
+        return ExportFailedNotice(QDir::toNativeSeparators(QString::fromStdString(path)),
+                                  QString::fromStdString(file.Error()))
+            .toStdString();
     }
     return std::nullopt;
 }

@@ -18,16 +18,15 @@
 // --limit-after-open only once the record is open.
 
 #include "record/SqlPracticeRecord.h"
+#include "support/FileSizeLimit.h"
 #include "support/PracticeAttempts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -37,14 +36,6 @@ constexpr uid_t kNobody = 65534;
 void Print(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-}
-
-void LimitFileSize(long bytes) {
-    // The signal would end the process at the first write past the limit; the write's error
-    // is what a full disk gives.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
-    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 int Usage() {

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void recordThatCannotBeWrittenIsRead_data();
     void recordThatCannotBeWrittenIsRead();
     void fullDiskWhilePractisingLosesOnlyTheUnsaved();
+    void failedExportKeepsTheOldFile_data();
     void failedExportKeepsTheOldFile();
     void twoWritersKeepEveryRow_data();
     void twoWritersKeepEveryRow();
@@ -302,19 +303,31 @@ void RecordFaultsTest::fullDiskWhilePractisingLosesOnlyTheUnsaved() {
     QVERIFY(record.Record(MakeAttempt("ゆい", kSchoolDayMs + 1)));
 }
 
+void RecordFaultsTest::failedExportKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("room");
+    QTest::newRow("no room for a byte") << QStringLiteral("0");
+    QTest::newRow("room for the first lines") << QStringLiteral("100");
+}
+
+// The disk fills while the export is written: the teacher's file of last week stays as it was,
+// nothing half-written is left beside it, and the message names the file and why.
 void RecordFaultsTest::failedExportKeepsTheOldFile() {
+    QFETCH(QString, room);
     QTemporaryDir dir;
     MakeRecord(dir.filePath(QStringLiteral("data")), 50);
     const QString csv = dir.filePath(QStringLiteral("class.csv"));
     const QByteArray old = "machine,child\r\nthe teacher's own file\r\n";
     QVERIFY(WriteFile(csv, old));
-    const QStringList lines = RunHelper({"--file-size-limit", "100", "--limit-after-open",
+    const QStringList lines = RunHelper({"--file-size-limit", room, "--limit-after-open",
                                          dir.filePath(QStringLiteral("data")), "export", csv});
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.front().startsWith(QStringLiteral("export failed: ")) &&
-                 lines.front().contains(QStringLiteral("class.csv")),
+                 lines.front().contains(QStringLiteral("class.csv")) &&
+                 lines.front().contains(QStringLiteral("空き容量が足りません。")),
              qPrintable(lines.front()));
     QCOMPARE(FileBytes(csv), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("class.csv")});
     QCOMPARE(RunHelper({dir.filePath(QStringLiteral("data")), "export", csv}),
              QStringList{"export ok"});
     QVERIFY(FileBytes(csv).size() > old.size());
