@@ -47,18 +47,6 @@ std::vector<ChildSummary> SummarizeChildren(std::span<const PracticeAttempt> att
     return summaries;
 }
 
-std::vector<SkillSummary> SummarizeSkills(std::span<const PracticeAttempt> attempts,
-                                          std::string_view child) {
-    VerdictCounts counts{};
-    for (const PracticeAttempt& attempt : attempts) {
-        if (attempt.child == child) {
-            ++counts[static_cast<std::size_t>(attempt.skill)]
-                    [static_cast<std::size_t>(attempt.verdict)];
-        }
-    }
-    return SkillSummariesFrom(counts);
-}
-
 std::vector<SkillSummary> SkillSummariesFrom(const VerdictCounts& counts) {
     std::vector<SkillSummary> summaries;
     for (std::size_t skill = 0; skill < counts.size(); ++skill) {
@@ -88,20 +76,6 @@ LocalDayOf LocalDayAtOffset(int offsetSeconds) {
         const std::int64_t localSeconds = FloorDiv(msSinceEpoch, kMsPerSecond) + offsetSeconds;
         return static_cast<int>(FloorDiv(localSeconds, kSecondsPerDay));
     };
-}
-
-std::vector<DayTally> TallyDays(std::span<const PracticeAttempt> attempts,
-                                const std::optional<std::string>& child,
-                                const LocalDayOf& localDayOf) {
-    std::vector<RightWrongAt> counts;
-    counts.reserve(attempts.size());
-    for (const PracticeAttempt& attempt : attempts) {
-        if (!child || attempt.child == *child) {
-            const bool right = IsRight(attempt);
-            counts.push_back({attempt.whenMs, right, !right});
-        }
-    }
-    return TallyDays(counts, localDayOf);
 }
 
 std::vector<DayTally> TallyDays(std::span<const RightWrongAt> counts,

@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // What a teacher's page shows of a record, worked out from its attempts alone.
@@ -52,13 +51,10 @@ struct SkillSummary {
     friend bool operator==(const SkillSummary&, const SkillSummary&) = default;
 };
 
-// One row per skill that `child` has attempts of, in the order of PracticeSkill.
-std::vector<SkillSummary> SummarizeSkills(std::span<const PracticeAttempt> attempts,
-                                          std::string_view child);
-
-// How many attempts of each skill got each verdict, indexed by their enumerators: the rows of
-// SummarizeSkills made from counts, as a database gives them.
+// How many attempts of each skill got each verdict, indexed by their enumerators, as a database
+// counts them.
 using VerdictCounts = std::array<std::array<int, kPracticeVerdictCount>, kPracticeSkillCount>;
+// One row per skill with attempts, in the order of PracticeSkill.
 std::vector<SkillSummary> SkillSummariesFrom(const VerdictCounts& counts);
 
 // The local day of a moment as days since 1970-01-01: which day an attempt counts for is the
@@ -75,11 +71,6 @@ struct DayTally {
     friend bool operator==(const DayTally&, const DayTally&) = default;
 };
 
-// One row per local day that has attempts, earliest first; `child` nothing counts everyone.
-std::vector<DayTally> TallyDays(std::span<const PracticeAttempt> attempts,
-                                const std::optional<std::string>& child,
-                                const LocalDayOf& localDayOf);
-
 // Every time zone's offset, and so every local midnight, falls on a quarter hour of UTC:
 // answers counted by the quarter hour they fall in are counted by day exactly.
 inline constexpr std::int64_t kQuarterHourMs = 15 * 60 * 1000;
@@ -90,4 +81,5 @@ struct RightWrongAt {
     int right = 0;
     int wrong = 0;
 };
+// One row per local day that has answers, earliest first.
 std::vector<DayTally> TallyDays(std::span<const RightWrongAt> counts, const LocalDayOf& localDayOf);

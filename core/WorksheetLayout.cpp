@@ -438,16 +438,6 @@ const SheetGrid& SheetGridOf(int count) {
     return kSheetGrids.back();
 }
 
-bool SheetBox::Contains(const SheetBox& inner) const {
-    return inner.left >= left && inner.top >= top && inner.Right() <= Right() &&
-           inner.Bottom() <= Bottom();
-}
-
-bool SheetBox::Overlaps(const SheetBox& other) const {
-    return left < other.Right() && other.left < Right() && top < other.Bottom() &&
-           other.top < Bottom();
-}
-
 SheetBox SheetGridCell(int count, int index) {
     const SheetGrid& grid = SheetGridOf(count);
     const int top = GridTop();

@@ -54,8 +54,6 @@ struct SheetBox {
 
     int Right() const { return left + width; }
     int Bottom() const { return top + height; }
-    bool Contains(const SheetBox& inner) const;
-    bool Overlaps(const SheetBox& other) const;
 
     friend bool operator==(const SheetBox&, const SheetBox&) = default;
 };

@@ -1,6 +1,7 @@
 #include "core/PracticeSummary.h"
 #include "core/RecordKeys.h"
 #include "core/UtcTime.h"
+#include "support/AttemptCounts.h"
 #include "support/PracticeAttempts.h"
 
 #include <QObject>
@@ -179,7 +180,7 @@ void RecordSummaryTest::skillSummaries_data() {
 void RecordSummaryTest::skillSummaries() {
     QFETCH(Attempts, attempts);
     QFETCH(QStringList, expected);
-    QCOMPARE(Described(SummarizeSkills(attempts, "はると")), expected);
+    QCOMPARE(Described(SkillSummariesOf(attempts, "はると")), expected);
 }
 
 void RecordSummaryTest::dayTallies_data() {
@@ -220,7 +221,7 @@ void RecordSummaryTest::dayTallies() {
     QFETCH(std::optional<std::string>, child);
     QFETCH(int, offsetSeconds);
     QFETCH(QStringList, expected);
-    QCOMPARE(Described(TallyDays(attempts, child, LocalDayAtOffset(offsetSeconds))), expected);
+    QCOMPARE(Described(DayTalliesOf(attempts, child, LocalDayAtOffset(offsetSeconds))), expected);
 }
 
 void RecordSummaryTest::dayTalliesByQuarterHourAreExact_data() {
@@ -251,7 +252,7 @@ void RecordSummaryTest::dayTalliesByQuarterHourAreExact() {
         (right ? quarters.back().right : quarters.back().wrong) += 1;
     }
     const LocalDayOf local = LocalDayAtOffset(offsetSeconds);
-    const QStringList byAnswer = Described(TallyDays(attempts, std::nullopt, local));
+    const QStringList byAnswer = Described(DayTalliesOf(attempts, std::nullopt, local));
     QCOMPARE(Described(TallyDays(quarters, local)), byAnswer);
     QCOMPARE(byAnswer.size(), 3);
 }

@@ -30,6 +30,15 @@ int EmWidth(std::string_view utf8, int height) {
     return (tenths * height + 9) / 10;
 }
 
+bool Contains(const SheetBox& outer, const SheetBox& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.Right() <= outer.Right() &&
+           inner.Bottom() <= outer.Bottom();
+}
+
+bool Overlap(const SheetBox& a, const SheetBox& b) {
+    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
 // Seeds enough to meet every kind of problem a level poses.
 constexpr int kSeedsPerLevel = 12;
 
@@ -111,12 +120,12 @@ QString CellFault(const SheetCell& cell) {
         }
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (!cell.box.Contains(boxes[i])) {
+        if (!Contains(cell.box, boxes[i])) {
             return QStringLiteral("%1 outside the cell %2")
                 .arg(QString::fromUtf8(Describe(boxes[i])), QString::fromUtf8(Describe(cell.box)));
         }
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            if (boxes[i].Overlaps(boxes[j])) {
+            if (Overlap(boxes[i], boxes[j])) {
                 return QStringLiteral("%1 overlaps %2")
                     .arg(QString::fromUtf8(Describe(boxes[i])),
                          QString::fromUtf8(Describe(boxes[j])));
@@ -219,12 +228,12 @@ void WorksheetTest::gridCellsShareThePageWithoutOverlap() {
         head.push_back({line.x1, line.y1, line.x2 - line.x1, 1});
     }
     for (std::size_t i = 0; i < head.size(); ++i) {
-        QVERIFY2(printable.Contains(head[i]), Describe(head[i]));
+        QVERIFY2(Contains(printable, head[i]), Describe(head[i]));
         for (std::size_t j = i + 1; j < head.size(); ++j) {
-            QVERIFY2(!head[i].Overlaps(head[j]), Describe(head[i]) + " " + Describe(head[j]));
+            QVERIFY2(!Overlap(head[i], head[j]), Describe(head[i]) + " " + Describe(head[j]));
         }
         for (const SheetBox& frame : page.frames) {
-            QVERIFY2(frame.Contains(head[i]) || !frame.Overlaps(head[i]), Describe(head[i]));
+            QVERIFY2(Contains(frame, head[i]) || !Overlap(frame, head[i]), Describe(head[i]));
         }
     }
     // The problems' page asks for the name when wanted, the date and the score out of the
@@ -243,21 +252,21 @@ void WorksheetTest::gridCellsShareThePageWithoutOverlap() {
     QCOMPARE(says("/" + std::to_string(count)), !answers);
     for (const SheetBox& frame : page.frames) {
         QVERIFY(std::any_of(page.texts.begin(), page.texts.end(), [&](const SheetText& text) {
-            return text.text == "/" + std::to_string(count) && frame.Contains(text.box);
+            return text.text == "/" + std::to_string(count) && Contains(frame, text.box);
         }));
     }
     head.insert(head.end(), page.frames.begin(), page.frames.end());
     for (int i = 0; i < count; ++i) {
         const SheetBox cell = SheetGridCell(count, i);
         QCOMPARE(page.cells[i].box, cell);
-        QVERIFY2(printable.Contains(cell), Describe(cell));
+        QVERIFY2(Contains(printable, cell), Describe(cell));
         QCOMPARE(cell.width, SheetGridCell(count, 0).width);
         QCOMPARE(cell.height, SheetGridCell(count, 0).height);
         for (const SheetBox& box : head) {
-            QVERIFY2(!box.Overlaps(cell), Describe(box));
+            QVERIFY2(!Overlap(box, cell), Describe(box));
         }
         for (int j = i + 1; j < count; ++j) {
-            QVERIFY2(!cell.Overlaps(SheetGridCell(count, j)), Describe(cell));
+            QVERIFY2(!Overlap(cell, SheetGridCell(count, j)), Describe(cell));
         }
     }
     // Row by row: the next cell is to the right, or on a row below.

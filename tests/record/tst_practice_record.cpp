@@ -1,5 +1,6 @@
 #include "record/RecordSchema.h"
 #include "record/SqlPracticeRecord.h"
+#include "support/AttemptCounts.h"
 #include "support/PracticeAttempts.h"
 #include "RecordTestSupport.h"
 
@@ -445,11 +446,11 @@ void PracticeRecordTest::summariesFromTheFile() {
         QCOMPARE(summaries[i].level, expected[i].level);
         QCOMPARE(summaries[i].lastPractisedMs, expected[i].lastPractisedMs);
     }
-    QVERIFY(record.SkillSummaries("はると") == SummarizeSkills(attempts, "はると"));
+    QVERIFY(record.SkillSummaries("はると") == SkillSummariesOf(attempts, "はると"));
     const LocalDayOf japan = LocalDayAtOffset(9 * 3600);
-    QVERIFY(record.DayTallies(std::nullopt, japan) == TallyDays(attempts, std::nullopt, japan));
+    QVERIFY(record.DayTallies(std::nullopt, japan) == DayTalliesOf(attempts, std::nullopt, japan));
     QVERIFY(record.DayTallies(std::string("ゆい"), japan) ==
-            TallyDays(attempts, std::string("ゆい"), japan));
+            DayTalliesOf(attempts, std::string("ゆい"), japan));
     QVERIFY(!record.DayTallies(std::nullopt, japan).empty());
 }
 
