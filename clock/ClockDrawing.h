@@ -21,7 +21,8 @@ inline constexpr int kNumeralPixels = 22;
 // the hours 1 to 12 inside the marks, `numeralPixels` high: paper draws them larger than the
 // window, a little nearer the centre so that they stay clear of the marks.
 void DrawClockFace(CDC& dc, int left, bool numerals = false, int numeralPixels = kNumeralPixels);
-void DrawClockFace(CDialogEx& dialog, int left, bool numerals = false);
+void DrawClockFace(CDialogEx& dialog, int left, bool numerals = false,
+                   int numeralPixels = kNumeralPixels);
 
 // One hand from the centre (centreX, 280), `length` pixels at `angle` tenths of a degree.
 void DrawHand(CDC& dc, int centreX, COLORREF colour, int width, int length, int angle);

@@ -56,8 +56,8 @@ void DrawClockFace(CDC& dc, int left, bool numerals, int numeralPixels) {
     }
 }
 
-void DrawClockFace(CDialogEx& dialog, int left, bool numerals) {
+void DrawClockFace(CDialogEx& dialog, int left, bool numerals, int numeralPixels) {
     CClientDC dc(&dialog);
-    DrawClockFace(dc, left, numerals);
+    DrawClockFace(dc, left, numerals, numeralPixels);
     FlushPaint(dialog);
 }

@@ -2,23 +2,22 @@
 
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
-#include "core/ClockHands.h"
-#include "clock/ClockStyle.h"
+#include "clock/ClockPicture.h"
 #include "core/DialMinutes.h"
 #include "core/PracticeProblem.h"
-#include "core/TimeUnits.h"
 #include "platform/CClientDC.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr COLORREF kPanelColour = RGB(255, 255, 255);
 
-// Drawing levels: a panel gets every layer whose level it reaches.
+// Drawing levels: a panel gets every layer whose level it reaches, the clock's parts from the
+// face on, in the order they are drawn.
 constexpr int kLevelFace = 2;
-constexpr int kLevelHourHand = 3;
-constexpr int kLevelMinuteHand = 4;
-constexpr int kLevelStartHand = 5;
-constexpr int kLevelTrace = 6;
+constexpr int kLevelMinuteHand = kLevelFace + static_cast<int>(ClockPart::MinuteHand);
+constexpr int kLevelTrace = kLevelFace + static_cast<int>(ClockPart::Spiral);
 
 }  // namespace
 
@@ -30,27 +29,20 @@ void CPlumoraDlg::ClearPanel(int x) {
 
 void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int startHour,
                                  int startMinute) {
-    const int cx = CentreXOfFace(x + kFaceInset);
     ClearPanel(x);
-    if (level >= kLevelFace) {
-        DrawClockFace(*this, x + kFaceInset, AreNumeralsShown());
+    if (level < kLevelFace) {
+        return;
     }
-    const FaceHands hands = FaceHandsOf(AreNumeralsShown());
-    if (level >= kLevelHourHand) {
-        DrawHand(*this, cx, hands.hour, HourHandAngle(hour, minute));
-    }
-    if (level >= kLevelMinuteHand) {
-        DrawHand(*this, cx, hands.minute, MinuteHandAngle(minute));
-    }
-    if (level >= kLevelStartHand) {
-        DrawHand(*this, cx, hands.start, startMinute * kTenthsPerMinute);
-    }
+    ClockPicture picture;
+    picture.upTo = static_cast<ClockPart>(std::min(level, kLevelTrace) - kLevelFace);
+    picture.numerals = AreNumeralsShown();
+    picture.hour = hour;
+    picture.minute = minute;
+    picture.startMinute = startMinute;
     if (level >= kLevelTrace) {
-        // The trace's angles run on from the start minute's.
-        const int total = startMinute + MinutesOnDial(startHour, startMinute, hour, minute);
-        DrawElapsedTrace(*this, cx, startMinute * kTenthsPerMinute, total * kTenthsPerMinute,
-                         kTraceStartScale, kTraceGrowth);
+        picture.travelMinutes = MinutesOnDial(startHour, startMinute, hour, minute);
     }
+    DrawClockPicture(*this, x + kFaceInset, picture);
 }
 
 void CPlumoraDlg::DrawStartClock() {

@@ -2,6 +2,7 @@
 
 #include "clock/ClockDrawing.h"
 #include "clock/ClockGeometry.h"
+#include "clock/ClockPicture.h"
 #include "clock/ClockStyle.h"
 #include "clock/RulerDrawing.h"
 #include "core/TimeText.h"
@@ -57,21 +58,18 @@ void DrawSheetClock(CPaperDC& dc, const SheetClock& clock) {
         {cx - kMarkRadius, kCentreY - kMarkRadius, cx + kMarkRadius, kCentreY + kMarkRadius},
         RectOf(clock.box));
     const int ringPixels = 2 * kMarkRadius;
-    const int numeralPixels = std::max(
+    ClockPicture picture;
+    picture.upTo = clock.trace   ? ClockPart::Spiral
+                   : clock.hands ? ClockPart::MinuteHand
+                                 : ClockPart::Face;
+    picture.numerals = clock.numerals;
+    picture.numeralPixels = std::max(
         kNumeralPixels, (clock.numeralHeight * ringPixels + clock.box.width - 1) / clock.box.width);
-    DrawClockFace(dc, kFaceInset, clock.numerals, numeralPixels);
-    // As the window's faces draw them, the hands told apart where the numerals are shown.
-    const FaceHands hands = FaceHandsOf(clock.numerals);
-    if (clock.hands) {
-        DrawHand(dc, cx, hands.hour, HourHandAngle(clock.hour, clock.minute));
-        DrawHand(dc, cx, hands.minute, MinuteHandAngle(clock.minute));
-    }
-    if (clock.trace) {
-        DrawHand(dc, cx, hands.start, clock.startMinute * kTenthsPerMinute);
-        DrawElapsedTrace(dc, cx, clock.startMinute * kTenthsPerMinute,
-                         (clock.startMinute + clock.elapsedMinutes) * kTenthsPerMinute,
-                         kTraceStartScale, kTraceGrowth);
-    }
+    picture.hour = clock.hour;
+    picture.minute = clock.minute;
+    picture.startMinute = clock.startMinute;
+    picture.travelMinutes = clock.elapsedMinutes;
+    DrawClockPicture(dc, kFaceInset, picture);
     dc.ResetMapping();
 }
 

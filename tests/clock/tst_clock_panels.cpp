@@ -1,5 +1,7 @@
 #include "ClockTestSupport.h"
 #include "clock/ClockDrawing.h"
+#include "clock/ClockPicture.h"
+#include "platform/CDC.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -73,6 +76,17 @@ QStringList LayerRuns(const Items& items, int x) {
 
 enum class Expected { Nothing, EmptyClocks, Answer, Animation };
 
+// A surface of its own, as a paper page is: the routines record into its list alone.
+class ListDC : public CDC {
+public:
+    explicit ListDC(DisplayList& list) : CDC(list) {}
+    ~ListDC() override = default;
+    ListDC(const ListDC&) = delete;
+    ListDC& operator=(const ListDC&) = delete;
+
+    SIZE GetTextExtent(const char*) const override { return {0, 0}; }
+};
+
 // Start 3:10, end 3:40, and an animation half-way at 3:25; or the end and the animation at the
 // start, as step (3) leaves a problem whose start is its end.
 void SetTimes(LessonDialogProbe& d, bool startIsEnd = false) {
@@ -85,6 +99,8 @@ void SetTimes(LessonDialogProbe& d, bool startIsEnd = false) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(ClockPart)
 
 // How the panels are composed from the primitives, what a repaint restores at each stage,
 // and the repaint request that a drawing consumes.
@@ -101,6 +117,8 @@ private Q_SLOTS:
     void traceArguments();
     void numeralFacesTellTheHandsApart_data();
     void numeralFacesTellTheHandsApart();
+    void pictureIsTheSameOnWindowAndPaper_data();
+    void pictureIsTheSameOnWindowAndPaper();
     void startClockIsLevelFourOnTheLeft_data();
     void startClockIsLevelFourOnTheLeft();
     void emptyClocksAreLevelTwoOnBothPanels();
@@ -250,6 +268,63 @@ void ClockPanelsTest::numeralFacesTellTheHandsApart() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
+void ClockPanelsTest::pictureIsTheSameOnWindowAndPaper_data() {
+    QTest::addColumn<ClockPart>("upTo");
+    QTest::addColumn<bool>("numerals");
+    QTest::addColumn<int>("numeralPixels");
+
+    const std::pair<ClockPart, const char*> parts[] = {{ClockPart::Face, "face"},
+                                                       {ClockPart::HourHand, "hour hand"},
+                                                       {ClockPart::MinuteHand, "minute hand"},
+                                                       {ClockPart::StartHand, "start hand"},
+                                                       {ClockPart::Spiral, "spiral"}};
+    for (const auto& [part, name] : parts) {
+        QTest::addRow("up to the %s, plain", name) << part << false << kNumeralPixels;
+        QTest::addRow("up to the %s, numerals", name) << part << true << kNumeralPixels;
+        // Paper's numerals are larger than the window's; only their texts may differ.
+        QTest::addRow("up to the %s, paper's numerals", name) << part << true << 40;
+    }
+}
+
+// One picture for both: drawn on a surface of its own, as on paper, it is the items the window
+// draws; and the window's panel at each level is its background under that picture.
+void ClockPanelsTest::pictureIsTheSameOnWindowAndPaper() {
+    QFETCH(ClockPart, upTo);
+    QFETCH(bool, numerals);
+    QFETCH(int, numeralPixels);
+    // 7:05 from 6:50: the hands in one straight line, and 15 minutes of spiral.
+    ClockPicture picture;
+    picture.upTo = upTo;
+    picture.numerals = numerals;
+    picture.numeralPixels = numeralPixels;
+    picture.hour = 7;
+    picture.minute = 5;
+    picture.startMinute = 50;
+    picture.travelMinutes = 15;
+
+    const auto dialog = numerals ? CreateQuietDialogWithNumerals() : CreateQuietDialog();
+    const Items onWindow = DrawnBy(*dialog, [&] { DrawClockPicture(*dialog, 500, picture); });
+    DisplayList page;
+    {
+        ListDC dc(page);
+        DrawClockPicture(dc, 500, picture);
+    }
+    QString difference = FirstDifference(page.Items(), onWindow);
+    QVERIFY2(difference.isEmpty(), qPrintable("on paper: " + difference));
+
+    if (numeralPixels == kNumeralPixels) {
+        const int level = 2 + static_cast<int>(upTo);
+        const Items panel =
+            DrawnBy(*dialog, [&] { dialog->DrawClockPanel(level, 450, 7, 5, 6, 50); });
+        const Items expected = DrawnBy(*dialog, [&] {
+            dialog->ClearPanel(450);
+            DrawClockPicture(*dialog, 500, picture);
+        });
+        difference = FirstDifference(panel, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable("the panel: " + difference));
+    }
+}
+
 void ClockPanelsTest::startClockIsLevelFourOnTheLeft_data() {
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
@@ -360,6 +435,10 @@ void ClockPanelsTest::drawingConsumesPendingRepaint_data() {
         [](LessonDialogProbe& d) { DrawHand(d, 230, kRed, 5, 75, 0); });
     QTest::newRow("DrawElapsedTrace") << Draw(
         [](LessonDialogProbe& d) { DrawElapsedTrace(d, 650, 600, 2400, kStartScale, kGrowth); });
+    QTest::newRow("DrawClockPicture") << Draw([](LessonDialogProbe& d) {
+        DrawClockPicture(d, 500,
+                         ClockPicture{ClockPart::Spiral, false, kNumeralPixels, 3, 40, 10, 30});
+    });
     QTest::newRow("DrawClockPanel level 0")
         << Draw([](LessonDialogProbe& d) { d.DrawClockPanel(0, 30, 0, 0, 0, 0); });
 }
