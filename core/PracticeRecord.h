@@ -30,6 +30,9 @@ public:
     virtual std::optional<std::string> TakeNotice() = 0;
     // This record's own name for its machine, stored with each attempt it keeps.
     virtual std::string MachineId() const = 0;
+    // The name the machine goes by on the network, as the system gives it: what a person
+    // knows the machine by, where the id is for files.
+    virtual std::string HostName() const = 0;
 
     // The known children by name; "(なまえなし)" among them once it has attempts.
     virtual std::vector<std::string> Children() = 0;

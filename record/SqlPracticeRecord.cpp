@@ -410,6 +410,10 @@ std::string SqlPracticeRecord::MachineId() const {
     return m_machine;
 }
 
+std::string SqlPracticeRecord::HostName() const {
+    return QSysInfo::machineHostName().toStdString();
+}
+
 std::vector<std::string> SqlPracticeRecord::Children() {
     std::vector<std::string> children;
     if (!m_readable) {

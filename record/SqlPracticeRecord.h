@@ -47,6 +47,7 @@ public:
     bool IsRecording() const override;
     std::optional<std::string> TakeNotice() override;
     std::string MachineId() const override;
+    std::string HostName() const override;
 
     std::vector<std::string> Children() override;
     std::variant<AddedChild, NameRule> AddChild(std::string_view name) override;

@@ -13,8 +13,6 @@
 #include "res/resource.h"
 #include "teacher/RecordSummaryPages.h"
 
-#include <QSysInfo>
-
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -275,8 +273,7 @@ void CRecordDlg::OnBnClickedCsvAll() {
 }
 
 void CRecordDlg::ExportCsv(const std::optional<std::string>& child) {
-    const std::string offered =
-        CsvExportFileName(QSysInfo::machineHostName().toStdString(), child, Today());
+    const std::string offered = CsvExportFileName(m_record.HostName(), child, Today());
     CFileDialog file(FALSE, "csv", offered.c_str(), kCsvFilter, this);
     if (file.DoModal() != IDOK) {
         return;
