@@ -71,12 +71,19 @@ public:
         int added = 0;
         // Why nothing was taken, for the adult who chose the file; nothing when it was read.
         std::optional<std::string> refusal;
+        // The file that was refused, as it was given; empty when the record refused.
+        std::string refusedPath;
+        // Nothing was taken because a file could not be read or the record written, rather
+        // than for what a file holds.
+        bool unreadableOrUnwritable = false;
     };
-    // All the file's attempts or none; the same attempt (by its id, or by machine, child and
-    // time for one kept before attempts had ids) is never kept twice, so importing a file again
-    // adds nothing. A name is normalized, and one the record knows in another form is that
-    // child. A file with no attempts in it is refused, as saying so is all there is to say.
-    virtual Import ImportCsvFile(const std::string& path) = 0;
+    // All the files' attempts or none: one file refused leaves the record as it was. The same
+    // attempt (by its id, or by machine, child and time for one kept before attempts had ids)
+    // is never kept twice, so importing a file again adds nothing. A name is normalized, and
+    // one the record knows in another form is that child. A file with no attempts in it is
+    // refused, as saying so is all there is to say.
+    virtual Import ImportCsvFiles(const std::vector<std::string>& paths) = 0;
+    Import ImportCsvFile(const std::string& path) { return ImportCsvFiles({path}); }
     // Writes the attempts of `child`, or everyone's, replacing the file only once all is
     // written. Nothing on success, or the message for the adult who chose the file.
     virtual std::optional<std::string> ExportCsvFile(const std::string& path,

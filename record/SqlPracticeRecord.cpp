@@ -713,51 +713,71 @@ std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::str
     return TallyDays(counts, localDayOf);
 }
 
-PracticeRecord::Import SqlPracticeRecord::ImportCsvFile(const std::string& path) {
-    if (!m_open) {
-        return {0, (m_readable ? ImportReadOnlyNotice() : RecordOffNotice()).toStdString()};
-    }
+std::variant<std::vector<PracticeAttempt>, PracticeRecord::Import>
+SqlPracticeRecord::ReadImportFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
     const QString name = QDir::toNativeSeparators(file.fileName());
+    const auto refused = [&path](const QString& why, bool unreadable) {
+        return Import{0, why.toStdString(), path, unreadable};
+    };
     if (!file.open(QIODevice::ReadOnly)) {
-        return {0, ImportUnreadableNotice(name).toStdString()};
+        return refused(ImportUnreadableNotice(name, file.errorString()), true);
     }
     // Read one byte past the limit: a pipe or a device has no size to ask for beforehand.
     const QByteArray bytes = file.read(kLargestImportBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        return {0, ImportUnreadableNotice(name).toStdString()};
+        return refused(ImportUnreadableNotice(name, file.errorString()), true);
     }
     if (bytes.size() > kLargestImportBytes) {
-        return {0, ImportTooLargeNotice(name).toStdString()};
+        return refused(ImportTooLargeNotice(name), false);
     }
     CsvParse parse = ParseAttemptsCsv(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         &CompatibilityComposed);
     if (parse.refusal) {
-        return {0, CsvRefusalText(*parse.refusal)};
+        return refused(QString::fromStdString(CsvRefusalText(*parse.refusal)), false);
     }
     if (parse.attempts.empty()) {
-        return {0, ImportEmptyNotice(name).toStdString()};
+        return refused(ImportEmptyNotice(name), false);
+    }
+    return std::move(parse.attempts);
+}
+
+PracticeRecord::Import SqlPracticeRecord::ImportCsvFiles(const std::vector<std::string>& paths) {
+    if (!m_open) {
+        return {
+            0, (m_readable ? ImportReadOnlyNotice() : RecordOffNotice()).toStdString(), {}, true};
+    }
+    // Every file is read before the record is changed, so that a refused one takes nothing.
+    std::vector<PracticeAttempt> attempts;
+    for (const std::string& path : paths) {
+        auto read = ReadImportFile(path);
+        if (auto* refusal = std::get_if<Import>(&read)) {
+            return std::move(*refusal);
+        }
+        auto& fileAttempts = std::get<std::vector<PracticeAttempt>>(read);
+        attempts.insert(attempts.end(), std::make_move_iterator(fileAttempts.begin()),
+                        std::make_move_iterator(fileAttempts.end()));
     }
     WriteTransaction transaction(m_db);
     bool ok = transaction.IsBegun();
     // A name this record keeps in another form (from before names were normalized) is that
     // child.
     const std::unordered_map<std::string, std::string> known = KnownByNormalized();
-    for (PracticeAttempt& attempt : parse.attempts) {
+    for (PracticeAttempt& attempt : attempts) {
         const auto found = known.find(attempt.child);
         if (found != known.end()) {
             attempt.child = found->second;
         }
     }
     // A child new to this record starts at the level of its latest attempt.
-    for (const ChildSummary& summary : SummarizeChildren(parse.attempts)) {
+    for (const ChildSummary& summary : SummarizeChildren(attempts)) {
         ok = ok && InsertChild(summary.child, summary.level);
     }
     QSqlQuery insert(m_db);
     ok = ok && PrepareInsertAttempt(insert);
     int added = 0;
-    for (const PracticeAttempt& attempt : parse.attempts) {
+    for (const PracticeAttempt& attempt : attempts) {
         if (!ok) {
             break;
         }
@@ -766,9 +786,9 @@ PracticeRecord::Import SqlPracticeRecord::ImportCsvFile(const std::string& path)
         added += ok ? insert.numRowsAffected() : 0;
     }
     if (!ok || !transaction.Commit()) {
-        return {0, ImportWriteFailedNotice().toStdString()};
+        return {0, ImportWriteFailedNotice().toStdString(), {}, true};
     }
-    return {added, std::nullopt};
+    return {added, std::nullopt, {}, false};
 }
 
 std::optional<std::string> SqlPracticeRecord::ExportCsvFile(
