@@ -31,7 +31,8 @@ public:
     // This record's own name for its machine, stored with each attempt it keeps.
     virtual std::string MachineId() const = 0;
 
-    // The known children by name; "(なまえなし)" among them once it has attempts.
+    // The known children in the class's order (a class list's, the rest after them), each by
+    // name; "(なまえなし)" among them once it has attempts.
     virtual std::vector<std::string> Children() = 0;
     struct AddedChild {
         // As the record keeps it: the name normalized, or the known child's own.
@@ -84,6 +85,20 @@ public:
     // refused, as saying so is all there is to say.
     virtual Import ImportCsvFiles(const std::vector<std::string>& paths) = 0;
     Import ImportCsvFile(const std::string& path) { return ImportCsvFiles({path}); }
+    struct ClassListImport {
+        // Children new to the record, and those it knew already (by the name normalized).
+        int added = 0;
+        int known = 0;
+        // Why no child was added, for the adult who chose the file; nothing when it was read.
+        std::optional<std::string> refusal;
+        // No child was added because the file could not be read or the record written, rather
+        // than for what the file holds.
+        bool unreadableOrUnwritable = false;
+    };
+    // Adds the children of the class list at `path`, all or none; the children the record knew
+    // stay as they are. The list's order becomes the class's order (Children()), children not
+    // on it after those who are.
+    virtual ClassListImport ImportClassListFile(const std::string& path) = 0;
     // Writes the attempts of `child`, or everyone's, replacing the file only once all is
     // written. Nothing on success, or the message for the adult who chose the file.
     virtual std::optional<std::string> ExportCsvFile(const std::string& path,

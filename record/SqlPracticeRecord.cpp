@@ -1,6 +1,7 @@
 #include "record/SqlPracticeRecord.h"
 
 #include "core/RecordKeys.h"
+#include "record/ClassListFile.h"
 #include "record/NormalizedChildName.h"
 #include "record/RecordNotices.h"
 #include "record/RecordSchema.h"
@@ -37,6 +38,8 @@ const QString kMachineKey = QStringLiteral("machine");
 const QString kMachineOfKey = QStringLiteral("machine-of");
 // Far more than a class's year of attempts; a larger file is not one of ours.
 constexpr qint64 kLargestImportBytes = 64 * 1024 * 1024;
+// The children of a class list in its order, the others after them by name.
+const QString kClassOrder = QStringLiteral("class_number IS NULL, class_number, name");
 // SQLite's primary result codes: another connection holds the lock; a file that is not a sound
 // database.
 constexpr int kSqliteBusy = 5;
@@ -417,7 +420,7 @@ std::vector<std::string> SqlPracticeRecord::Children() {
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT name FROM child ORDER BY name"));
+    query.exec(QStringLiteral("SELECT name FROM child ORDER BY ") + kClassOrder);
     while (query.next()) {
         children.push_back(ToUtf8(query.value(0)));
     }
@@ -629,7 +632,8 @@ std::vector<ChildSummary> SqlPracticeRecord::ChildSummaries() {
         "WHERE child_id = :id ORDER BY when_ms DESC, id DESC LIMIT :recent)"));
     QSqlQuery children(m_db);
     children.setForwardOnly(true);
-    if (!children.exec(QStringLiteral("SELECT id, name, level FROM child ORDER BY name"))) {
+    if (!children.exec(QStringLiteral("SELECT id, name, level FROM child ORDER BY ") +
+                       kClassOrder)) {
         return summaries;
     }
     while (children.next()) {
@@ -789,6 +793,43 @@ PracticeRecord::Import SqlPracticeRecord::ImportCsvFiles(const std::vector<std::
         return {0, ImportWriteFailedNotice().toStdString(), {}, true};
     }
     return {added, std::nullopt, {}, false};
+}
+
+PracticeRecord::ClassListImport SqlPracticeRecord::ImportClassListFile(const std::string& path) {
+    if (!m_open) {
+        return {0, 0, (m_readable ? ImportReadOnlyNotice() : RecordOffNotice()).toStdString(),
+                true};
+    }
+    auto read = ReadClassListFile(QString::fromStdString(path));
+    if (const auto* refusal = std::get_if<ClassListFileRefusal>(&read)) {
+        return {0, 0, refusal->message.toStdString(), refusal->unreadable};
+    }
+    const auto& names = std::get<std::vector<std::string>>(read);
+    WriteTransaction transaction(m_db);
+    // A name this record keeps in another form (from before names were normalized) is that
+    // child.
+    const std::unordered_map<std::string, std::string> known = KnownByNormalized();
+    // The list read last gives the class's order: a child on an earlier list and not on this
+    // one goes after this one's.
+    QSqlQuery unnumber(m_db);
+    QSqlQuery number(m_db);
+    bool ok = transaction.IsBegun() &&
+              unnumber.exec(QStringLiteral("UPDATE child SET class_number = NULL")) &&
+              number.prepare(
+                  QStringLiteral("UPDATE child SET class_number = :number WHERE name = :name"));
+    ClassListImport outcome;
+    for (std::size_t i = 0; ok && i < names.size(); ++i) {
+        const auto found = known.find(names[i]);
+        const std::string& name = found != known.end() ? found->second : names[i];
+        ++(found != known.end() ? outcome.known : outcome.added);
+        number.bindValue(QStringLiteral(":number"), static_cast<int>(i) + 1);
+        number.bindValue(QStringLiteral(":name"), FromUtf8(name));
+        ok = InsertChild(name, kFirstPracticeLevel) && number.exec();
+    }
+    if (!ok || !transaction.Commit()) {
+        return {0, 0, ImportWriteFailedNotice().toStdString(), true};
+    }
+    return outcome;
 }
 
 std::optional<std::string> SqlPracticeRecord::ExportCsvFile(

@@ -63,6 +63,7 @@ public:
                                      const LocalDayOf& localDayOf) override;
 
     Import ImportCsvFiles(const std::vector<std::string>& paths) override;
+    ClassListImport ImportClassListFile(const std::string& path) override;
     std::optional<std::string> ExportCsvFile(const std::string& path,
                                              const std::optional<std::string>& child) override;
 
