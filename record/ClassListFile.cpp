@@ -1,9 +1,8 @@
 #include "record/ClassListFile.h"
 
 #include "record/NormalizedChildName.h"
+#include "record/ReadWholeFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -46,23 +45,16 @@ std::optional<QString> Decoded(const QByteArray& bytes) {
 }  // namespace
 
 std::variant<std::vector<std::string>, ClassListFileRefusal> ReadClassListFile(
-    const QString& path) {
-    QFile file(path);
-    const QString name = QDir::toNativeSeparators(path);
-    const auto unreadable = [&] {
+    const std::string& path) {
+    const QString name = ShownPath(path);
+    const std::variant<QByteArray, QString> read = ReadWholeFile(path, kLargestClassListBytes);
+    if (const QString* reason = std::get_if<QString>(&read)) {
         return ClassListFileRefusal{
             QStringLiteral("名簿のファイル「%1」を読めませんでした（%2）。誰も加えていません。")
-                .arg(name, file.errorString()),
+                .arg(name, *reason),
             true};
-    };
-    if (!file.open(QIODevice::ReadOnly)) {
-        return unreadable();
     }
-    // Read one byte past the limit: a pipe or a device has no size to ask for beforehand.
-    const QByteArray bytes = file.read(kLargestClassListBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return unreadable();
-    }
+    const QByteArray& bytes = std::get<QByteArray>(read);
     if (bytes.size() > kLargestClassListBytes) {
         return ClassListFileRefusal{
             QStringLiteral("ファイル「%1」は大きすぎるため、名簿ではないと考えられます。"

@@ -16,5 +16,6 @@ struct ClassListFileRefusal {
 
 // The names of the class list at `path`, in its order and normalized, or why there are none.
 // The file is UTF-8 (with or without a byte order mark), UTF-16 with one, or Shift_JIS as
-// Japanese spreadsheets write it.
-std::variant<std::vector<std::string>, ClassListFileRefusal> ReadClassListFile(const QString& path);
+// Japanese spreadsheets write it. `path` names the file as the system does, byte for byte.
+std::variant<std::vector<std::string>, ClassListFileRefusal> ReadClassListFile(
+    const std::string& path);

@@ -4,6 +4,7 @@
 #include "record/ClassListFile.h"
 #include "record/NormalizedChildName.h"
 #include "record/RecordNotices.h"
+#include "record/ReadWholeFile.h"
 #include "record/RecordSchema.h"
 #include "record/WriteTransaction.h"
 
@@ -719,19 +720,15 @@ std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::str
 
 std::variant<std::vector<PracticeAttempt>, PracticeRecord::Import>
 SqlPracticeRecord::ReadImportFile(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    const QString name = QDir::toNativeSeparators(file.fileName());
+    const QString name = ShownPath(path);
     const auto refused = [&path](const QString& why, bool unreadable) {
         return Import{0, why.toStdString(), path, unreadable};
     };
-    if (!file.open(QIODevice::ReadOnly)) {
-        return refused(ImportUnreadableNotice(name, file.errorString()), true);
+    const std::variant<QByteArray, QString> read = ReadWholeFile(path, kLargestImportBytes);
+    if (const QString* reason = std::get_if<QString>(&read)) {
+        return refused(ImportUnreadableNotice(name, *reason), true);
     }
-    // Read one byte past the limit: a pipe or a device has no size to ask for beforehand.
-    const QByteArray bytes = file.read(kLargestImportBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return refused(ImportUnreadableNotice(name, file.errorString()), true);
-    }
+    const QByteArray& bytes = std::get<QByteArray>(read);
     if (bytes.size() > kLargestImportBytes) {
         return refused(ImportTooLargeNotice(name), false);
     }
@@ -800,7 +797,7 @@ PracticeRecord::ClassListImport SqlPracticeRecord::ImportClassListFile(const std
         return {0, 0, (m_readable ? ImportReadOnlyNotice() : RecordOffNotice()).toStdString(),
                 true};
     }
-    auto read = ReadClassListFile(QString::fromStdString(path));
+    auto read = ReadClassListFile(path);
     if (const auto* refusal = std::get_if<ClassListFileRefusal>(&read)) {
         return {0, 0, refusal->message.toStdString(), refusal->unreadable};
     }
