@@ -1,5 +1,6 @@
 #include "app/RecordCommand.h"
 
+#include "core/ClassList.h"
 #include "core/RecordCommandLine.h"
 #include "core/WorksheetCommandLine.h"
 #include "platform/WinMain.h"
@@ -80,8 +81,7 @@ int Import(SqlPracticeRecord& record, const ImportCsvCommand& command) {
         SayError(message);
         return outcome.unreadableOrUnwritable ? kExitNotWritten : kExitBadOption;
     }
-    SayDone(std::to_string(outcome.added) + "件の記録を読み込みました。" +
-            (outcome.added == 0 ? "（すでにある記録は重ねて読み込みません。）" : ""));
+    SayDone(CsvImportedText(outcome.added));
     return kExitWritten;
 }
 
@@ -91,8 +91,7 @@ int ImportClassList(SqlPracticeRecord& record, const ImportClassListCommand& com
         SayError(*outcome.refusal);
         return outcome.unreadableOrUnwritable ? kExitNotWritten : kExitBadOption;
     }
-    SayDone(std::to_string(outcome.added) + "人を加えました。" + std::to_string(outcome.known) +
-            "人はすでに記録にありました。");
+    SayDone(ClassListAddedText(outcome.added, outcome.known));
     return kExitWritten;
 }
 

@@ -113,6 +113,11 @@ ClassListParse ParseClassList(std::string_view text, CompatibilityComposition nf
     return parse;
 }
 
+std::string ClassListAddedText(int added, int known) {
+    return std::to_string(added) + "人を加えました。" + std::to_string(known) +
+           "人はすでに記録にありました。";
+}
+
 std::string ClassListRefusalText(const ClassListRefusal& refusal) {
     std::string text;
     switch (refusal.fault) {

@@ -46,6 +46,10 @@ struct ClassListParse {
 // `text` is UTF-8, without a byte order mark.
 ClassListParse ParseClassList(std::string_view text, CompatibilityComposition nfkc);
 
+// What an adult is told once a list is read: how many children were added and how many the
+// record had already.
+std::string ClassListAddedText(int added, int known);
+
 // The refusal for the adult who chose the file: which line or lines, what is wrong, and that no
 // child was added.
 std::string ClassListRefusalText(const ClassListRefusal& refusal);
