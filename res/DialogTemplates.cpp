@@ -146,15 +146,25 @@ constexpr ControlTemplate kRecordControls[] = {
 // height; the chart takes the rest; the buttons keep to the bottom, and to the right edge on the
 // right.
 constexpr ControlLayout kRecordLayout[] = {
-    {IDC_RECORD_CHILDREN_LABEL, 0, 0, 60, 0},  {IDC_RECORD_CHILDREN, 0, 0, 60, 50},
-    {IDC_RECORD_SKILLS_LABEL, 0, 50, 60, 0},   {IDC_RECORD_SKILLS, 0, 50, 60, 20},
-    {IDC_RECORD_MISTAKES_LABEL, 0, 70, 60, 0}, {IDC_RECORD_MISTAKES, 0, 70, 60, 30},
-    {IDC_RECORD_CHART, 60, 0, 40, 100},        {IDC_RECORD_CSV_CHILD, 0, 100, 0, 0},
-    {IDC_RECORD_CSV_ALL, 0, 100, 0, 0},        {IDC_RECORD_IMPORT, 0, 100, 0, 0},
-    {IDC_RECORD_PDF_CHILD, 0, 100, 0, 0},      {IDC_RECORD_PDF_ALL, 0, 100, 0, 0},
-    {IDC_RECORD_CLASS_LIST, 0, 100, 0, 0},     {IDC_RECORD_LEVEL_LABEL, 60, 100, 0, 0},
-    {IDC_RECORD_LEVEL, 60, 100, 0, 0},         {IDC_RECORD_SET_LEVEL, 60, 100, 0, 0},
-    {IDC_RECORD_DELETE, 60, 100, 0, 0},        {IDOK, 100, 100, 0, 0},
+    {IDC_RECORD_CHILDREN_LABEL, 0, 0, 60, 0},
+    {IDC_RECORD_CHILDREN, 0, 0, 60, 50},
+    {IDC_RECORD_SKILLS_LABEL, 0, 50, 60, 0},
+    {IDC_RECORD_SKILLS, 0, 50, 60, 20},
+    {IDC_RECORD_MISTAKES_LABEL, 0, 70, 60, 0},
+    {IDC_RECORD_MISTAKES, 0, 70, 60, 30},
+    {IDC_RECORD_CHART, 60, 0, 40, 100},
+    {IDC_RECORD_CSV_CHILD, 0, 100, 0, 0},
+    {IDC_RECORD_CSV_ALL, 0, 100, 0, 0},
+    {IDC_RECORD_IMPORT, 0, 100, 0, 0},
+    {IDC_RECORD_PDF_CHILD, 0, 100, 0, 0},
+    {IDC_RECORD_PDF_ALL, 0, 100, 0, 0},
+    {IDC_RECORD_CLASS_LIST, 0, 100, 0, 0},
+    {IDC_RECORD_LEVEL_LABEL, 60, 100, 0, 0},
+    {IDC_RECORD_LEVEL, 60, 100, 0, 0},
+    {IDC_RECORD_SET_LEVEL, 60, 100, 0, 0},
+    {IDC_RECORD_DELETE, 60, 100, 0, 0},
+    // The window's own button, in the corner.
+    {IDOK, 100, 100, 0, 0},
 };
 
 // Before a change to the record: a question for the adult, in the adult's words.
