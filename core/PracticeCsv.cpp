@@ -409,6 +409,11 @@ CsvParse ParseAttemptsCsv(std::string_view text, CompatibilityComposition nfkc) 
     return parse;
 }
 
+std::string CsvImportedText(int added) {
+    return std::to_string(added) + "件の記録を読み込みました。" +
+           (added == 0 ? "（すでにある記録は重ねて読み込みません。）" : "");
+}
+
 std::string CsvRefusalText(const CsvRefusal& refusal) {
     std::string text = std::to_string(refusal.line) + "行目";
     switch (refusal.fault) {

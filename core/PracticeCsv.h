@@ -61,6 +61,9 @@ CsvParse ParseAttemptsCsv(std::string_view text, CompatibilityComposition nfkc);
 std::string CsvExportFileName(std::string_view host, const std::optional<std::string>& child,
                               int localDay);
 
+// What an adult is told once a file is read: how many attempts were new.
+std::string CsvImportedText(int added);
+
 // The refusal for the adult who chose the file: which line, what is wrong (a column by its
 // Japanese name), and that nothing was taken from it.
 std::string CsvRefusalText(const CsvRefusal& refusal);

@@ -34,7 +34,8 @@ public:
     // knows the machine by, where the id is for files.
     virtual std::string HostName() const = 0;
 
-    // The known children by name; "(なまえなし)" among them once it has attempts.
+    // The known children in the class's order (a class list's, the rest after them), each by
+    // name; "(なまえなし)" among them once it has attempts.
     virtual std::vector<std::string> Children() = 0;
     struct AddedChild {
         // As the record keeps it: the name normalized, or the known child's own.
@@ -74,12 +75,33 @@ public:
         int added = 0;
         // Why nothing was taken, for the adult who chose the file; nothing when it was read.
         std::optional<std::string> refusal;
+        // The file that was refused, as it was given; empty when the record refused.
+        std::string refusedPath;
+        // Nothing was taken because a file could not be read or the record written, rather
+        // than for what a file holds.
+        bool unreadableOrUnwritable = false;
     };
-    // All the file's attempts or none; the same attempt (by its id, or by machine, child and
-    // time for one kept before attempts had ids) is never kept twice, so importing a file again
-    // adds nothing. A name is normalized, and one the record knows in another form is that
-    // child. A file with no attempts in it is refused, as saying so is all there is to say.
-    virtual Import ImportCsvFile(const std::string& path) = 0;
+    // All the files' attempts or none: one file refused leaves the record as it was. The same
+    // attempt (by its id, or by machine, child and time for one kept before attempts had ids)
+    // is never kept twice, so importing a file again adds nothing. A name is normalized, and
+    // one the record knows in another form is that child. A file with no attempts in it is
+    // refused, as saying so is all there is to say.
+    virtual Import ImportCsvFiles(const std::vector<std::string>& paths) = 0;
+    Import ImportCsvFile(const std::string& path) { return ImportCsvFiles({path}); }
+    struct ClassListImport {
+        // Children new to the record, and those it knew already (by the name normalized).
+        int added = 0;
+        int known = 0;
+        // Why no child was added, for the adult who chose the file; nothing when it was read.
+        std::optional<std::string> refusal;
+        // No child was added because the file could not be read or the record written, rather
+        // than for what the file holds.
+        bool unreadableOrUnwritable = false;
+    };
+    // Adds the children of the class list at `path`, all or none; the children the record knew
+    // stay as they are. The list's order becomes the class's order (Children()), children not
+    // on it after those who are.
+    virtual ClassListImport ImportClassListFile(const std::string& path) = 0;
     // Writes the attempts of `child`, or everyone's, replacing the file only once all is
     // written. Nothing on success, or the message for the adult who chose the file.
     virtual std::optional<std::string> ExportCsvFile(const std::string& path,

@@ -1,5 +1,6 @@
 #include "core/WorksheetCommandLine.h"
 
+#include "core/RecordCommandLine.h"
 #include "core/TypedNumber.h"
 
 #include <algorithm>
@@ -71,17 +72,18 @@ std::string CommandLineUsage() {
                         "      時計の練習の画面を開きます。\n"
                         "  plumora " +
                         kWorksheetOption + " [オプション] " + kOutputOption + " ファイル.pdf\n" +
-                        "      画面を開かずに、時計のプリントを PDF ファイルに書き出します。\n\n" +
-                        "オプション:\n";
+                        "      画面を開かずに、時計のプリントを PDF ファイルに書き出します。\n" +
+                        RecordCommandUsage() + "\nプリントのオプション:\n";
     for (const auto& [option, text] : options) {
         usage += "  " + option + "\n      " + text + "\n";
     }
     usage += std::string("\n例（レベル 3、1ページに 8 問、2 ページ、番号 41）:\n") + "  plumora " +
              kWorksheetOption + " " + kLevelOption + " 3 " + kProblemsOption + " 8 " +
              kPagesOption + " 2 " + kSeedOption + " 41 " + kOutputOption + " とけい.pdf\n\n";
-    usage += "終了コード: " + std::to_string(kExitWritten) + " 書き出しました。" +
-             std::to_string(kExitNotWritten) + " 書き出せませんでした。" +
-             std::to_string(kExitBadOption) + " オプションに誤りがあります。\n";
+    usage += "終了コード: " + std::to_string(kExitWritten) + " 終わりました。" +
+             std::to_string(kExitNotWritten) + " ファイルを読み書きできませんでした。" +
+             std::to_string(kExitBadOption) +
+             " オプションか読み込むファイルの中身に誤りがあり、何も変えていません。\n";
     return usage;
 }
 

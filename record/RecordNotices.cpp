@@ -52,9 +52,9 @@ QString WriteFailedNotice() {
            kPracticeGoesOn;
 }
 
-QString ImportUnreadableNotice(const QString& fileName) {
-    return QStringLiteral("ファイル「%1」を読めませんでした。何も取り込んでいません。")
-        .arg(fileName);
+QString ImportUnreadableNotice(const QString& fileName, const QString& reason) {
+    return QStringLiteral("ファイル「%1」を読めませんでした（%2）。何も取り込んでいません。")
+        .arg(fileName, reason);
 }
 
 QString ImportTooLargeNotice(const QString& fileName) {

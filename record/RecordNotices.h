@@ -18,7 +18,8 @@ QString NewerFileNotice(const QString& fileName);
 // Keeping an attempt, a level or a deletion failed after a good start.
 QString WriteFailedNotice();
 
-QString ImportUnreadableNotice(const QString& fileName);
+// `reason` is the system's.
+QString ImportUnreadableNotice(const QString& fileName, const QString& reason);
 QString ImportTooLargeNotice(const QString& fileName);
 QString ImportWriteFailedNotice();
 // The file is a record's, with no attempts in it.

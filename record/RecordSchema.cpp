@@ -89,10 +89,25 @@ constexpr std::array kVersion3 = {
     " WHERE uuid IS NULL",
 };
 
+// A child's place in the class list read last (its 出席番号), NULL for a child on none. The
+// table is made anew from the first version's columns, as the attempts' was, rather than
+// altered: a file whose version number was set back runs it again without failing.
+constexpr std::array kVersion4 = {
+    "CREATE TABLE child_in_class ("
+    " id INTEGER PRIMARY KEY,"
+    " name TEXT NOT NULL UNIQUE,"
+    " level INTEGER NOT NULL,"
+    " class_number INTEGER)",
+    "INSERT INTO child_in_class (id, name, level) SELECT id, name, level FROM child",
+    "DROP TABLE child",
+    "ALTER TABLE child_in_class RENAME TO child",
+};
+
 constexpr std::array kMigrations = {
     Migration{1, kVersion1},
     Migration{2, kVersion2},
     Migration{3, kVersion3},
+    Migration{4, kVersion4},
 };
 static_assert(kMigrations.back().version == kRecordSchemaVersion);
 

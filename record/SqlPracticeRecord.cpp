@@ -2,8 +2,10 @@
 
 #include "core/RecordKeys.h"
 #include "platform/ReplacingFile.h"
+#include "record/ClassListFile.h"
 #include "record/NormalizedChildName.h"
 #include "record/RecordNotices.h"
+#include "record/ReadWholeFile.h"
 #include "record/RecordSchema.h"
 #include "record/WriteTransaction.h"
 
@@ -37,6 +39,8 @@ const QString kMachineKey = QStringLiteral("machine");
 const QString kMachineOfKey = QStringLiteral("machine-of");
 // Far more than a class's year of attempts; a larger file is not one of ours.
 constexpr qint64 kLargestImportBytes = 64 * 1024 * 1024;
+// The children of a class list in its order, the others after them by name.
+const QString kClassOrder = QStringLiteral("class_number IS NULL, class_number, name");
 // SQLite's primary result codes: another connection holds the lock; a file that is not a sound
 // database.
 constexpr int kSqliteBusy = 5;
@@ -421,7 +425,7 @@ std::vector<std::string> SqlPracticeRecord::Children() {
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT name FROM child ORDER BY name"));
+    query.exec(QStringLiteral("SELECT name FROM child ORDER BY ") + kClassOrder);
     while (query.next()) {
         children.push_back(ToUtf8(query.value(0)));
     }
@@ -633,7 +637,8 @@ std::vector<ChildSummary> SqlPracticeRecord::ChildSummaries() {
         "WHERE child_id = :id ORDER BY when_ms DESC, id DESC LIMIT :recent)"));
     QSqlQuery children(m_db);
     children.setForwardOnly(true);
-    if (!children.exec(QStringLiteral("SELECT id, name, level FROM child ORDER BY name"))) {
+    if (!children.exec(QStringLiteral("SELECT id, name, level FROM child ORDER BY ") +
+                       kClassOrder)) {
         return summaries;
     }
     while (children.next()) {
@@ -717,51 +722,67 @@ std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::str
     return TallyDays(counts, localDayOf);
 }
 
-PracticeRecord::Import SqlPracticeRecord::ImportCsvFile(const std::string& path) {
-    if (!m_open) {
-        return {0, (m_readable ? ImportReadOnlyNotice() : RecordOffNotice()).toStdString()};
+std::variant<std::vector<PracticeAttempt>, PracticeRecord::Import>
+SqlPracticeRecord::ReadImportFile(const std::string& path) {
+    const QString name = ShownPath(path);
+    const auto refused = [&path](const QString& why, bool unreadable) {
+        return Import{0, why.toStdString(), path, unreadable};
+    };
+    const std::variant<QByteArray, QString> read = ReadWholeFile(path, kLargestImportBytes);
+    if (const QString* reason = std::get_if<QString>(&read)) {
+        return refused(ImportUnreadableNotice(name, *reason), true);
     }
-    QFile file(QString::fromStdString(path));
-    const QString name = QDir::toNativeSeparators(file.fileName());
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {0, ImportUnreadableNotice(name).toStdString()};
-    }
-    // Read one byte past the limit: a pipe or a device has no size to ask for beforehand.
-    const QByteArray bytes = file.read(kLargestImportBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return {0, ImportUnreadableNotice(name).toStdString()};
-    }
+    const QByteArray& bytes = std::get<QByteArray>(read);
     if (bytes.size() > kLargestImportBytes) {
-        return {0, ImportTooLargeNotice(name).toStdString()};
+        return refused(ImportTooLargeNotice(name), false);
     }
     CsvParse parse = ParseAttemptsCsv(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         &CompatibilityComposed);
     if (parse.refusal) {
-        return {0, CsvRefusalText(*parse.refusal)};
+        return refused(QString::fromStdString(CsvRefusalText(*parse.refusal)), false);
     }
     if (parse.attempts.empty()) {
-        return {0, ImportEmptyNotice(name).toStdString()};
+        return refused(ImportEmptyNotice(name), false);
+    }
+    return std::move(parse.attempts);
+}
+
+PracticeRecord::Import SqlPracticeRecord::ImportCsvFiles(const std::vector<std::string>& paths) {
+    if (!m_open) {
+        return {
+            0, (m_readable ? ImportReadOnlyNotice() : RecordOffNotice()).toStdString(), {}, true};
+    }
+    // Every file is read before the record is changed, so that a refused one takes nothing.
+    std::vector<PracticeAttempt> attempts;
+    for (const std::string& path : paths) {
+        auto read = ReadImportFile(path);
+        if (auto* refusal = std::get_if<Import>(&read)) {
+            return std::move(*refusal);
+        }
+        auto& fileAttempts = std::get<std::vector<PracticeAttempt>>(read);
+        attempts.insert(attempts.end(), std::make_move_iterator(fileAttempts.begin()),
+                        std::make_move_iterator(fileAttempts.end()));
     }
     WriteTransaction transaction(m_db);
     bool ok = transaction.IsBegun();
     // A name this record keeps in another form (from before names were normalized) is that
     // child.
     const std::unordered_map<std::string, std::string> known = KnownByNormalized();
-    for (PracticeAttempt& attempt : parse.attempts) {
+    for (PracticeAttempt& attempt : attempts) {
         const auto found = known.find(attempt.child);
         if (found != known.end()) {
             attempt.child = found->second;
         }
     }
     // A child new to this record starts at the level of its latest attempt.
-    for (const ChildSummary& summary : SummarizeChildren(parse.attempts)) {
+    for (const ChildSummary& summary : SummarizeChildren(attempts)) {
         ok = ok && InsertChild(summary.child, summary.level);
     }
     QSqlQuery insert(m_db);
     ok = ok && PrepareInsertAttempt(insert);
     int added = 0;
-    for (const PracticeAttempt& attempt : parse.attempts) {
+    for (const PracticeAttempt& attempt : attempts) {
         if (!ok) {
             break;
         }
@@ -770,9 +791,46 @@ PracticeRecord::Import SqlPracticeRecord::ImportCsvFile(const std::string& path)
         added += ok ? insert.numRowsAffected() : 0;
     }
     if (!ok || !transaction.Commit()) {
-        return {0, ImportWriteFailedNotice().toStdString()};
+        return {0, ImportWriteFailedNotice().toStdString(), {}, true};
     }
-    return {added, std::nullopt};
+    return {added, std::nullopt, {}, false};
+}
+
+PracticeRecord::ClassListImport SqlPracticeRecord::ImportClassListFile(const std::string& path) {
+    if (!m_open) {
+        return {0, 0, (m_readable ? ImportReadOnlyNotice() : RecordOffNotice()).toStdString(),
+                true};
+    }
+    auto read = ReadClassListFile(path);
+    if (const auto* refusal = std::get_if<ClassListFileRefusal>(&read)) {
+        return {0, 0, refusal->message.toStdString(), refusal->unreadable};
+    }
+    const auto& names = std::get<std::vector<std::string>>(read);
+    WriteTransaction transaction(m_db);
+    // A name this record keeps in another form (from before names were normalized) is that
+    // child.
+    const std::unordered_map<std::string, std::string> known = KnownByNormalized();
+    // The list read last gives the class's order: a child on an earlier list and not on this
+    // one goes after this one's.
+    QSqlQuery unnumber(m_db);
+    QSqlQuery number(m_db);
+    bool ok = transaction.IsBegun() &&
+              unnumber.exec(QStringLiteral("UPDATE child SET class_number = NULL")) &&
+              number.prepare(
+                  QStringLiteral("UPDATE child SET class_number = :number WHERE name = :name"));
+    ClassListImport outcome;
+    for (std::size_t i = 0; ok && i < names.size(); ++i) {
+        const auto found = known.find(names[i]);
+        const std::string& name = found != known.end() ? found->second : names[i];
+        ++(found != known.end() ? outcome.known : outcome.added);
+        number.bindValue(QStringLiteral(":number"), static_cast<int>(i) + 1);
+        number.bindValue(QStringLiteral(":name"), FromUtf8(name));
+        ok = InsertChild(name, kFirstPracticeLevel) && number.exec();
+    }
+    if (!ok || !transaction.Commit()) {
+        return {0, 0, ImportWriteFailedNotice().toStdString(), true};
+    }
+    return outcome;
 }
 
 std::optional<std::string> SqlPracticeRecord::ExportCsvFile(

@@ -63,7 +63,8 @@ public:
     std::vector<DayTally> DayTallies(const std::optional<std::string>& child,
                                      const LocalDayOf& localDayOf) override;
 
-    Import ImportCsvFile(const std::string& path) override;
+    Import ImportCsvFiles(const std::vector<std::string>& paths) override;
+    ClassListImport ImportClassListFile(const std::string& path) override;
     std::optional<std::string> ExportCsvFile(const std::string& path,
                                              const std::optional<std::string>& child) override;
 
@@ -83,6 +84,8 @@ private:
     bool EnsureMachineId();
     // Adds the notice unless one of the same kind was given already.
     void Notify(const QString& notice);
+    // The attempts of one file to import, or why it is refused.
+    std::variant<std::vector<PracticeAttempt>, Import> ReadImportFile(const std::string& path);
     // Inserts a child unless known, inside the caller's transaction.
     bool InsertChild(const std::string& name, int level);
     // Each known child's name by the name normalized, to find a child a name means.

@@ -133,6 +133,7 @@ constexpr ControlTemplate kRecordControls[] = {
     {PushButton, IDC_RECORD_IMPORT, "CSV を読み込む…", 235, 286, 112, 14},
     {PushButton, IDC_RECORD_PDF_CHILD, "この子のまとめを PDF に…", 7, 302, 110, 14},
     {PushButton, IDC_RECORD_PDF_ALL, "全員のまとめを PDF に…", 121, 302, 110, 14},
+    {PushButton, IDC_RECORD_CLASS_LIST, "名簿を読み込む…", 235, 302, 112, 14},
     // The levels there are come from the level table, when the page opens.
     {Label, IDC_RECORD_LEVEL_LABEL, "", 353, 288, 66, 10},
     {Edit, IDC_RECORD_LEVEL, "", 421, 286, 20, 14},
@@ -157,10 +158,12 @@ constexpr ControlLayout kRecordLayout[] = {
     {IDC_RECORD_IMPORT, 0, 100, 0, 0},
     {IDC_RECORD_PDF_CHILD, 0, 100, 0, 0},
     {IDC_RECORD_PDF_ALL, 0, 100, 0, 0},
+    {IDC_RECORD_CLASS_LIST, 0, 100, 0, 0},
     {IDC_RECORD_LEVEL_LABEL, 60, 100, 0, 0},
     {IDC_RECORD_LEVEL, 60, 100, 0, 0},
     {IDC_RECORD_SET_LEVEL, 60, 100, 0, 0},
     {IDC_RECORD_DELETE, 60, 100, 0, 0},
+    // The window's own button, in the corner.
     {IDOK, 100, 100, 0, 0},
 };
 

@@ -1,5 +1,6 @@
 #include "teacher/RecordDlg.h"
 
+#include "core/ClassList.h"
 #include "core/FloorDivision.h"
 #include "core/PracticeCsv.h"
 #include "core/PracticeProblem.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kCsvFilter = "CSV (*.csv)|*.csv||";
 constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
+constexpr const char* kClassListFilter = "名簿 (*.csv *.txt)|*.csv;*.txt||";
 constexpr const char* kPdfFileName = "plumora-summary.pdf";
 
 constexpr const char* kChooseChild = "先に、上の一覧から子どもを選んでください。";
@@ -146,6 +148,7 @@ const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
         R::Clicked(IDC_RECORD_PDF_CHILD, &CRecordDlg::OnBnClickedPdfChild),
         R::Clicked(IDC_RECORD_PDF_ALL, &CRecordDlg::OnBnClickedPdfAll),
         R::Clicked(IDC_RECORD_IMPORT, &CRecordDlg::OnBnClickedImport),
+        R::Clicked(IDC_RECORD_CLASS_LIST, &CRecordDlg::OnBnClickedImportClassList),
         R::Clicked(IDC_RECORD_SET_LEVEL, &CRecordDlg::OnBnClickedSetLevel),
         R::Clicked(IDC_RECORD_DELETE, &CRecordDlg::OnBnClickedDelete),
     }};
@@ -330,10 +333,26 @@ void CRecordDlg::OnBnClickedImport() {
         AfxMessageBox(outcome.refusal->c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const std::string done =
-        std::to_string(outcome.added) + "件の記録を読み込みました。" +
-        (outcome.added == 0 ? "（すでにある記録は重ねて読み込みません。）" : "");
-    AfxMessageBox(done.c_str(), MB_OK | MB_ICONASTERISK);
+    AfxMessageBox(CsvImportedText(outcome.added).c_str(), MB_OK | MB_ICONASTERISK);
+    FillChildren(SelectedChild());
+}
+
+void CRecordDlg::OnBnClickedImportClassList() {
+    if (!RequireRecording() || !PassGate()) {
+        return;
+    }
+    CFileDialog file(TRUE, "csv", nullptr, kClassListFilter, this);
+    if (file.DoModal() != IDOK) {
+        return;
+    }
+    const PracticeRecord::ClassListImport outcome =
+        m_record.ImportClassListFile(file.GetPathName().GetString());
+    if (outcome.refusal) {
+        AfxMessageBox(outcome.refusal->c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    AfxMessageBox(ClassListAddedText(outcome.added, outcome.known).c_str(),
+                  MB_OK | MB_ICONASTERISK);
     FillChildren(SelectedChild());
 }
 

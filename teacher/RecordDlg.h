@@ -35,6 +35,7 @@ protected:
     void OnBnClickedPdfChild();
     void OnBnClickedPdfAll();
     void OnBnClickedImport();
+    void OnBnClickedImportClassList();
     void OnBnClickedSetLevel();
     void OnBnClickedDelete();
 

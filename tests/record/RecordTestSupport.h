@@ -111,6 +111,43 @@ inline void MakeSecondVersionFile(const QString& folder) {
     }
 }
 
+// A record file as version 3 of the program left it, before the class had an order: はると at
+// level 6 with one right answer (with an id) at 2026-12-16T00:00Z on "machine-a", and ゆい at
+// level 3 with none.
+inline void MakeThirdVersionFile(const QString& folder) {
+    QDir().mkpath(folder);
+    RawDatabase raw(RecordPath(folder));
+    for (const char* statement : {
+             "PRAGMA application_id = 1349285229",
+             "PRAGMA journal_mode = WAL",
+             "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+             "CREATE TABLE child (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
+             " level INTEGER NOT NULL)",
+             "CREATE TABLE attempt (id INTEGER PRIMARY KEY, uuid TEXT UNIQUE,"
+             " machine TEXT NOT NULL, child_id INTEGER NOT NULL REFERENCES child (id),"
+             " when_ms INTEGER NOT NULL, level INTEGER NOT NULL, skill TEXT NOT NULL,"
+             " start_hour INTEGER NOT NULL, start_minute INTEGER NOT NULL,"
+             " end_hour INTEGER NOT NULL, end_minute INTEGER NOT NULL,"
+             " elapsed_hours INTEGER NOT NULL, elapsed_minutes INTEGER NOT NULL,"
+             " answer_hour INTEGER NOT NULL, answer_minute INTEGER NOT NULL,"
+             " verdict TEXT NOT NULL, seconds INTEGER NOT NULL)",
+             "CREATE INDEX attempt_by_child ON attempt (child_id, when_ms)",
+             "CREATE UNIQUE INDEX attempt_before_ids ON attempt (machine, child_id, when_ms)"
+             " WHERE uuid IS NULL",
+             "INSERT INTO meta VALUES ('machine', 'machine-a')",
+             "INSERT INTO child (name, level) VALUES ('はると', 6)",
+             "INSERT INTO child (name, level) VALUES ('ゆい', 3)",
+             "INSERT INTO attempt (uuid, machine, child_id, when_ms, level, skill, start_hour,"
+             " start_minute, end_hour, end_minute, elapsed_hours, elapsed_minutes, answer_hour,"
+             " answer_minute, verdict, seconds) VALUES ('0f8b6c2e-41a4-4c57-9a1e-6d2b0c9a7f11',"
+             " 'machine-a', 1, 1797379200000, 1, 'find-end', 3, 40, 4, 30, 0, 50, 4, 30,"
+             " 'right', 12)",
+             "PRAGMA user_version = 3",
+         }) {
+        QVERIFY2(raw.Exec(QString::fromUtf8(statement)), statement);
+    }
+}
+
 // Every notice the record has, taken.
 inline QStringList TakeNotices(PracticeRecord& record) {
     QStringList notices;

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void importIsIdempotentByAttemptId();
     void refusedImportTakesNothing_data();
     void refusedImportTakesNothing();
+    void importOfSeveralFilesTakesThemAll();
     void exportedFieldsStayText();
     void valuesNeverBecomeStatements();
 };
@@ -591,15 +592,45 @@ void PracticeRecordTest::refusedImportTakesNothing() {
     QVERIFY(record.Record(MakeAttempt("はると", kSchoolDayMs)));
     const QString csv = dir.filePath(QStringLiteral("class.csv"));
     QVERIFY(WriteFile(csv, content));
-    const PracticeRecord::Import import = record.ImportCsvFile(csv.toStdString());
-    QCOMPARE(import.added, 0);
-    QVERIFY(import.refusal.has_value());
-    const QString refusal = QString::fromStdString(*import.refusal);
-    QVERIFY2(QRegularExpression(said).match(refusal).hasMatch(), qPrintable(refusal));
-    QCOMPARE(Names(record.Children()), QStringList{"はると"});
-    QCOMPARE(record.Attempts(std::nullopt).size(), std::size_t(1));
+    // A sound file read with it is not taken either: all the files or none.
+    const QString sound = dir.filePath(QStringLiteral("sound.csv"));
+    SqlPracticeRecord other(dir.filePath(QStringLiteral("other")));
+    QVERIFY(other.Record(MakeAttempt("そら", kSchoolDayMs)));
+    QCOMPARE(other.ExportCsvFile(sound.toStdString(), std::nullopt), std::nullopt);
+    for (const std::vector<std::string>& paths :
+         {std::vector{csv.toStdString()}, std::vector{sound.toStdString(), csv.toStdString()}}) {
+        const PracticeRecord::Import import = record.ImportCsvFiles(paths);
+        QCOMPARE(import.added, 0);
+        QVERIFY(import.refusal.has_value());
+        QCOMPARE(import.refusedPath, csv.toStdString());
+        QVERIFY(!import.unreadableOrUnwritable);
+        const QString refusal = QString::fromStdString(*import.refusal);
+        QVERIFY2(QRegularExpression(said).match(refusal).hasMatch(), qPrintable(refusal));
+        QCOMPARE(Names(record.Children()), QStringList{"はると"});
+        QCOMPARE(record.Attempts(std::nullopt).size(), std::size_t(1));
+    }
     // The file refused is the user's: left as it was.
     QCOMPARE(FileBytes(csv), content);
+}
+
+// Several files are taken together, and an attempt in two of them is kept once.
+void PracticeRecordTest::importOfSeveralFilesTakesThemAll() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.csv"));
+    const QString both = dir.filePath(QStringLiteral("both.csv"));
+    {
+        SqlPracticeRecord source(dir.filePath(QStringLiteral("source")));
+        QVERIFY(source.Record(MakeAttempt("そら", kSchoolDayMs)));
+        QCOMPARE(source.ExportCsvFile(first.toStdString(), std::nullopt), std::nullopt);
+        QVERIFY(source.Record(MakeAttempt("ゆい", kSchoolDayMs + 60'000)));
+        QCOMPARE(source.ExportCsvFile(both.toStdString(), std::nullopt), std::nullopt);
+    }
+    SqlPracticeRecord record(dir.filePath(QStringLiteral("data")));
+    const PracticeRecord::Import import =
+        record.ImportCsvFiles({first.toStdString(), both.toStdString()});
+    QCOMPARE(import.refusal, std::nullopt);
+    QCOMPARE(import.added, 2);
+    QCOMPARE(Names(record.Children()), (QStringList{"そら", "ゆい"}));
 }
 
 void PracticeRecordTest::exportedFieldsStayText() {

@@ -475,6 +475,51 @@ private Q_SLOTS:
         QCOMPARE(RowsOf(*page, IDC_RECORD_CHILDREN), rowsAfter);
     }
 
+    // A class list behind the gate adds its children and lists the class in its order; a list
+    // refused says why and adds no one.
+    void classListAddsTheClassInItsOrder_data() {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("a Shift_JIS list with はると known")
+            << QByteArray("\x82\xbb\x82\xe7\r\n\x82\xcd\x82\xe9\x82\xc6\r\n")
+            << QStringList{QStringLiteral("1人を加えました。1人はすでに記録にありました。")}
+            << QStringList{"そら", "はると", "ゆい"};
+        QTest::newRow("a name twice")
+            << QByteArray("そら\nれん\nそら\n")
+            << QStringList{QStringLiteral(
+                   "1行目と3行目に、同じ名前「そら」があります。同じ名前の子どもを二人登録する"
+                   "ことはできません。名前を変えて（名字を付けるなど）から読み込んでください。"
+                   "名簿からは誰も加えていません。")}
+            << QStringList{"はると", "ゆい"};
+    }
+
+    void classListAddsTheClassInItsOrder() {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, listed);
+        RecordFixture fixture;
+        FillClass(*fixture.record);
+        const QString path = fixture.folder.filePath(QStringLiteral("名簿.csv"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(list), list.size());
+        }
+        auto page = OpenPage(*fixture.record);
+        MessageBoxRecorder recorder;
+        ModalDriver gate;
+        gate.Then(AnswerGate(GateAnswer(0)));
+        FileChooser files(path);
+        Press(*page, IDC_RECORD_CLASS_LIST);
+        QCOMPARE(gate.Answered(), 1);
+        QCOMPARE(files.Opened(), 1);
+        QCOMPARE(recorder.Texts().size(), 1);
+        QVERIFY2(recorder.Texts().front().endsWith(boxes.front()),
+                 qPrintable(recorder.Texts().front()));
+        QCOMPARE(ListedChildren(*page), listed);
+    }
+
     // A PDF summary for one child or everyone; a place it cannot be written is said.
     void pdfSummaryIsWritten_data() {
         QTest::addColumn<int>("button");
@@ -818,7 +863,8 @@ private Q_SLOTS:
         QCOMPARE(written.readAll().count("\r\n"), 7);
 
         page->SetDlgItemText(IDC_RECORD_LEVEL, "5");
-        for (const int button : {IDC_RECORD_IMPORT, IDC_RECORD_SET_LEVEL, IDC_RECORD_DELETE}) {
+        for (const int button :
+             {IDC_RECORD_IMPORT, IDC_RECORD_CLASS_LIST, IDC_RECORD_SET_LEVEL, IDC_RECORD_DELETE}) {
             MessageBoxRecorder boxes;
             ModalDriver gate;
             Press(*page, button);

@@ -1,0 +1,125 @@
+#include "app/RecordCommand.h"
+
+#include "core/ClassList.h"
+#include "core/RecordCommandLine.h"
+#include "core/WorksheetCommandLine.h"
+#include "platform/WinMain.h"
+#include "record/NormalizedChildName.h"
+#include "record/OpenPracticeRecord.h"
+#include "record/SqlPracticeRecord.h"
+
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+RecordCommand g_command;
+std::string g_programName;
+
+void SayError(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", g_programName.c_str(), message.c_str());
+}
+
+void SayDone(const std::string& message) {
+    std::fprintf(stdout, "%s\n", message.c_str());
+}
+
+// Whether what the record holds can be read: a record set aside and started anew, or one that
+// can only be read, still can.
+bool IsReadable(SqlPracticeRecord::Start start) {
+    using Start = SqlPracticeRecord::Start;
+    return start == Start::Opened || start == Start::SetAside || start == Start::ReadOnly;
+}
+
+// The child `name` means, as the record keeps it: the same name, or one the same normalized.
+std::optional<std::string> KnownChild(PracticeRecord& record, const std::string& name) {
+    const std::variant<std::string, NameRule> normalized = NormalizedChildName(name);
+    const std::string* wanted = std::get_if<std::string>(&normalized);
+    for (const std::string& child : record.Children()) {
+        const std::variant<std::string, NameRule> known = NormalizedChildName(child);
+        const std::string* knownName = std::get_if<std::string>(&known);
+        if (child == name || (wanted && knownName && *knownName == *wanted)) {
+            return child;
+        }
+    }
+    return std::nullopt;
+}
+
+int Export(SqlPracticeRecord& record, const ExportCsvCommand& command) {
+    if (!IsReadable(record.StartState())) {
+        return kExitNotWritten;
+    }
+    std::optional<std::string> child;
+    if (command.child) {
+        child = KnownChild(record, *command.child);
+        if (!child) {
+            SayError("記録に「" + *command.child +
+                     "」という子どもはいません。名前を確かめてください。何も書き出していません。");
+            return kExitBadOption;
+        }
+    }
+    if (const std::optional<std::string> failure =
+            record.ExportCsvFile(command.outputPath, child)) {
+        SayError(*failure);
+        return kExitNotWritten;
+    }
+    return kExitWritten;
+}
+
+int Import(SqlPracticeRecord& record, const ImportCsvCommand& command) {
+    const PracticeRecord::Import outcome = record.ImportCsvFiles(command.paths);
+    if (outcome.refusal) {
+        std::string message = *outcome.refusal;
+        if (!outcome.refusedPath.empty()) {
+            message = outcome.refusedPath + ": " + message;
+        }
+        if (command.paths.size() > 1) {
+            message += "ほかのファイルからも何も取り込んでいません。";
+        }
+        SayError(message);
+        return outcome.unreadableOrUnwritable ? kExitNotWritten : kExitBadOption;
+    }
+    SayDone(CsvImportedText(outcome.added));
+    return kExitWritten;
+}
+
+int ImportClassList(SqlPracticeRecord& record, const ImportClassListCommand& command) {
+    const PracticeRecord::ClassListImport outcome = record.ImportClassListFile(command.path);
+    if (outcome.refusal) {
+        SayError(*outcome.refusal);
+        return outcome.unreadableOrUnwritable ? kExitNotWritten : kExitBadOption;
+    }
+    SayDone(ClassListAddedText(outcome.added, outcome.known));
+    return kExitWritten;
+}
+
+int RunCommandOnRecord() {
+    SqlPracticeRecord record(PracticeRecordFolder());
+    // What the window would show an adult at its start: a file set aside, one only read.
+    while (const std::optional<std::string> notice = record.TakeNotice()) {
+        SayError(*notice);
+    }
+    if (const auto* exportCommand = std::get_if<ExportCsvCommand>(&g_command)) {
+        return Export(record, *exportCommand);
+    }
+    if (const auto* importCommand = std::get_if<ImportCsvCommand>(&g_command)) {
+        return Import(record, *importCommand);
+    }
+    return ImportClassList(record, std::get<ImportClassListCommand>(g_command));
+}
+
+}  // namespace
+
+int RunRecordCommand(int argc, char** argv) {
+    g_programName = argc > 0 && argv[0] ? argv[0] : "plumora";
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    auto parsed = ParseRecordCommandLine(arguments);
+    if (const auto* error = std::get_if<RecordCommandError>(&parsed)) {
+        SayError(error->message);
+        return kExitBadOption;
+    }
+    g_command = std::move(std::get<RecordCommand>(parsed));
+    return AfxRunWithoutWindow(argc, argv, &RunCommandOnRecord);
+}
