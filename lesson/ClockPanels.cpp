@@ -29,7 +29,7 @@ void CPlumoraDlg::ClearPanel(int x) {
 }
 
 void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int startHour,
-                                 int startMinute) {
+                                 int startMinute, std::optional<int> hourHandAngle) {
     const int cx = CentreXOfFace(x + kFaceInset);
     ClearPanel(x);
     if (level >= kLevelFace) {
@@ -37,7 +37,7 @@ void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int sta
     }
     const FaceHands hands = FaceHandsOf(AreNumeralsShown());
     if (level >= kLevelHourHand) {
-        DrawHand(*this, cx, hands.hour, HourHandAngle(hour, minute));
+        DrawHand(*this, cx, hands.hour, hourHandAngle.value_or(HourHandAngle(hour, minute)));
     }
     if (level >= kLevelMinuteHand) {
         DrawHand(*this, cx, hands.minute, MinuteHandAngle(minute));
@@ -74,7 +74,8 @@ void CPlumoraDlg::DrawPosedClocks() {
             DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
             return;
         case PracticeKind::Set:
-            DrawClockPanel(kLevelMinuteHand, kLeftPanelX, handsHour, handsMinute, 0, 0);
+            DrawClockPanel(kLevelMinuteHand, kLeftPanelX, handsHour, handsMinute, 0, 0,
+                           m_movableClock.ShortHandAngle());
             DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
             return;
         case PracticeKind::Find:
