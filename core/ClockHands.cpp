@@ -153,6 +153,10 @@ int HourHandPlaceAtAngle(int angle) {
     return FloorMod(place, kMinutesPerTurn);
 }
 
+int HourHandPlace(int hour, int minute) {
+    return FloorMod(hour * kMinutesPerHour + minute, kMinutesPerTurn);
+}
+
 int KeyedHourHand(int place, DialKey key) {
     switch (key) {
         case DialKey::HourOn:

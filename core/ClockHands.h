@@ -98,6 +98,8 @@ int KeyedHand(int minutes, DialKey key, int step, const DialRange& range);
 // twelve-hour turn, 0 to 719, the place the geared hand would have at that time. Its angle is
 // HourHandAngle(0, place). Pointed at `angle`, it takes the nearest place, half a degree apart.
 int HourHandPlaceAtAngle(int angle);
+// The true place at hour:minute, where the geared hand stands.
+int HourHandPlace(int hour, int minute);
 
 // The keys move a placed short hand by one of the dial's minute marks, six degrees, as far as
 // the geared hand travels in this many minutes: a numeral is five presses from the next, and

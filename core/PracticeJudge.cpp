@@ -119,11 +119,6 @@ PracticeVerdict JudgeClock(const PracticeProblem& problem, int hour, int minute)
     return PracticeVerdict::HowToReadHint;
 }
 
-// Where the geared short hand stands at hour:minute, as a placed one's place.
-int HourHandPlace(int hour, int minute) {
-    return FloorMod(hour * kMinutesPerHour + minute, kMinutesPerTurn);
-}
-
 bool IsNearPlace(int place, int truePlace) {
     const int apart = FloorMod(place - truePlace, kMinutesPerTurn);
     return std::min(apart, kMinutesPerTurn - apart) <= kHourHandToleranceMinutes;

@@ -1,5 +1,6 @@
 #include "lesson/PlumoraDlg.h"
 
+#include "core/ClockHands.h"
 #include "core/PracticeJudge.h"
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
@@ -126,14 +127,13 @@ void CPlumoraDlg::ShowClockAnswer() {
     m_strStartHour = FormatNumber<kTimeTextSize>(t.startHour);
     m_strStartMinute = FormatNumber<kTimeTextSize>(t.startMinute);
     UpdateData(FALSE);
-    const int truePlace = t.startHour * kMinutesPerHour + t.startMinute;
     if (m_movableClock.hourHand) {
         // The minute hand is put right; the short hand slides there tick by tick from where the
         // child left it, so the child sees how far it was.
         m_movableClock.minutes = t.startMinute;
-        m_movableClock.hourHandGoal = truePlace % kMinutesPerTurn;
+        m_movableClock.hourHandGoal = HourHandPlace(t.startHour, t.startMinute);
     } else {
-        m_movableClock.minutes = truePlace;
+        m_movableClock.minutes = t.startHour * kMinutesPerHour + t.startMinute;
     }
     DrawPosedClocks();
 }

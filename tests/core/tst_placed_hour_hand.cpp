@@ -200,6 +200,26 @@ private Q_SLOTS:
         QCOMPARE(HourHandPlaceAtAngle(angle), place);
     }
 
+    // The true place is the geared hand's, on one turn: 12 o'clock and 0 o'clock alike.
+    void truePlace_data() {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("place");
+        QTest::newRow("6:45") << 6 << 45 << 405;
+        QTest::newRow("0:00") << 0 << 0 << 0;
+        QTest::newRow("12:05 on the next turn") << 12 << 5 << 5;
+        QTest::newRow("11:59") << 11 << 59 << 719;
+    }
+
+    void truePlace() {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(int, place);
+        QCOMPARE(HourHandPlace(hour, minute), place);
+        QCOMPARE(HourHandAngle(0, place) % kTenthsPerTurn,
+                 HourHandAngle(hour, minute) % kTenthsPerTurn);
+    }
+
     // The up and down keys step a placed short hand from mark to mark round the dial; home
     // takes it to twelve; the minute hand's keys leave it.
     void keyedShortHand_data() {
