@@ -45,7 +45,7 @@ constexpr std::array kVerdictRows = {
     VerdictRow{PracticeVerdict::HowToReadHint, "how-to-read",
                "時も分もまちがい（短針で時、長針で分を読む）"},
     VerdictRow{PracticeVerdict::HourHandOnNumeralHint, "hour-hand-on-numeral",
-               "短針を数字の上に置いた（分に合わせて数字の間に進めていない）"},
+               "短針を数字の上に置いた（分に合わせて進めていない）"},
 };
 static_assert(kSkillRows.size() == kPracticeSkillCount);
 static_assert(kVerdictRows.size() == kPracticeVerdictCount);

@@ -1,14 +1,18 @@
 #include "LessonTestSupport.h"
 #include "core/PracticeState.h"
 #include "core/TimeUnits.h"
+#include "platform/CanvasWidget.h"
+#include "platform/DialogWindow.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QList>
 #include <QObject>
+#include <QPointingDevice>
 #include <QTest>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -60,6 +64,16 @@ QList<QPoint> StartClockTips(const LessonDialogProbe& dialog) {
         }
     }
     return tips;
+}
+
+// Where the pointer lands on the canvas for the client point `degrees` clockwise from twelve and
+// `radius` pixels from the start clock's centre, at the window's zoom.
+QPoint OnStartClock(const LessonDialogProbe& dialog, double degrees, double radius) {
+    const double radians = degrees * M_PI / 180;
+    const double zoom = static_cast<DialogWindow*>(dialog.GetSafeHwnd())->Zoom();
+    const double x = std::floor(kLeftCentreX + radius * std::sin(radians));
+    const double y = std::floor(kCentreY - radius * std::cos(radians));
+    return {static_cast<int>(x * zoom + zoom / 2), static_cast<int>(y * zoom + zoom / 2)};
 }
 
 // A face with the numerals, its short hand at `place` minutes of its turn.
@@ -114,6 +128,26 @@ private Q_SLOTS:
         QCOMPARE(QAccessible::queryAccessibleInterface(dial)->text(QAccessible::Value), value);
         QCOMPARE(QAccessible::queryAccessibleInterface(dial)->text(QAccessible::Name),
                  QStringLiteral("はじまりの とけい、") + value);
+    }
+
+    // A finger on a touch screen takes the short hand at twelve and carries it round, the
+    // minute hand left where it is.
+    void touchPlacesTheShortHand() {
+        const auto dialog = SetClockAt(kAnyMinuteLevel, 6, 45);
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        QWidget* canvas = static_cast<DialogWindow*>(dialog->GetSafeHwnd())->Canvas();
+        QTest::touchEvent(canvas, screen.get())
+            .press(0, OnStartClock(*dialog, 0, kNumeralHourHandLength - 5), canvas);
+        for (int degrees = 15; degrees <= 210; degrees += 15) {
+            QTest::touchEvent(canvas, screen.get())
+                .move(0, OnStartClock(*dialog, degrees, 50), canvas);
+        }
+        QTest::touchEvent(canvas, screen.get()).release(0, OnStartClock(*dialog, 210, 50), canvas);
+        const int place = dialog->m_movableClock.hourHand.value_or(-1);
+        // On the 7, within the pixel or two a touch point is rounded by on its way: half a mark.
+        QVERIFY2(std::abs(place - 7 * kMinutesPerHour) <= kHourHandMarkMinutes / 2,
+                 qPrintable(QString::number(place)));
+        QCOMPARE(dialog->m_movableClock.Minute(), 0);
     }
 
     // Before any minute is set, the hands stay geared: ↑ is an hour of both.
