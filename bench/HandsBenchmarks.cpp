@@ -3,6 +3,7 @@
 #include "clock/ClockGeometry.h"
 #include "core/ClockHands.h"
 #include "core/PracticeProblem.h"
+#include "core/PracticeState.h"
 #include "lesson/LessonConstants.h"
 #include "res/resource.h"
 
@@ -82,6 +83,43 @@ void RunDrag(benchmark::State& state, bool fullScreen) {
         static_cast<double>(dialog->m_movableClock.minutes - kStartMinute);
 }
 
+// A clock to set at the level where the child places the short hand, its short hand held near
+// the tip.
+constexpr int kPlacesShortHandLevel = 4;
+constexpr int kShortHandGrabRadius = kNumeralFaceHands.hour - 5;
+
+LPARAM ShortHandPointerAt(int degrees) {
+    const ClockPoint at = PointOnClock(CentreXOfFace(kLeftPanelX + kFaceInset),
+                                       AngleToRadians(degrees * 10), kShortHandGrabRadius);
+    return MAKELPARAM(at.x, at.y);
+}
+
+// One pointer move of a held short hand, a degree on or back between 6 and 7, with the start
+// clock drawn again and the dial's text, and the window's repaint of what changed.
+void BM_ShortHandDrag(benchmark::State& state) {
+    auto dialog = std::make_unique<LessonDialogProbe>();
+    dialog->Create();
+    dialog->KillTimer(kTickTimerId);
+    dialog->m_practice.state = PracticeState(1, kPlacesShortHandLevel);
+    dialog->PosePracticeProblem({QuantityStart, {6, 45, 6, 45, 0, 0}, PracticeKind::Set});
+    dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ShortHandPointerAt(0));
+    int degrees = 195;
+    int direction = 1;
+    dialog->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ShortHandPointerAt(degrees));
+    PresentRepaint();
+    for (auto _ : state) {
+        if (degrees == 205 || degrees == 185) {
+            direction = -direction;
+        }
+        degrees += direction;
+        dialog->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ShortHandPointerAt(degrees));
+        PresentRepaint();
+    }
+    state.counters["items"] = static_cast<double>(dialog->ClientCanvas().Items().size());
+    state.counters["short hand place"] =
+        static_cast<double>(dialog->m_movableClock.hourHand.value_or(-1));
+}
+
 void BM_HandsDrag(benchmark::State& state) {
     RunDrag(state, false);
 }
@@ -103,5 +141,7 @@ void RegisterHandsBenchmarks() {
          std::to_string(screen.height()))
             .c_str(),
         BM_HandsDragFullScreen)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_ShortHandDrag", BM_ShortHandDrag)
         ->Unit(benchmark::kMicrosecond);
 }

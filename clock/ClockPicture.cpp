@@ -13,7 +13,8 @@ void DrawParts(Surface& surface, int left, const ClockPicture& picture) {
     const int cx = CentreXOfFace(left);
     const FaceHands hands = FaceHandsOf(picture.numerals);
     if (picture.upTo >= ClockPart::HourHand) {
-        DrawHand(surface, cx, hands.hour, HourHandAngle(picture.hour, picture.minute));
+        DrawHand(surface, cx, hands.hour,
+                 picture.hourHandAngle.value_or(HourHandAngle(picture.hour, picture.minute)));
     }
     if (picture.upTo >= ClockPart::MinuteHand) {
         DrawHand(surface, cx, hands.minute, MinuteHandAngle(picture.minute));

@@ -2,6 +2,8 @@
 
 #include "clock/ClockDrawing.h"
 
+#include <optional>
+
 // The parts of a clock's picture, in the order they are drawn over each other. The window draws
 // a clock up to the part its lesson has reached; paper draws a face alone, with its hands, or
 // the whole answer.
@@ -16,6 +18,9 @@ struct ClockPicture {
     // Where the hands stand.
     int hour = 0;
     int minute = 0;
+    // A short hand the child placed apart from the minute hand, in tenths of a degree; geared
+    // to the time above when empty.
+    std::optional<int> hourHandAngle;
     // The start's pale hand, and the spiral of the minute hand's travel on from it.
     int startMinute = 0;
     int travelMinutes = 0;

@@ -65,8 +65,13 @@ int MinuteAtAngle(int angle, int step) {
 }
 
 ClockHand HandAt(int minutes, int dx, int dy, HandLengths lengths) {
-    const int hourAngle = HourHandAngle(0, FloorMod(minutes, kMinutesPerTurn));
-    const int minuteAngle = MinuteHandAngle(FloorMod(minutes, kMinutesPerHour));
+    return HandAt(FloorMod(minutes, kMinutesPerTurn), FloorMod(minutes, kMinutesPerHour), dx, dy,
+                  lengths);
+}
+
+ClockHand HandAt(int hourHandPlace, int minute, int dx, int dy, HandLengths lengths) {
+    const int hourAngle = HourHandAngle(0, hourHandPlace);
+    const int minuteAngle = MinuteHandAngle(minute);
     const bool nearHour = DistanceToHand(dx, dy, hourAngle, lengths.hour) <= kGrabPixels;
     const bool nearMinute = DistanceToHand(dx, dy, minuteAngle, lengths.minute) <= kGrabPixels;
     if (nearHour && nearMinute) {
@@ -140,4 +145,33 @@ int KeyedHand(int minutes, DialKey key, int step, const DialRange& range) {
                 range);
     }
     return minutes;
+}
+
+int HourHandPlaceAtAngle(int angle) {
+    const int place = FloorDiv(FloorMod(angle, kTenthsPerTurn) + kHourHandTenthsPerMinute / 2,
+                               kHourHandTenthsPerMinute);
+    return FloorMod(place, kMinutesPerTurn);
+}
+
+int HourHandPlace(int hour, int minute) {
+    return FloorMod(hour * kMinutesPerHour + minute, kMinutesPerTurn);
+}
+
+int KeyedHourHand(int place, DialKey key) {
+    switch (key) {
+        case DialKey::HourOn:
+            return FloorMod(NextStep(place, kHourHandMarkMinutes), kMinutesPerTurn);
+        case DialKey::HourBack:
+            return FloorMod(StepBefore(place, kHourHandMarkMinutes), kMinutesPerTurn);
+        case DialKey::Midnight:
+            return 0;
+        default:
+            return place;
+    }
+}
+
+int HourHandSlidTowards(int place, int goal) {
+    const int way = ShorterWay(place, goal, kMinutesPerTurn);
+    return FloorMod(place + std::clamp(way, -kHourHandMarkMinutes, kHourHandMarkMinutes),
+                    kMinutesPerTurn);
 }

@@ -2,8 +2,9 @@
 
 // What the child's pointer does to a clock's hands. A clock's time is counted in minutes from
 // 0:00 and is not reduced, so that a minute hand dragged round several turns keeps every turn;
-// the hour hand is geared to it. Angles are tenths of a degree clockwise from twelve o'clock,
-// points are the dialog's logical pixels relative to the clock's centre, y pointing down.
+// the hour hand is geared to it, except on a clock where the child places it too (see the end).
+// Angles are tenths of a degree clockwise from twelve o'clock, points are the dialog's logical
+// pixels relative to the clock's centre, y pointing down.
 
 inline constexpr int kTenthsPerTurn = 3600;
 inline constexpr int kTenthsPerMinute = 60;  // a minute hand's step
@@ -46,6 +47,8 @@ int MinuteAtAngle(int angle, int step);
 // both do, the one nearer by angle, and where they lie on top of each other, the one whose tip
 // is nearer.
 ClockHand HandAt(int minutes, int dx, int dy, HandLengths lengths);
+// The same on a clock whose hour hand stands at `hourHandPlace` whatever the minutes.
+ClockHand HandAt(int hourHandPlace, int minute, int dx, int dy, HandLengths lengths);
 
 // The keys a clock with the focus takes.
 enum class DialKey {
@@ -90,3 +93,23 @@ int DragHand(int minutes, ClockHand hand, int angle, int step, const DialRange& 
 // The time after `key`, kept within `range`: a step of the level, or a page, on or back to the
 // next multiple of it, an hour on or back, or the first 0:00 the range holds.
 int KeyedHand(int minutes, DialKey key, int step, const DialRange& range);
+
+// Where a short hand that the child places apart from the minute hand stands: minutes of a
+// twelve-hour turn, 0 to 719, the place the geared hand would have at that time. Its angle is
+// HourHandAngle(0, place). Pointed at `angle`, it takes the nearest place, half a degree apart.
+int HourHandPlaceAtAngle(int angle);
+// The true place at hour:minute, where the geared hand stands.
+int HourHandPlace(int hour, int minute);
+
+// The keys move a placed short hand by one of the dial's minute marks, six degrees, as far as
+// the geared hand travels in this many minutes: a numeral is five presses from the next, and
+// every true place lies within half a mark of a place the keys reach.
+inline constexpr int kHourHandMarkMinutes = 12;
+
+// A placed short hand after `key`: on or back to the next mark, or to twelve; the keys that move
+// the minute hand leave it where it is.
+int KeyedHourHand(int place, DialKey key);
+
+// One step of a placed short hand sliding to `goal` after the answer: a mark at most, the
+// shorter way round, so that it is seen to travel and still arrives in a few ticks.
+int HourHandSlidTowards(int place, int goal);

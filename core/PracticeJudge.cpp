@@ -1,5 +1,7 @@
 #include "core/PracticeJudge.h"
 
+#include "core/ClockHands.h"
+#include "core/FloorDivision.h"
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
@@ -24,6 +26,12 @@ constexpr int kMinutesPerNumber = 5;
 constexpr int kHalfHour = 30;
 // Counting by fives is shown up to this many numbers, then left to go on ("5、10、15…").
 constexpr int kFivesShown = 3;
+// How far a placed short hand may stand from its true place and still be right: one of the
+// dial's minute marks (6 degrees) either way, the mark the keys step by. A child of six can
+// bring a dragged hand within a mark, and the mark is what the face shows to aim at. A hand left
+// on the numeral at a quarter past or a quarter to (6:45 on the 7) is 7.5 degrees away and is
+// still sent on; nearer the o'clock, on the numeral is as good as right.
+constexpr int kHourHandToleranceMinutes = kHourHandMarkMinutes;
 
 bool SameDialHour(int a, int b) {
     return DialHour(a) == DialHour(b);
@@ -54,6 +62,16 @@ std::string HourHandPlaceText(int hour, int minute) {
     }
     return text + std::to_string(ClockHour(hour)) + "と " + std::to_string(ClockHour(hour + 1)) +
            "の あいだだよ。";
+}
+
+// Where the short hand should stand when the child put it on a numeral: nearly at the next one
+// from half past, a little past the hour's own before it.
+std::string HourHandOnNumeralText(int hour, int minute) {
+    const std::string text = ClockTimeText(hour, minute) + "の みじかいはりは、";
+    if (minute >= kHalfHour) {
+        return text + "もうすぐ " + std::to_string(ClockHour(hour + 1)) + "に なるところだよ。";
+    }
+    return text + std::to_string(ClockHour(hour)) + "を すこし すぎた ところだよ。";
 }
 
 // The number the minute hand was at, or taken to be at, and the minutes it stands for: the
@@ -99,6 +117,33 @@ PracticeVerdict JudgeClock(const PracticeProblem& problem, int hour, int minute)
         return PracticeVerdict::MinutesHint;
     }
     return PracticeVerdict::HowToReadHint;
+}
+
+bool IsNearPlace(int place, int truePlace) {
+    const int apart = FloorMod(place - truePlace, kMinutesPerTurn);
+    return std::min(apart, kMinutesPerTurn - apart) <= kHourHandToleranceMinutes;
+}
+
+PracticeVerdict JudgePlacedHands(const PracticeProblem& problem, const PracticeAnswer& answer) {
+    const PracticeAnswer right = RightAnswer(problem);
+    const int place = *answer.hourHandMinutes;
+    const bool handRight = IsNearPlace(place, HourHandPlace(right.hour, right.minute));
+    const bool minutesRight = answer.minute == right.minute;
+    if (handRight && minutesRight) {
+        return PracticeVerdict::Right;
+    }
+    // At o'clock the numeral is the true place; a hand on the next one is an hour out.
+    if (minutesRight && right.minute != 0 &&
+        (IsNearPlace(place, HourHandPlace(right.hour, 0)) ||
+         IsNearPlace(place, HourHandPlace(right.hour + 1, 0)))) {
+        return PracticeVerdict::HourHandOnNumeralHint;
+    }
+    // Any other mistake is one the geared hands show too: the short hand read as the hour it is
+    // at or past, or as the right one where it stands near enough. Between the right numerals
+    // but too far from its place, it is the hour hand still to set.
+    const PracticeVerdict verdict =
+        JudgeClock(problem, handRight ? right.hour : place / kMinutesPerHour, answer.minute);
+    return verdict == PracticeVerdict::Right ? PracticeVerdict::HoursHint : verdict;
 }
 
 // A time of day's hours go round the dial: the hour after 11 is 0.
@@ -158,6 +203,7 @@ bool IsNearMiss(PracticeVerdict verdict) {
         case PracticeVerdict::HoursHint:
         case PracticeVerdict::MinutesHint:
         case PracticeVerdict::NextHourHint:  // the minutes are right
+        case PracticeVerdict::HourHandOnNumeralHint:
             return true;
         case PracticeVerdict::Right:
         case PracticeVerdict::HandsHint:
@@ -216,6 +262,8 @@ std::string HintText(const PracticeProblem& problem, PracticeAnswer answer,
         case PracticeVerdict::HowToReadHint:
             return set ? "みじかいはりで「時」、ながいはりで「分」を あわせよう。"
                        : "みじかいはりで「時」、ながいはりで「分」を よもう。";
+        case PracticeVerdict::HourHandOnNumeralHint:
+            return HourHandOnNumeralText(right.hour, right.minute);
         case PracticeVerdict::Right:
             break;
     }
@@ -239,6 +287,13 @@ PracticeAnswer RightAnswer(const PracticeProblem& problem) {
         default:
             return {t.elapsedHours, t.elapsedMinutes};
     }
+}
+
+PracticeVerdict JudgeAnswer(const PracticeProblem& problem, const PracticeAnswer& answer) {
+    if (answer.hourHandMinutes && problem.kind == PracticeKind::Set) {
+        return JudgePlacedHands(problem, answer);
+    }
+    return JudgeAnswer(problem, answer.hour, answer.minute);
 }
 
 PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute) {
@@ -289,6 +344,11 @@ std::string VerdictText(const PracticeProblem& problem, PracticeAnswer answer,
         return kRightText;
     }
     const std::string opening = IsNearMiss(verdict) ? kNearMissOpening : "";
+    // The hands read as a clock is read (7時45分 for the short hand on the 7) are not the time
+    // the child meant to set: only where the short hand belongs is told.
+    if (verdict == PracticeVerdict::HourHandOnNumeralHint) {
+        return opening + HintText(problem, answer, verdict);
+    }
     return opening + kAnswerOpening + AnswerText(problem, RightAnswer(problem)) +
            kChildAnswerOpening + AnswerText(problem, answer) + kAnswerClosing +
            HintText(problem, answer, verdict);

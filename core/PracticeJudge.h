@@ -36,14 +36,22 @@ enum class PracticeVerdict {
     // A clock read or set with neither the hour nor the minutes right and no known mistake:
     // which hand tells which.
     HowToReadHint,
+    // A clock set with the minute hand right and the short hand placed on the hour's numeral or
+    // the next one, where it should stand between them.
+    HourHandOnNumeralHint,
 };
 // A verdict added after the last one moves this count with it.
-inline constexpr int kPracticeVerdictCount = static_cast<int>(PracticeVerdict::HowToReadHint) + 1;
+inline constexpr int kPracticeVerdictCount =
+    static_cast<int>(PracticeVerdict::HourHandOnNumeralHint) + 1;
 
-// The unknown as its fields read when it is answered: a time of day by its dial hour.
+// The unknown as its fields read when it is answered: a time of day by its dial hour. A clock
+// set with a short hand the child placed apart from the minute hand says where it stands, as
+// minutes of a twelve-hour turn (0 to 719, see HourHandPlaceAtAngle); its `hour` is then the
+// hour the short hand is at or past.
 struct PracticeAnswer {
     int hour;
     int minute;
+    std::optional<int> hourHandMinutes{};
 
     friend bool operator==(const PracticeAnswer&, const PracticeAnswer&) = default;
 };
@@ -51,6 +59,8 @@ PracticeAnswer RightAnswer(const PracticeProblem& problem);
 
 // `hour` and `minute` as keyed into the unknown's fields, a time of day by its dial hour.
 PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute);
+// The same, and a placed short hand judged by where it stands.
+PracticeVerdict JudgeAnswer(const PracticeProblem& problem, const PracticeAnswer& answer);
 
 // The message for the child: praise, or the right answer and the child's own with the hint on
 // the line below. "おしい！" opens it only where the hint names a near miss. A time of day is

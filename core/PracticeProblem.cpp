@@ -215,6 +215,13 @@ bool PracticeDeck::ShowsNumerals(int level) {
     return level <= kLastLevelWithNumerals;
 }
 
+bool PracticeDeck::PlacesHourHand(int level) {
+    const LevelRules& rules = RulesOf(level);
+    return rules.minuteStep == kEveryMinute &&
+           std::ranges::find(rules.kinds.begin(), rules.kinds.begin() + rules.kindCount,
+                             PracticeKind::Set) != rules.kinds.begin() + rules.kindCount;
+}
+
 int PracticeDeck::Draw(int count) {
     // The engine's top few numbers, short of a whole multiple of `count`, would favour the
     // small results; they are drawn again.

@@ -73,6 +73,10 @@ public:
     // where the numbers are.
     static bool ShowsNumerals(int level);
 
+    // Whether a clock set at `level` has hands that are not geared, the short hand placed by the
+    // child as well: where clocks are set to any minute. Before, the hands move together.
+    static bool PlacesHourHand(int level);
+
 private:
     // 0 to count - 1, each equally likely.
     int Draw(int count);

@@ -44,6 +44,8 @@ constexpr std::array kVerdictRows = {
     // Files written before this hint came in keep such answers as "hands", read as they were.
     VerdictRow{PracticeVerdict::HowToReadHint, "how-to-read",
                "時も分もまちがい（短針で時、長針で分を読む）"},
+    VerdictRow{PracticeVerdict::HourHandOnNumeralHint, "hour-hand-on-numeral",
+               "短針を数字の上に置いた（分に合わせて進めていない）"},
 };
 static_assert(kSkillRows.size() == kPracticeSkillCount);
 static_assert(kVerdictRows.size() == kPracticeVerdictCount);

@@ -3,6 +3,7 @@
 #include "clock/ClockGeometry.h"
 #include "core/ClockHands.h"
 #include "core/DialMinutes.h"
+#include "core/PlacedHandsText.h"
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
@@ -86,7 +87,9 @@ void CPlumoraDlg::MoveHands(int minutes, bool fromFields) {
         m_timeRuler.marker = MinutesOnDial(t.startHour, t.startMinute, hour, minute);
         DrawTimeRuler();
     }
-    SetDlgItemText(dial, ClockTimeText(hour, minute).c_str());
+    SetDlgItemText(dial, m_movableClock.hourHand
+                             ? PlacedHandsText(*m_movableClock.hourHand, minute).c_str()
+                             : ClockTimeText(hour, minute).c_str());
 }
 
 void CPlumoraDlg::OnLButtonDown(UINT, CPoint point) {
@@ -96,7 +99,7 @@ void CPlumoraDlg::OnLButtonDown(UINT, CPoint point) {
     }
     const CPoint offset = FromCentre(PanelOf(dial), point);
     m_movableClock.held =
-        HandAt(m_movableClock.minutes, offset.x, offset.y, HandLengthsOf(AreNumeralsShown()));
+        m_movableClock.HandUnder(offset.x, offset.y, HandLengthsOf(AreNumeralsShown()));
     if (m_movableClock.held == ClockHand::None) {
         return;
     }
@@ -111,10 +114,9 @@ void CPlumoraDlg::OnMouseMove(UINT, CPoint point) {
         return;
     }
     const CPoint offset = FromCentre(PanelOf(dial), point);
-    const int moved = m_movableClock.DraggedTo(PointAngle(offset.x, offset.y),
-                                               RangeOf(m_practice.state.Problem()));
-    if (moved != m_movableClock.minutes) {
-        MoveHands(moved);
+    if (m_movableClock.DragTo(PointAngle(offset.x, offset.y),
+                              RangeOf(m_practice.state.Problem()))) {
+        MoveHands(m_movableClock.minutes);
     }
 }
 
@@ -150,7 +152,8 @@ bool CPlumoraDlg::DialKeyDown(WPARAM key) {
     if (taken == std::end(kDialKeys)) {
         return false;
     }
-    MoveHands(m_movableClock.KeyedTo(taken->dialKey, RangeOf(m_practice.state.Problem())));
+    m_movableClock.Key(taken->dialKey, RangeOf(m_practice.state.Problem()));
+    MoveHands(m_movableClock.minutes);
     return true;
 }
 

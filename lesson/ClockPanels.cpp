@@ -28,7 +28,7 @@ void CPlumoraDlg::ClearPanel(int x) {
 }
 
 void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int startHour,
-                                 int startMinute) {
+                                 int startMinute, std::optional<int> hourHandAngle) {
     ClearPanel(x);
     if (level < kLevelFace) {
         return;
@@ -38,6 +38,7 @@ void CPlumoraDlg::DrawClockPanel(int level, int x, int hour, int minute, int sta
     picture.numerals = AreNumeralsShown();
     picture.hour = hour;
     picture.minute = minute;
+    picture.hourHandAngle = hourHandAngle;
     picture.startMinute = startMinute;
     if (level >= kLevelTrace) {
         picture.travelMinutes = MinutesOnDial(startHour, startMinute, hour, minute);
@@ -66,7 +67,8 @@ void CPlumoraDlg::DrawPosedClocks() {
             DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
             return;
         case PracticeKind::Set:
-            DrawClockPanel(kLevelMinuteHand, kLeftPanelX, handsHour, handsMinute, 0, 0);
+            DrawClockPanel(kLevelMinuteHand, kLeftPanelX, handsHour, handsMinute, 0, 0,
+                           m_movableClock.ShortHandAngle());
             DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
             return;
         case PracticeKind::Find:

@@ -39,6 +39,8 @@ void CPlumoraDlg::ResetLesson() {
     m_strInputPrompt = kInitialInputPrompt;
     m_practice.state.Leave();
     m_movableClock.practiceNumerals = false;
+    m_movableClock.hourHand.reset();
+    m_movableClock.hourHandGoal.reset();
     if (m_movableClock.held != ClockHand::None) {
         m_movableClock.held = ClockHand::None;
         ReleaseCapture();

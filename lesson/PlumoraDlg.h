@@ -28,6 +28,7 @@
 #include "platform/CStatic.h"
 #include "platform/CString.h"
 
+#include <optional>
 #include <string>
 
 struct RulerBox;
@@ -85,7 +86,9 @@ protected:
 
     // Clock panels, drawn straight into the client area.
     void ClearPanel(int x);
-    void DrawClockPanel(int level, int x, int hour, int minute, int startHour, int startMinute);
+    // `hourHandAngle`: a short hand the child placed, drawn where it stands.
+    void DrawClockPanel(int level, int x, int hour, int minute, int startHour, int startMinute,
+                        std::optional<int> hourHandAngle = std::nullopt);
     void DrawStartClock();
     void DrawEmptyClocks();
     // What a posed problem shows on its clocks: each known time of day, and a clock the child

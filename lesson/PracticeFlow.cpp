@@ -1,5 +1,6 @@
 #include "lesson/PlumoraDlg.h"
 
+#include "core/ClockHands.h"
 #include "core/PracticeJudge.h"
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
@@ -26,6 +27,11 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     m_practice.Pose(problem);
     m_movableClock.practiceNumerals = PracticeDeck::ShowsNumerals(m_practice.state.Score().Level());
     m_movableClock.step = PracticeDeck::HandStep(m_practice.state.Score().Level());
+    // A placed short hand starts at twelve with the minute hand, as a geared clock does.
+    if (problem.kind == PracticeKind::Set &&
+        PracticeDeck::PlacesHourHand(m_practice.state.Score().Level())) {
+        m_movableClock.hourHand = 0;
+    }
 
     const LessonTimes& t = problem.times;
     if (problem.kind != PracticeKind::Find) {
@@ -102,7 +108,8 @@ bool CPlumoraDlg::JudgePracticeAnswer() {
         return false;
     }
     const PracticeAnswer answer =
-        setByHands ? PracticeAnswer{DialHour(m_movableClock.Hour()), m_movableClock.Minute()}
+        setByHands ? PracticeAnswer{DialHour(m_movableClock.Hour()), m_movableClock.Minute(),
+                                    m_movableClock.hourHand}
                    : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText)};
     const PracticeState::Judgement judgement = m_practice.state.Judge(answer);
     RecordPracticeAnswer(answer, judgement.verdict);
@@ -120,7 +127,14 @@ void CPlumoraDlg::ShowClockAnswer() {
     m_strStartHour = FormatNumber<kTimeTextSize>(t.startHour);
     m_strStartMinute = FormatNumber<kTimeTextSize>(t.startMinute);
     UpdateData(FALSE);
-    m_movableClock.minutes = t.startHour * kMinutesPerHour + t.startMinute;
+    if (m_movableClock.hourHand) {
+        // The minute hand is put right; the short hand slides there tick by tick from where the
+        // child left it, so the child sees how far it was.
+        m_movableClock.minutes = t.startMinute;
+        m_movableClock.hourHandGoal = HourHandPlace(t.startHour, t.startMinute);
+    } else {
+        m_movableClock.minutes = t.startHour * kMinutesPerHour + t.startMinute;
+    }
     DrawPosedClocks();
 }
 

@@ -37,6 +37,9 @@ void CPlumoraDlg::OnTimer(UINT_PTR timerId) {
                 DrawTimeRuler();
             }
         }
+        if (m_practice.state.IsPosed() && m_movableClock.SlideHourHand()) {
+            DrawPosedClocks();
+        }
     }
     Default();
 }

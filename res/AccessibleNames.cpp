@@ -53,9 +53,11 @@ constexpr AccessibleName kNames[] = {
 };
 
 // A clock that can move takes the keys a keyboard dial takes.
+// True of both clocks a child sets: ↑ and ↓ take a geared short hand to the next numeral, and
+// one the child places apart from the minute hand to the next mark.
 constexpr const char* kDialHelp =
-    "←と →で ながいはりが うごくよ。ページアップと ページダウンで 5分、↑と ↓で 1時間、"
-    "ホームで 12時に なるよ。";
+    "←と →で ながいはり、↑と ↓で みじかいはりが うごくよ。ページアップと ページダウンで "
+    "ながいはりが 5分、ホームで 12時に なるよ。";
 
 // Both keypads show the same numbers: key n of a pad is named n and the pad's unit.
 struct KeypadNames {

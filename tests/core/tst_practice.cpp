@@ -153,7 +153,8 @@ char* toString(const PracticeVerdict& verdict) {
                                              "SwappedHandsHint",
                                              "NumberAsMinutesHint",
                                              "NextHourHint",
-                                             "HowToReadHint"};
+                                             "HowToReadHint",
+                                             "HourHandOnNumeralHint"};
     return qstrdup(kNames[static_cast<int>(verdict)]);
 }
 
@@ -315,16 +316,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("minuteStep");
         QTest::addColumn<int>("handStep");
-        QTest::newRow("1: o'clock and half past") << 1 << 30 << 5;
-        QTest::newRow("2: multiples of five minutes") << 2 << 5 << 5;
-        QTest::newRow("4: any minute") << 4 << 1 << 1;
+        QTest::addColumn<bool>("placesHourHand");
+        QTest::newRow("1: o'clock and half past") << 1 << 30 << 5 << false;
+        QTest::newRow("2: multiples of five minutes") << 2 << 5 << 5 << false;
+        QTest::newRow("4: any minute, the short hand placed too") << 4 << 1 << 1 << true;
     }
 
     void clockLevelsDealClocks() {
         QFETCH(int, level);
         QFETCH(int, minuteStep);
         QFETCH(int, handStep);
+        QFETCH(bool, placesHourHand);
         QCOMPARE(PracticeDeck::HandStep(level), handStep);
+        QCOMPARE(PracticeDeck::PlacesHourHand(level), placesHourHand);
         QSet<int> minutesDealt;
         QSet<int> hoursDealt;
         for (std::uint32_t seed = 0; seed < kDecks; ++seed) {

@@ -111,6 +111,8 @@ void RecordRowsTest::verdictKeysStayAsWritten_data() {
         << PracticeVerdict::NumberAsMinutesHint << "number-as-minutes";
     QTest::newRow("next hour hint") << PracticeVerdict::NextHourHint << "next-hour";
     QTest::newRow("how to read the hands hint") << PracticeVerdict::HowToReadHint << "how-to-read";
+    QTest::newRow("hour hand on the numeral hint")
+        << PracticeVerdict::HourHandOnNumeralHint << "hour-hand-on-numeral";
 }
 
 void RecordRowsTest::verdictKeysStayAsWritten() {

@@ -1,6 +1,7 @@
 #include "LessonSoak.h"
 
 #include "lesson/LessonConstants.h"
+#include "core/ClockHands.h"
 #include "core/LessonTypes.h"
 #include "lesson/LessonStage.h"
 #include "core/PracticeJudge.h"
@@ -132,6 +133,8 @@ struct PracticeSnapshot {
     bool judged;
     std::optional<PracticeProblem> problem;  // while one is posed
     int handsMinutes;
+    // A short hand the child places apart from the minute hand; none while they are geared.
+    std::optional<int> hourHand;
     int level;
     int judgedCount;
     int rightCount;
@@ -146,6 +149,7 @@ struct PracticeSnapshot {
                 d.m_practice.state.IsPosed() ? std::optional(d.m_practice.state.Problem())
                                              : std::nullopt,
                 d.m_movableClock.minutes,
+                d.m_movableClock.hourHand,
                 d.m_practice.state.Score().Level(),
                 d.m_practice.state.Score().JudgedCount(),
                 d.m_practice.state.Score().RightCount(),
@@ -228,6 +232,8 @@ QString Differences(const LessonState& expected, const LessonState& actual) {
     number("m_practice.state.IsPosed()", ep.posed, ap.posed);
     number("m_practice.state.IsJudged()", ep.judged, ap.judged);
     number("m_movableClock.minutes", ep.handsMinutes, ap.handsMinutes);
+    number("m_movableClock.hourHand (-1 geared)", ep.hourHand.value_or(-1),
+           ap.hourHand.value_or(-1));
     if (ep.problem != ap.problem) {
         out << QStringLiteral("m_practice.state.Problem() expected %1, got %2")
                    .arg(DescribeProblem(ep.problem), DescribeProblem(ap.problem));
@@ -376,6 +382,7 @@ void CheckStep1(EventCheck& c) {
     expected.practice.posed = false;
     expected.practice.judged = false;
     expected.practice.problem.reset();
+    expected.practice.hourHand.reset();
     c.ExpectState(expected, "step (1) resets the lesson and leaves practice");
 }
 
@@ -413,6 +420,25 @@ int MovableClockX(const PracticeSnapshot& p) {
 // clock to set at 0:00.
 int PosedHands(const PracticeProblem& p) {
     return p.kind == PracticeKind::Find ? Minutes(p.times.startHour, p.times.startMinute) : 0;
+}
+
+// Where the short hand of a clock to set stands when posed at `level`: at twelve where the
+// child places it, none where it is geared.
+std::optional<int> PosedHourHand(const PracticeProblem& p, int level) {
+    return p.kind == PracticeKind::Set && PracticeDeck::PlacesHourHand(level) ? std::optional(0)
+                                                                              : std::nullopt;
+}
+
+// Where the short hand belongs on a clock to set: the place of the time it is set to.
+int TrueHourHandPlace(const PracticeProblem& p) {
+    return Minutes(p.times.startHour, p.times.startMinute) % (12 * kMinutesPerHour);
+}
+
+// How far a placed short hand stands from its true place, round the dial either way.
+int HourHandOff(int place, const PracticeProblem& p) {
+    const int apart =
+        (place - TrueHourHandPlace(p) + 12 * kMinutesPerHour) % (12 * kMinutesPerHour);
+    return std::min(apart, 12 * kMinutesPerHour - apart);
 }
 
 void CheckPractice(EventCheck& c) {
@@ -468,6 +494,7 @@ void CheckPractice(EventCheck& c) {
     expected.practice.judged = false;
     expected.practice.problem = p.problem;
     expected.practice.handsMinutes = PosedHands(*p.problem);
+    expected.practice.hourHand = PosedHourHand(*p.problem, p.level);
     expected.practice.scoreText = expected.practice.scoreOfMembers;
     c.ExpectState(expected, "practice poses a problem as step (1) and its known times");
 }
@@ -522,6 +549,9 @@ void CheckDrag(EventCheck& c) {
     }
     LessonState expected = c.BeforeWithCanvas();
     expected.practice.handsMinutes = c.after().practice.handsMinutes;
+    if (c.before().practice.hourHand) {
+        expected.practice.hourHand = c.after().practice.hourHand;
+    }
     if (clock == kEndClockX) {
         expected.texts[EndHour] = c.after().texts[EndHour];
         expected.texts[EndMinute] = c.after().texts[EndMinute];
@@ -698,14 +728,27 @@ void CheckAnswer(EventCheck& c) {
     const PracticeSnapshot& p = c.before().practice;
     const int clock = MovableClockX(p);
     if (p.posed && p.problem->kind == PracticeKind::Set && clock != 0) {
-        const auto [hour, minute] = RightAnswer(*p.problem);
+        const PracticeAnswer rightAnswer = RightAnswer(*p.problem);
+        const int hour = rightAnswer.hour;
+        const int minute = rightAnswer.minute;
         expected.practice.handsMinutes = Minutes(hour, minute);
         expected.canvas = c.after().canvas;
+        if (p.hourHand) {
+            // The minute hand alone; the short hand where the pointer let it go, near its place.
+            expected.practice.handsMinutes = minute;
+            expected.practice.hourHand = c.after().practice.hourHand;
+            c.Expect(c.after().practice.hourHand &&
+                         HourHandOff(*c.after().practice.hourHand, *p.problem) <= 2,
+                     "the short hand is placed where it belongs",
+                     QString::number(c.after().practice.hourHand.value_or(-1)));
+        }
         c.ExpectState(expected, "an answer sets the clock's hands to it");
         return;
     }
     if (p.posed && p.problem->kind != PracticeKind::Set) {
-        const auto [hour, minute] = RightAnswer(*p.problem);
+        const PracticeAnswer rightAnswer = RightAnswer(*p.problem);
+        const int hour = rightAnswer.hour;
+        const int minute = rightAnswer.minute;
         const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(p.problem->unknown));
         expected.texts[hourText] = Decimal(hour);
         expected.texts[hourText + 1] = Decimal(minute);
@@ -757,6 +800,17 @@ void CheckTick(EventCheck& c, int timerId, SoakStats& stats) {
             expected.stage = StageAnswer;
             ++stats.finishedAnimations;
         }
+    }
+    const PracticeSnapshot& bp = b.practice;
+    if (bp.judged && bp.hourHand && *bp.hourHand != TrueHourHandPlace(*bp.problem)) {
+        const std::optional<int> slid = c.after().practice.hourHand;
+        c.Expect(
+            slid && HourHandOff(*slid, *bp.problem) ==
+                        std::max(0, HourHandOff(*bp.hourHand, *bp.problem) - kHourHandMarkMinutes),
+            "a judged short hand slides a mark nearer its place",
+            QStringLiteral("%1 -> %2").arg(*bp.hourHand).arg(slid.value_or(-1)));
+        expected.practice.hourHand = slid;
+        expected.canvas = c.after().canvas;
     }
     c.ExpectState(expected, "a tick counts and moves the animation one minute");
 }
@@ -875,9 +929,13 @@ void CheckClockStep2(EventCheck& c, SoakStats& stats) {
         return;
     }
     const LessonTimes& t = p.problem->times;
-    const bool right = byHands ? p.handsMinutes == Minutes(t.startHour, t.startMinute)
-                               : b.texts[StartHour] == Decimal(t.startHour) &&
-                                     b.texts[StartMinute] == Decimal(t.startMinute);
+    // A placed short hand is right within one of the dial's minute marks of its place.
+    const bool placedRight = p.hourHand && p.handsMinutes == t.startMinute &&
+                             HourHandOff(*p.hourHand, *p.problem) <= kHourHandMarkMinutes;
+    const bool right = byHands
+                           ? placedRight || p.handsMinutes == Minutes(t.startHour, t.startMinute)
+                           : b.texts[StartHour] == Decimal(t.startHour) &&
+                                 b.texts[StartMinute] == Decimal(t.startMinute);
     c.Expect(c.boxes().size() == 1 &&
                  VerdictFits(c.boxes().value(0), right, p.level, c.after().practice.level),
              "one verdict box, right exactly when the clock's time is the answer",
@@ -891,7 +949,9 @@ void CheckClockStep2(EventCheck& c, SoakStats& stats) {
     expected.practice.level = c.after().practice.level;
     expected.practice.scoreOfMembers = c.after().practice.scoreOfMembers;
     expected.practice.scoreText = expected.practice.scoreOfMembers;
-    expected.practice.handsMinutes = Minutes(t.startHour, t.startMinute);
+    // A placed short hand stays where it was left, to slide on the ticks that follow.
+    expected.practice.handsMinutes =
+        p.hourHand ? t.startMinute : Minutes(t.startHour, t.startMinute);
     expected.texts[StartHour] = Decimal(t.startHour);
     expected.texts[StartMinute] = Decimal(t.startMinute);
     c.ExpectState(expected, "a judged clock shows the time it was in the start's fields");
@@ -977,6 +1037,15 @@ void TurnMinuteHand(LessonDialogProbe& dialog, int minutes) {
 // Sets the hands of a clock to set: the hour hand to the hour, then the minute hand round.
 void SetHands(LessonDialogProbe& dialog, int hour, int minute) {
     const int x = MovableClockX(dialog);
+    if (const std::optional<int> place = dialog.m_movableClock.hourHand) {
+        // A placed short hand goes straight to where it belongs, the minutes' share on.
+        const double to = hour * 5 + minute / 12.0;
+        dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, OnClock(x, *place / 12.0, kOnHourHand));
+        dialog.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, OnClock(x, to, kOnHourHand));
+        dialog.SendMessage(WM_LBUTTONUP, 0, OnClock(x, to, kOnHourHand));
+        TurnMinuteHand(dialog, minute - dialog.m_movableClock.Minute());
+        return;
+    }
     const int now = dialog.m_movableClock.minutes;
     dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, OnClock(x, now / 12.0, kOnHourHand));
     const double to = hour * 5 + now % kMinutesPerHour / 12.0;
@@ -1001,11 +1070,15 @@ void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
             break;
         case SoakEvent::Kind::Answer:
             if (dialog.m_practice.state.IsPosed() && dialog.MovableDial() == IDC_START_DIAL) {
-                const auto [hour, minute] = RightAnswer(dialog.m_practice.state.Problem());
+                const PracticeAnswer rightAnswer = RightAnswer(dialog.m_practice.state.Problem());
+                const int hour = rightAnswer.hour;
+                const int minute = rightAnswer.minute;
                 SetHands(dialog, hour, minute);
             } else if (dialog.m_practice.state.IsPosed() &&
                        dialog.m_practice.state.Problem().kind != PracticeKind::Set) {
-                const auto [hour, minute] = RightAnswer(dialog.m_practice.state.Problem());
+                const PracticeAnswer rightAnswer = RightAnswer(dialog.m_practice.state.Problem());
+                const int hour = rightAnswer.hour;
+                const int minute = rightAnswer.minute;
                 dialog.Click(IDC_HOUR_0 + hour);
                 dialog.Click(IDC_MINUTE_0 + minute);
             }

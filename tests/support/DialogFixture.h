@@ -30,6 +30,8 @@ inline void KeyAnAnswer(LessonDialogProbe& dialog) {
 // Gives `answer` to the posed problem as a child would, without pressing (2): on the hour and
 // minute keys, or for a clock to set with the keyboard on its dial: Home, then an hour for each
 // up arrow and a step of the level's for each right arrow. `answer.minute` must lie on a step.
+// A short hand the child places is taken by the up arrows to the mark nearest where the geared
+// hand would stand at the answer.
 inline void GiveAnswer(LessonDialogProbe& dialog, PracticeAnswer answer) {
     if (dialog.m_practice.state.Problem().kind != PracticeKind::Set) {
         dialog.Click(IDC_HOUR_0 + answer.hour);
@@ -42,7 +44,12 @@ inline void GiveAnswer(LessonDialogProbe& dialog, PracticeAnswer answer) {
     QVERIFY(QTest::qWaitForWindowActive(dial->window()));
     dial->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dial, Qt::Key_Home);
-    for (int hour = 0; hour < answer.hour; ++hour) {
+    const int ups =
+        dialog.m_movableClock.hourHand
+            ? (answer.hour * kMinutesPerHour + answer.minute + kHourHandMarkMinutes / 2) /
+                  kHourHandMarkMinutes
+            : answer.hour;
+    for (int up = 0; up < ups; ++up) {
         QTest::keyClick(dial, Qt::Key_Up);
     }
     for (int minute = 0; minute < answer.minute; minute += dialog.m_movableClock.step) {

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdint>
+
 // Last: the X headers define names (None, Bool) that the toolkit's headers use.
 #include "support/XTestInput.h"
 
@@ -61,6 +63,10 @@ PracticeProblem ClockToSet(int hour, int minute) {
     return {QuantityStart, {hour, minute, hour, minute, 0, 0}, PracticeKind::Set};
 }
 
+// Any deck: the level a problem is posed at says whether the short hand is placed by the child.
+constexpr std::uint32_t kSeed = 20261217;
+constexpr int kAnyMinuteLevel = 4;
+
 }  // namespace
 
 // The movable clock as a screen reader on Debian hears it: through the toolkit's own bridge to
@@ -80,26 +86,36 @@ private Q_SLOTS:
 
     void dialIsHeardWithItsTime_data() {
         QTest::addColumn<PracticeProblem>("problem");
+        QTest::addColumn<int>("level");
         QTest::addColumn<int>("dial");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<KeySym>>("keys");
         QTest::addColumn<QString>("time");
 
         QTest::newRow("a clock to set, three hours up and eight pages on")
-            << ClockToSet(3, 40) << IDC_START_DIAL << QStringLiteral("はじまりの とけい")
+            << ClockToSet(3, 40) << kFirstPracticeLevel << IDC_START_DIAL
+            << QStringLiteral("はじまりの とけい")
             << QList<KeySym>{XK_Up,    XK_Up,    XK_Up,    XK_Prior, XK_Prior, XK_Prior,
                              XK_Prior, XK_Prior, XK_Prior, XK_Prior, XK_Prior}
             << QStringLiteral("3時40分");
         LessonTimes end{3, 35, 0, 0, 0, 50};
         SolveEnd(end);
         QTest::newRow("an end from 3:35, a page on")
-            << PracticeProblem{QuantityEnd, end} << IDC_END_DIAL
+            << PracticeProblem{QuantityEnd, end} << kFirstPracticeLevel << IDC_END_DIAL
             << QStringLiteral("おわりの とけい") << QList<KeySym>{XK_Prior}
             << QStringLiteral("3時40分");
+        // The short hand 34 marks on, between 6 and 7, the minute hand nine pages on.
+        QList<KeySym> placing(34, XK_Up);
+        placing.append(QList<KeySym>(9, XK_Prior));
+        QTest::newRow("a clock to set with the short hand placed too")
+            << ClockToSet(6, 45) << kAnyMinuteLevel << IDC_START_DIAL
+            << QStringLiteral("はじまりの とけい") << placing
+            << QStringLiteral("6時45分、みじかいはりは 6と 7の あいだ");
     }
 
     void dialIsHeardWithItsTime() {
         QFETCH(PracticeProblem, problem);
+        QFETCH(int, level);
         QFETCH(int, dial);
         QFETCH(QString, name);
         QFETCH(QList<KeySym>, keys);
@@ -110,6 +126,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        dialog->m_practice.state = PracticeState(kSeed, level);
         dialog->PosePracticeProblem(problem);
         QWidget* dialWidget = dialog->GetDlgItem(dial);
         // Reached with the real Tab key, as a keyboard user reaches it.
@@ -125,6 +142,7 @@ private Q_SLOTS:
         const QString help =
             QAccessible::queryAccessibleInterface(dialWidget)->text(QAccessible::Help);
         QVERIFY(help.contains(QStringLiteral("ページアップ")));
+        QVERIFY(help.contains(QStringLiteral("みじかいはり")));
 
         DialReader reader;
         QVERIFY(reader.Start(name));
