@@ -47,7 +47,7 @@ namespace {
 constexpr std::uint32_t kGateSeed = 7;
 
 const QString kChooseChild = QStringLiteral("先に、上の一覧から子どもを選んでください。");
-const QString kLevelRange = QStringLiteral("レベルは 1 から 8 までの数字で入力してください。");
+const QString kLevelRange = QStringLiteral("レベルは 1 から 11 までの数字で入力してください。");
 
 using Rows = QList<QStringList>;
 
