@@ -12,11 +12,15 @@
 
 namespace {
 
-// The most a teacher can ask for at once: ten pages of twelve problems at the hardest level,
-// each followed by its answers, so twenty pages of clocks, spirals and rulers.
+// The hardest level whose problems all have clocks: past it, lengths and times across the day
+// are written out with no clock, and lighter pages.
+constexpr int kHardestLevelWithClocks = 8;
+
+// The most a teacher can ask for at once: ten pages of twelve problems at the hardest level
+// with clocks, each followed by its answers, so twenty pages of clocks, spirals and rulers.
 WorksheetRequest LargestSheet() {
     WorksheetRequest request;
-    request.level = kLastPracticeLevel;
+    request.level = kHardestLevelWithClocks;
     request.problemsPerPage = kWorksheetProblemCounts.back();
     request.pages = kMostWorksheetPages;
     request.seed = 41;

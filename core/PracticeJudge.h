@@ -39,28 +39,44 @@ enum class PracticeVerdict {
     // A clock set with the minute hand right and the short hand placed on the hour's numeral or
     // the next one, where it should stand between them.
     HourHandOnNumeralHint,
+    // 午前 and 午後 swapped: the half of the day said the wrong way round.
+    DayHalfSwappedHint,
+    // The hours across noon or midnight taken as the difference of the clock's numbers:
+    // 午前11時 to 午後1時 as 10時間.
+    ClockNumberDifferenceHint,
+    // An hour taken as 100 minutes: 80分 as 0時間80分, 1時間20分 as 120分.
+    HundredMinutesHint,
+    // Two lengths added with their minutes left past 60: 1時間70分.
+    UncarriedLengthsHint,
 };
 // A verdict added after the last one moves this count with it.
 inline constexpr int kPracticeVerdictCount =
-    static_cast<int>(PracticeVerdict::HourHandOnNumeralHint) + 1;
+    static_cast<int>(PracticeVerdict::UncarriedLengthsHint) + 1;
 
-// The unknown as its fields read when it is answered: a time of day by its dial hour. A clock
-// set with a short hand the child placed apart from the minute hand says where it stands, as
-// minutes of a twelve-hour turn (0 to 719, see HourHandPlaceAtAngle); its `hour` is then the
-// hour the short hand is at or past.
+// The unknown as its fields read when it is answered: a time of day by its dial hour, with its
+// half where the problem tells the half of the day. A length turned into minutes is all in
+// `minute`. A clock set with a short hand the child placed apart from the minute hand says
+// where it stands, as minutes of a twelve-hour turn (0 to 719, see HourHandPlaceAtAngle); its
+// `hour` is then the hour the short hand is at or past.
 struct PracticeAnswer {
     int hour;
     int minute;
-    std::optional<int> hourHandMinutes{};
+    std::optional<DayHalf> half = std::nullopt;
+    std::optional<int> hourHandMinutes = std::nullopt;
 
     friend bool operator==(const PracticeAnswer&, const PracticeAnswer&) = default;
 };
 PracticeAnswer RightAnswer(const PracticeProblem& problem);
 
-// `hour` and `minute` as keyed into the unknown's fields, a time of day by its dial hour.
+// Whether the answer is a time of day that needs 午前 or 午後 besides its hour and minute, or
+// the half alone.
+bool AnswersWithDayHalf(const PracticeProblem& problem);
+
+// A placed short hand is judged by where it stands.
+PracticeVerdict JudgeAnswer(const PracticeProblem& problem, PracticeAnswer answer);
+// `hour` and `minute` as keyed into the unknown's fields, a time of day by its dial hour, with
+// no half.
 PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute);
-// The same, and a placed short hand judged by where it stands.
-PracticeVerdict JudgeAnswer(const PracticeProblem& problem, const PracticeAnswer& answer);
 
 // The message for the child: praise, or the right answer and the child's own with the hint on
 // the line below. "おしい！" opens it only where the hint names a near miss. A time of day is
@@ -68,7 +84,8 @@ PracticeVerdict JudgeAnswer(const PracticeProblem& problem, const PracticeAnswer
 std::string VerdictText(const PracticeProblem& problem, PracticeAnswer answer,
                         PracticeVerdict verdict);
 
-// What to ask for when an answer's hour field, minute field or both are still empty; nothing
-// when both hold something.
+// What to ask for when an answer's hour field, minute field, both, or its 午前/午後 are still
+// empty; nothing when the answer is whole. Only the fields the problem is answered in count: the
+// half alone for which half of the day, the minutes alone for a length turned into minutes.
 std::optional<std::string> MissingAnswerText(const PracticeProblem& problem, bool hourEmpty,
-                                             bool minuteEmpty);
+                                             bool minuteEmpty, bool halfEmpty = false);

@@ -54,7 +54,7 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
         }
     }
     m_nSolveFor = problem.unknown;
-    m_strSolvePrompt = PracticePrompt(problem);
+    m_strSolvePrompt = PracticePrompt(problem).c_str();
     m_nInputTarget = problem.unknown;
     m_strInputPrompt = kAnswerPrompt;
     // The end's hands start at the start and are dragged on from there.
@@ -68,7 +68,7 @@ void CPlumoraDlg::PoseClockProblem(const PracticeProblem& problem) {
     const LessonTimes& t = problem.times;
     // Both are judged as the start's fields; a clock being set keeps them empty till then.
     m_nSolveFor = QuantityStart;
-    m_strSolvePrompt = PracticePrompt(problem);
+    m_strSolvePrompt = PracticePrompt(problem).c_str();
     if (problem.kind == PracticeKind::Read) {
         m_nInputTarget = QuantityStart;
         m_strInputPrompt = kAnswerPrompt;
@@ -107,10 +107,11 @@ bool CPlumoraDlg::JudgePracticeAnswer() {
         AfxMessageBox(missing->c_str(), MB_OK, 0);
         return false;
     }
-    const PracticeAnswer answer =
-        setByHands ? PracticeAnswer{DialHour(m_movableClock.Hour()), m_movableClock.Minute(),
-                                    m_movableClock.hourHand}
-                   : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText)};
+    const PracticeAnswer answer = setByHands
+                                      ? PracticeAnswer{.hour = DialHour(m_movableClock.Hour()),
+                                                       .minute = m_movableClock.Minute(),
+                                                       .hourHandMinutes = m_movableClock.hourHand}
+                                      : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText)};
     const PracticeState::Judgement judgement = m_practice.state.Judge(answer);
     RecordPracticeAnswer(answer, judgement.verdict);
     EnableDlgItem(IDC_START_DIAL, FALSE);

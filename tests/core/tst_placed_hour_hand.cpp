@@ -128,7 +128,8 @@ private Q_SLOTS:
     // A place given with a clock read or a time found is not judged: only a set clock has one.
     void placeCountsOnlyOnASetClock() {
         const PracticeProblem read{QuantityStart, {6, 45, 6, 45, 0, 0}, PracticeKind::Read};
-        QCOMPARE(JudgeAnswer(read, PracticeAnswer{6, 45, kOnTheSeven}), PracticeVerdict::Right);
+        QCOMPARE(JudgeAnswer(read, PracticeAnswer{6, 45, std::nullopt, kOnTheSeven}),
+                 PracticeVerdict::Right);
         QCOMPARE(JudgeAnswer(SetClock(6, 45), PracticeAnswer{6, 45}), PracticeVerdict::Right);
     }
 

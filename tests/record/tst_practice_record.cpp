@@ -569,7 +569,7 @@ void PracticeRecordTest::refusedImportTakesNothing_data() {
     const QByteArray row2 =
         "m,ゆい,2026-12-16T09:01:00.000Z,1,find-end,3,40,4,30,0,50,4,30,right,12\r\n";
     QTest::newRow("a bad level on line 4")
-        << header + row + row2 + QByteArray(row).replace(",1,find", ",9,find")
+        << header + row + row2 + QByteArray(row).replace(",1,find", ",12,find")
         << QStringLiteral("^4行目の「レベル」の値が正しくありません。");
     QTest::newRow("a name with a zero-width space on line 2")
         << header + QByteArray(row).replace("ゆい", "ゆ\u200Bい")

@@ -47,7 +47,7 @@ namespace {
 constexpr std::uint32_t kGateSeed = 7;
 
 const QString kChooseChild = QStringLiteral("先に、上の一覧から子どもを選んでください。");
-const QString kLevelRange = QStringLiteral("レベルは 1 から 8 までの数字で入力してください。");
+const QString kLevelRange = QStringLiteral("レベルは 1 から 11 までの数字で入力してください。");
 
 using Rows = QList<QStringList>;
 
@@ -358,7 +358,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::newRow("empty") << QString();
         QTest::newRow("0") << QStringLiteral("0");
-        QTest::newRow("9, past the last") << QStringLiteral("9");
+        QTest::newRow("12, past the last") << QStringLiteral("12");
         QTest::newRow("a word") << QStringLiteral("five");
         QTest::newRow("a number and more") << QStringLiteral("3a");
     }
