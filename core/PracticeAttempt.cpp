@@ -1,12 +1,23 @@
 #include "core/PracticeAttempt.h"
 
 PracticeSkill SkillOf(const PracticeProblem& problem) {
-    // A clock to read or set asks for the start's fields or the hands, not for a time found.
-    if (problem.kind == PracticeKind::Read) {
-        return PracticeSkill::ReadClock;
-    }
-    if (problem.kind == PracticeKind::Set) {
-        return PracticeSkill::SetClock;
+    // A clock to read or set asks for the start's fields or the hands, not for a time found;
+    // the lengths and the halves of the day ask for the elapsed time's and the start's.
+    switch (problem.kind) {
+        case PracticeKind::Read:
+            return PracticeSkill::ReadClock;
+        case PracticeKind::Set:
+            return PracticeSkill::SetClock;
+        case PracticeKind::ToHoursAndMinutes:
+            return PracticeSkill::ToHoursAndMinutes;
+        case PracticeKind::ToMinutes:
+            return PracticeSkill::ToMinutes;
+        case PracticeKind::AddLengths:
+            return PracticeSkill::AddLengths;
+        case PracticeKind::WhichHalf:
+            return PracticeSkill::WhichHalf;
+        case PracticeKind::Find:
+            break;
     }
     switch (problem.unknown) {
         case QuantityStart:

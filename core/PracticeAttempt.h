@@ -14,8 +14,12 @@ enum class PracticeSkill {
     FindStart,
     ReadClock,
     SetClock,
+    ToHoursAndMinutes,
+    ToMinutes,
+    AddLengths,
+    WhichHalf,
 };
-inline constexpr int kPracticeSkillCount = static_cast<int>(PracticeSkill::SetClock) + 1;
+inline constexpr int kPracticeSkillCount = static_cast<int>(PracticeSkill::WhichHalf) + 1;
 
 PracticeSkill SkillOf(const PracticeProblem& problem);
 

@@ -25,6 +25,9 @@ constexpr std::string_view kFormulaStarts = "=+-@\t\r'";
 constexpr char kTextMark = '\'';
 constexpr int kLastHourField = 99;
 constexpr int kLastMinute = 59;
+// A length turned into minutes is one count, past 59: kept in the elapsed minutes, answered in
+// the answer's minutes with up to three digits.
+constexpr int kLastMinutesCount = 999;
 constexpr int kLongestMachineId = 64;
 
 // What a field's text is read into, and how a field is written from an attempt.
@@ -151,10 +154,10 @@ const std::array<Column, kColumnCount>& Columns() {
         TimesColumn("end_hour", "終わりの時", 0, 23, &LessonTimes::endHour),
         TimesColumn("end_minute", "終わりの分", 0, kLastMinute, &LessonTimes::endMinute),
         TimesColumn("elapsed_hours", "かかった時間（時間）", 0, 11, &LessonTimes::elapsedHours),
-        TimesColumn("elapsed_minutes", "かかった時間（分）", 0, kLastMinute,
+        TimesColumn("elapsed_minutes", "かかった時間（分）", 0, kLastMinutesCount,
                     &LessonTimes::elapsedMinutes),
         AnswerColumn("answer_hour", "答えの時", kLastHourField, &PracticeAnswer::hour),
-        AnswerColumn("answer_minute", "答えの分", kLastHourField, &PracticeAnswer::minute),
+        AnswerColumn("answer_minute", "答えの分", kLastMinutesCount, &PracticeAnswer::minute),
         Column{"verdict", "結果",
                [](const PracticeAttempt& a) { return std::string(VerdictKey(a.verdict)); },
                [](std::string_view text, PracticeAttempt& a, CompatibilityComposition) {

@@ -1,10 +1,12 @@
 #include "core/PracticeJudge.h"
 
+#include "core/DayTime.h"
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -19,6 +21,9 @@ constexpr const char* kNoHourText = "「時」も入力しましょう。";
 constexpr const char* kNoElapsedHoursText =
     "「時間」も入力しましょう。1時間より みじかいときは 0 です。";
 constexpr const char* kNoMinuteText = "「分」も入力しましょう。ちょうどのときは 0 です。";
+
+// A child who takes an hour for 100 minutes writes 1時間20分 as 120分, as the digits stand.
+constexpr int kHundred = 100;
 
 constexpr int kMinutesPerNumber = 5;
 constexpr int kHalfHour = 30;
@@ -151,97 +156,8 @@ bool KeepsTheBrokenHour(const PracticeProblem& problem, int hour, int minute) {
     return Borrows(problem) && minute == right.minute && hour == HourAfter(problem, right.hour);
 }
 
-bool IsNearMiss(PracticeVerdict verdict) {
-    switch (verdict) {
-        case PracticeVerdict::CarryHint:
-        case PracticeVerdict::BorrowHint:
-        case PracticeVerdict::HoursHint:
-        case PracticeVerdict::MinutesHint:
-        case PracticeVerdict::NextHourHint:  // the minutes are right
-            return true;
-        case PracticeVerdict::Right:
-        case PracticeVerdict::HandsHint:
-        case PracticeVerdict::ElapsedIsATimeHint:
-        case PracticeVerdict::WrongWayHint:
-        case PracticeVerdict::SwappedHandsHint:
-        case PracticeVerdict::NumberAsMinutesHint:
-        case PracticeVerdict::HowToReadHint:
-            return false;
-    }
-    return false;
-}
-
-// An elapsed time counts its hours in 時間, a time of day in 時. A clock set has its own words,
-// about the hands as the child placed them, wherever reading words would not fit.
-std::string HintText(const PracticeProblem& problem, PracticeAnswer answer,
-                     PracticeVerdict verdict) {
-    const bool elapsed = problem.unknown == QuantityElapsed;
-    const bool set = problem.kind == PracticeKind::Set;
-    const PracticeAnswer right = RightAnswer(problem);
-    switch (verdict) {
-        case PracticeVerdict::CarryHint:
-            return "60分で1時間。分が60をこえたら、時が1つすすむよ。";
-        case PracticeVerdict::BorrowHint:
-            return "分がひけないときは、1時間を60分にしてかんがえよう。";
-        case PracticeVerdict::HoursHint:
-            if (set) {
-                return "ながいはりは あっているよ。" + HourHandPlaceText(right.hour, right.minute);
-            }
-            return elapsed ? "分はあっているよ。時間をもういちどかぞえよう。"
-                           : "分はあっているよ。時をもういちどかぞえよう。";
-        case PracticeVerdict::MinutesHint:
-            if (set) {
-                return "みじかいはりは あっているよ。ながいはりを もういちど あわせよう。";
-            }
-            return elapsed ? "時間はあっているよ。分をもういちどかぞえよう。"
-                           : "時はあっているよ。分をもういちどかぞえよう。";
-        case PracticeVerdict::HandsHint:
-            return "(3)で、はりのうごきを みてみよう。";
-        case PracticeVerdict::ElapsedIsATimeHint:
-            return "かかった時間は、はじまりから おわりまでの ながさだよ。";
-        case PracticeVerdict::WrongWayHint:
-            return problem.unknown == QuantityStart ? "はじまりは おわりより まえの 時こくだよ。"
-                                                    : "おわりは はじまりより あとの 時こくだよ。";
-        case PracticeVerdict::SwappedHandsHint:
-            return set ? "みじかいはりと ながいはりが いれかわっているよ。"
-                       : "みじかいはりが「時」、ながいはりが「分」だよ。";
-        case PracticeVerdict::NumberAsMinutesHint:
-            return NumberAsMinutesText(problem, right.minute, answer.minute);
-        case PracticeVerdict::NextHourHint:
-            if (set) {
-                return HourHandPlaceText(right.hour, right.minute);
-            }
-            return "みじかいはりは まだ " + std::to_string(ClockHour(right.hour + 1)) +
-                   "に とどいていないよ。";
-        case PracticeVerdict::HowToReadHint:
-            return set ? "みじかいはりで「時」、ながいはりで「分」を あわせよう。"
-                       : "みじかいはりで「時」、ながいはりで「分」を よもう。";
-        case PracticeVerdict::Right:
-            break;
-    }
-    return "";
-}
-
-std::string AnswerText(const PracticeProblem& problem, PracticeAnswer answer) {
-    return problem.unknown == QuantityElapsed ? DurationText(answer.hour, answer.minute)
-                                              : ClockTimeText(answer.hour, answer.minute);
-}
-
-}  // namespace
-
-PracticeAnswer RightAnswer(const PracticeProblem& problem) {
-    const LessonTimes& t = problem.times;
-    switch (problem.unknown) {
-        case QuantityStart:
-            return {DialHour(t.startHour), t.startMinute};
-        case QuantityEnd:
-            return {DialHour(t.endHour), t.endMinute};
-        default:
-            return {t.elapsedHours, t.elapsedMinutes};
-    }
-}
-
-PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute) {
+// A time read or set, or a time found on the dial, by its hour and minute alone.
+PracticeVerdict JudgeOnTheDial(const PracticeProblem& problem, int hour, int minute) {
     if (problem.kind != PracticeKind::Find) {
         return JudgeClock(problem, hour, minute);
     }
@@ -283,27 +199,300 @@ PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute
     return PracticeVerdict::HandsHint;
 }
 
+int Minutes(int hours, int minutes) {
+    return hours * kMinutesPerHour + minutes;
+}
+
+bool SameLength(PracticeAnswer answer, int minutes) {
+    const HoursAndMinutes length = SplitMinutes(minutes);
+    return answer.hour == length.hours && answer.minute == length.minutes;
+}
+
+// The minutes a length problem gives: the one to turn, or the two to add.
+int GivenMinutes(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return Minutes(t.startHour, t.startMinute);
+}
+
+// 80分 as 0時間80分 or, past 100, 130分 as 1時間30分; 1時間20分 as 120分.
+bool TakesAnHourForAHundred(const PracticeProblem& problem, PracticeAnswer answer) {
+    const int given = GivenMinutes(problem);
+    if (problem.kind == PracticeKind::ToHoursAndMinutes) {
+        return answer.hour == given / kHundred && answer.minute == given % kHundred;
+    }
+    const LessonTimes& t = problem.times;
+    return problem.kind == PracticeKind::ToMinutes && answer.hour == 0 &&
+           answer.minute == t.startHour * kHundred + t.startMinute;
+}
+
+// The hours and the minutes added apart, the minutes left at 60 or more.
+bool LeavesMinutesUncarried(const PracticeProblem& problem, PracticeAnswer answer) {
+    const LessonTimes& t = problem.times;
+    return problem.kind == PracticeKind::AddLengths &&
+           t.startMinute + t.endMinute >= kMinutesPerHour &&
+           answer.hour == t.startHour + t.endHour && answer.minute == t.startMinute + t.endMinute;
+}
+
+// Only the half is wrong, or missing: the right hour and minute of a time of day, or the half
+// alone asked.
+bool SwapsTheHalves(const PracticeProblem& problem, PracticeAnswer answer) {
+    const PracticeAnswer right = RightAnswer(problem);
+    if (!AnswersWithDayHalf(problem) || answer.half == right.half) {
+        return false;
+    }
+    return problem.kind == PracticeKind::WhichHalf ||
+           (answer.hour == right.hour && answer.minute == right.minute);
+}
+
+// The start's and the end's times on the dial taken the one from the other, as if the end were
+// before the start: 午前11時 to 午後1時 as 10時間, 午前10時25分 to 午後1時15分 as 9時間10分. The
+// hours alone so taken, with the minutes right, are the same mistake.
+bool TakesTheClockNumbersApart(const PracticeProblem& problem, PracticeAnswer answer) {
+    if (!TellsDayHalf(problem) || problem.unknown != QuantityElapsed) {
+        return false;
+    }
+    const int startOnDial = StartOfDay(problem) % kMinutesPerTurn;
+    const int endOnDial = EndOfDay(problem) % kMinutesPerTurn;
+    if (endOnDial >= startOnDial) {
+        return false;
+    }
+    const PracticeAnswer right = RightAnswer(problem);
+    const int hoursApart = DialHourOf(startOnDial) - DialHourOf(endOnDial);
+    return SameLength(answer, startOnDial - endOnDial) ||
+           (answer.minute == right.minute && answer.hour == hoursApart);
+}
+
+// The mistakes known for lengths of time and for the halves of the day, tried in order; the
+// first that fits the answer gives the hint.
+struct KnownMistake {
+    bool (*fits)(const PracticeProblem&, PracticeAnswer);
+    PracticeVerdict verdict;
+};
+
+constexpr std::array kDayAndLengthMistakes = {
+    KnownMistake{SwapsTheHalves, PracticeVerdict::DayHalfSwappedHint},
+    KnownMistake{TakesTheClockNumbersApart, PracticeVerdict::ClockNumberDifferenceHint},
+    KnownMistake{TakesAnHourForAHundred, PracticeVerdict::HundredMinutesHint},
+    KnownMistake{LeavesMinutesUncarried, PracticeVerdict::UncarriedLengthsHint},
+};
+
+std::optional<PracticeVerdict> KnownDayOrLengthMistake(const PracticeProblem& problem,
+                                                       PracticeAnswer answer) {
+    for (const KnownMistake& mistake : kDayAndLengthMistakes) {
+        if (mistake.fits(problem, answer)) {
+            return mistake.verdict;
+        }
+    }
+    return std::nullopt;
+}
+
+// A length answered with neither a known mistake nor one part right, or turned into minutes
+// and wrong: back to what an hour is.
+PracticeVerdict JudgeLength(const PracticeProblem& problem, PracticeAnswer answer) {
+    const PracticeAnswer right = RightAnswer(problem);
+    if (!AnswersInMinutesOnly(problem)) {
+        if (answer.minute == right.minute) {
+            return PracticeVerdict::HoursHint;
+        }
+        if (answer.hour == right.hour) {
+            return PracticeVerdict::MinutesHint;
+        }
+    }
+    return PracticeVerdict::HandsHint;
+}
+
+// A hint names a near miss where the child's answer is the right one but for one slip: one
+// part wrong, a carry, or 午前 and 午後 swapped on a time that is otherwise right.
+bool IsNearMiss(const PracticeProblem& problem, PracticeVerdict verdict) {
+    switch (verdict) {
+        case PracticeVerdict::CarryHint:
+        case PracticeVerdict::BorrowHint:
+        case PracticeVerdict::HoursHint:
+        case PracticeVerdict::MinutesHint:
+        case PracticeVerdict::NextHourHint:          // the minutes are right
+        case PracticeVerdict::UncarriedLengthsHint:  // the same length, not yet carried
+            return true;
+        case PracticeVerdict::DayHalfSwappedHint:
+            return problem.kind != PracticeKind::WhichHalf;
+        case PracticeVerdict::Right:
+        case PracticeVerdict::HandsHint:
+        case PracticeVerdict::ElapsedIsATimeHint:
+        case PracticeVerdict::WrongWayHint:
+        case PracticeVerdict::SwappedHandsHint:
+        case PracticeVerdict::NumberAsMinutesHint:
+        case PracticeVerdict::HowToReadHint:
+        case PracticeVerdict::ClockNumberDifferenceHint:
+        case PracticeVerdict::HundredMinutesHint:
+            return false;
+    }
+    return false;
+}
+
+// "よなかの 12時から 正午までが 午前、正午から よなかの 12時までが 午後だよ。"
+std::string DayHalvesText() {
+    return std::string("よなかの 12時から 正午までが ") + DayHalfText(DayHalf::Morning) +
+           "、正午から よなかの 12時までが " + DayHalfText(DayHalf::Afternoon) + "だよ。";
+}
+
+// Where the elapsed time crosses from one half to the other: noon from the morning, midnight
+// from the afternoon.
+std::string CrossingText(const PracticeProblem& problem) {
+    const std::string crossing =
+        HalfOf(StartOfDay(problem)) == DayHalf::Morning ? "正午" : "よなかの 12時";
+    return crossing + "までの 時間と、" + crossing + "からの 時間を たそう。";
+}
+
+// An elapsed time counts its hours in 時間, a time of day in 時. A clock set has its own words,
+// about the hands as the child placed them, wherever reading words would not fit.
+std::string HintText(const PracticeProblem& problem, PracticeAnswer answer,
+                     PracticeVerdict verdict) {
+    const bool elapsed = problem.unknown == QuantityElapsed;
+    const bool set = problem.kind == PracticeKind::Set;
+    const PracticeAnswer right = RightAnswer(problem);
+    switch (verdict) {
+        case PracticeVerdict::CarryHint:
+            return "60分で1時間。分が60をこえたら、時が1つすすむよ。";
+        case PracticeVerdict::BorrowHint:
+            return "分がひけないときは、1時間を60分にしてかんがえよう。";
+        case PracticeVerdict::HoursHint:
+            if (set) {
+                return "ながいはりは あっているよ。" + HourHandPlaceText(right.hour, right.minute);
+            }
+            return elapsed ? "分はあっているよ。時間をもういちどかぞえよう。"
+                           : "分はあっているよ。時をもういちどかぞえよう。";
+        case PracticeVerdict::MinutesHint:
+            if (set) {
+                return "みじかいはりは あっているよ。ながいはりを もういちど あわせよう。";
+            }
+            return elapsed ? "時間はあっているよ。分をもういちどかぞえよう。"
+                           : "時はあっているよ。分をもういちどかぞえよう。";
+        case PracticeVerdict::HandsHint:
+            if (IsLengthProblem(problem)) {
+                return "1時間は 60分。60分ずつ かぞえよう。";
+            }
+            return "(3)で、はりのうごきを みてみよう。";
+        case PracticeVerdict::ElapsedIsATimeHint:
+            return "かかった時間は、はじまりから おわりまでの ながさだよ。";
+        case PracticeVerdict::WrongWayHint:
+            return problem.unknown == QuantityStart ? "はじまりは おわりより まえの 時こくだよ。"
+                                                    : "おわりは はじまりより あとの 時こくだよ。";
+        case PracticeVerdict::SwappedHandsHint:
+            return set ? "みじかいはりと ながいはりが いれかわっているよ。"
+                       : "みじかいはりが「時」、ながいはりが「分」だよ。";
+        case PracticeVerdict::NumberAsMinutesHint:
+            return NumberAsMinutesText(problem, right.minute, answer.minute);
+        case PracticeVerdict::NextHourHint:
+            if (set) {
+                return HourHandPlaceText(right.hour, right.minute);
+            }
+            return "みじかいはりは まだ " + std::to_string(ClockHour(right.hour + 1)) +
+                   "に とどいていないよ。";
+        case PracticeVerdict::HowToReadHint:
+            return set ? "みじかいはりで「時」、ながいはりで「分」を あわせよう。"
+                       : "みじかいはりで「時」、ながいはりで「分」を よもう。";
+        case PracticeVerdict::DayHalfSwappedHint:
+            return DayHalvesText();
+        case PracticeVerdict::ClockNumberDifferenceHint:
+            return CrossingText(problem);
+        case PracticeVerdict::HundredMinutesHint:
+            return "1時間は 60分だよ。100分では ないよ。";
+        case PracticeVerdict::UncarriedLengthsHint:
+            return "分が 60を こえたら、60分を 1時間に しよう。";
+        case PracticeVerdict::Right:
+            break;
+    }
+    return "";
+}
+
+// A time of day told with its half is written with it, 正午 as 午後0時; one the child left
+// without a half (which the lesson refuses to judge) is written as keyed.
+std::string AnswerText(const PracticeProblem& problem, PracticeAnswer answer) {
+    if (problem.kind == PracticeKind::WhichHalf) {
+        return answer.half ? DayHalfText(*answer.half) : "";
+    }
+    if (problem.unknown == QuantityElapsed) {
+        return DurationText(answer.hour, answer.minute);
+    }
+    if (answer.half && TellsDayHalf(problem)) {
+        return DayHalfText(*answer.half) + TimeOfDayText(answer.hour, answer.minute);
+    }
+    return ClockTimeText(answer.hour, answer.minute);
+}
+
+}  // namespace
+
+PracticeAnswer RightAnswer(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    const std::optional<DayHalf> startHalf = problem.startHalf;
+    switch (problem.unknown) {
+        case QuantityStart:
+            return {DialHour(t.startHour), t.startMinute, startHalf};
+        case QuantityEnd:
+            return {DialHour(t.endHour), t.endMinute,
+                    startHalf ? std::optional(HalfOf(EndOfDay(problem))) : std::nullopt};
+        default:
+            return {t.elapsedHours, t.elapsedMinutes};
+    }
+}
+
+bool AnswersWithDayHalf(const PracticeProblem& problem) {
+    return TellsDayHalf(problem) &&
+           (problem.kind == PracticeKind::WhichHalf ||
+            (problem.kind == PracticeKind::Find && problem.unknown != QuantityElapsed));
+}
+
+PracticeVerdict JudgeAnswer(const PracticeProblem& problem, PracticeAnswer answer) {
+    const PracticeAnswer right = RightAnswer(problem);
+    const bool halfRight = !AnswersWithDayHalf(problem) || answer.half == right.half;
+    const bool timeRight = problem.kind == PracticeKind::WhichHalf ||
+                           (answer.hour == right.hour && answer.minute == right.minute);
+    if (halfRight && timeRight) {
+        return PracticeVerdict::Right;
+    }
+    if (const std::optional<PracticeVerdict> mistake = KnownDayOrLengthMistake(problem, answer)) {
+        return *mistake;
+    }
+    if (IsLengthProblem(problem)) {
+        return JudgeLength(problem, answer);
+    }
+    // Past the half, a time of day is judged on the dial like any other.
+    return JudgeOnTheDial(problem, answer.hour, answer.minute);
+}
+
+PracticeVerdict JudgeAnswer(const PracticeProblem& problem, int hour, int minute) {
+    return JudgeAnswer(problem, PracticeAnswer{hour, minute});
+}
+
 std::string VerdictText(const PracticeProblem& problem, PracticeAnswer answer,
                         PracticeVerdict verdict) {
     if (verdict == PracticeVerdict::Right) {
         return kRightText;
     }
-    const std::string opening = IsNearMiss(verdict) ? kNearMissOpening : "";
+    const std::string opening = IsNearMiss(problem, verdict) ? kNearMissOpening : "";
     return opening + kAnswerOpening + AnswerText(problem, RightAnswer(problem)) +
            kChildAnswerOpening + AnswerText(problem, answer) + kAnswerClosing +
            HintText(problem, answer, verdict);
 }
 
 std::optional<std::string> MissingAnswerText(const PracticeProblem& problem, bool hourEmpty,
-                                             bool minuteEmpty) {
-    if (hourEmpty && minuteEmpty) {
-        return kNoAnswerText;
+                                             bool minuteEmpty, bool halfEmpty) {
+    const std::string halves = std::string("「") + DayHalfText(DayHalf::Morning) + "」か「" +
+                               DayHalfText(DayHalf::Afternoon) + "」";
+    if (problem.kind == PracticeKind::WhichHalf) {
+        return halfEmpty ? std::optional(halves + "を 入力しましょう。") : std::nullopt;
     }
-    if (hourEmpty) {
-        return problem.unknown == QuantityElapsed ? kNoElapsedHoursText : kNoHourText;
+    std::string text;
+    if (AnswersInMinutesOnly(problem)) {
+        text = minuteEmpty ? kNoAnswerText : "";
+    } else if (hourEmpty && minuteEmpty) {
+        text = kNoAnswerText;
+    } else if (hourEmpty) {
+        text = problem.unknown == QuantityElapsed ? kNoElapsedHoursText : kNoHourText;
+    } else if (minuteEmpty) {
+        text = kNoMinuteText;
     }
-    if (minuteEmpty) {
-        return kNoMinuteText;
+    if (halfEmpty && AnswersWithDayHalf(problem)) {
+        text += halves + "も 入力しましょう。";
     }
-    return std::nullopt;
+    return text.empty() ? std::nullopt : std::optional(text);
 }

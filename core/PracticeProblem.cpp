@@ -1,5 +1,7 @@
 #include "core/PracticeProblem.h"
 
+#include "core/DayEvents.h"
+#include "core/TimeText.h"
 #include "core/TimeUnits.h"
 
 #include <algorithm>
@@ -35,8 +37,18 @@ enum class Twelve {
     AsItComes,
 };
 
+// Where a level's times of day lie over the whole day.
+enum class Day {
+    // On the dial alone, with no 午前 or 午後.
+    DialOnly,
+    // From a morning start to an afternoon end.
+    AcrossNoon,
+    // The start in one half and the end in the other.
+    AcrossNoonOrMidnight,
+};
+
 struct LevelRules {
-    std::array<PracticeKind, 2> kinds;
+    std::array<PracticeKind, 3> kinds;
     int kindCount;
     std::array<TimeQuantity, 3> unknowns;
     int unknownCount;
@@ -44,15 +56,39 @@ struct LevelRules {
     int longestElapsed;
     Crossing crossing;
     Twelve twelve;
+    Day day;
 };
 
-constexpr std::array<PracticeKind, 2> kFinding{PracticeKind::Find};
-constexpr std::array<PracticeKind, 2> kClocks{PracticeKind::Read, PracticeKind::Set};
+constexpr std::array<PracticeKind, 3> kFinding{PracticeKind::Find};
+constexpr std::array<PracticeKind, 3> kClocks{PracticeKind::Read, PracticeKind::Set};
+constexpr std::array<PracticeKind, 3> kLengths{PracticeKind::ToHoursAndMinutes,
+                                               PracticeKind::ToMinutes, PracticeKind::AddLengths};
+constexpr std::array<PracticeKind, 3> kHalvesAndFinding{PracticeKind::WhichHalf,
+                                                        PracticeKind::Find};
 
-// Clock levels use only the kinds and the minute step.
+constexpr int kFourHours = 4 * kMinutesPerHour;
+
+// Clock levels use only the kinds and the minute step; length levels only the kinds, the
+// minute step and their one unknown.
 constexpr std::array kLevels = {
-    LevelRules{kClocks, 2, {QuantityStart}, 1, kHalfHours, 0, Crossing::Never, Twelve::Avoided},
-    LevelRules{kClocks, 2, {QuantityStart}, 1, kFiveMinutes, 0, Crossing::Never, Twelve::Avoided},
+    LevelRules{kClocks,
+               2,
+               {QuantityStart},
+               1,
+               kHalfHours,
+               0,
+               Crossing::Never,
+               Twelve::Avoided,
+               Day::DialOnly},
+    LevelRules{kClocks,
+               2,
+               {QuantityStart},
+               1,
+               kFiveMinutes,
+               0,
+               Crossing::Never,
+               Twelve::Avoided,
+               Day::DialOnly},
     LevelRules{kFinding,
                1,
                {QuantityEnd},
@@ -60,8 +96,17 @@ constexpr std::array kLevels = {
                kFiveMinutes,
                kUnderAnHour,
                Crossing::Never,
-               Twelve::Avoided},
-    LevelRules{kClocks, 2, {QuantityStart}, 1, kEveryMinute, 0, Crossing::Never, Twelve::Avoided},
+               Twelve::Avoided,
+               Day::DialOnly},
+    LevelRules{kClocks,
+               2,
+               {QuantityStart},
+               1,
+               kEveryMinute,
+               0,
+               Crossing::Never,
+               Twelve::Avoided,
+               Day::DialOnly},
     LevelRules{kFinding,
                1,
                {QuantityElapsed},
@@ -69,7 +114,8 @@ constexpr std::array kLevels = {
                kFiveMinutes,
                kTwoHours,
                Crossing::Never,
-               Twelve::Avoided},
+               Twelve::Avoided,
+               Day::DialOnly},
     LevelRules{kFinding,
                1,
                {QuantityEnd, QuantityElapsed},
@@ -77,7 +123,8 @@ constexpr std::array kLevels = {
                kFiveMinutes,
                kTwoHours,
                Crossing::Always,
-               Twelve::Avoided},
+               Twelve::Avoided,
+               Day::DialOnly},
     LevelRules{kFinding,
                1,
                {QuantityStart},
@@ -85,7 +132,8 @@ constexpr std::array kLevels = {
                kEveryMinute,
                kTwoHours,
                Crossing::HalfTheTime,
-               Twelve::Avoided},
+               Twelve::Avoided,
+               Day::DialOnly},
     LevelRules{kFinding,
                1,
                {QuantityEnd, QuantityElapsed, QuantityStart},
@@ -93,7 +141,35 @@ constexpr std::array kLevels = {
                kEveryMinute,
                kLongestElapsed,
                Crossing::AsItComes,
-               Twelve::AsItComes},
+               Twelve::AsItComes,
+               Day::DialOnly},
+    LevelRules{kLengths,
+               3,
+               {QuantityElapsed},
+               1,
+               kFiveMinutes,
+               0,
+               Crossing::AsItComes,
+               Twelve::AsItComes,
+               Day::DialOnly},
+    LevelRules{kHalvesAndFinding,
+               2,
+               {QuantityEnd, QuantityElapsed},
+               2,
+               kFiveMinutes,
+               kFourHours,
+               Crossing::AsItComes,
+               Twelve::AsItComes,
+               Day::AcrossNoon},
+    LevelRules{kFinding,
+               1,
+               {QuantityEnd, QuantityElapsed, QuantityStart},
+               3,
+               kEveryMinute,
+               kLongestElapsed,
+               Crossing::AsItComes,
+               Twelve::AsItComes,
+               Day::AcrossNoonOrMidnight},
 };
 static_assert(kLevels.size() == kLastPracticeLevel - kFirstPracticeLevel + 1);
 
@@ -131,21 +207,61 @@ bool AvoidsTwelve(const PracticeProblem& problem) {
     return t.startHour >= 1 && t.endHour >= 1 && t.endHour < kHoursPerTurn;
 }
 
+// The longest length of time turned from minutes into hours and minutes, or back; the shortest
+// is one hour, where turning begins.
+constexpr int kLongestLengthToTurn = 3 * kMinutesPerHour;
+// Lengths added: the first up to this long, the second under an hour.
+constexpr int kLongestFirstAddend = 2 * kMinutesPerHour - kFiveMinutes;
+
+void SetLength(int minutes, int& hours, int& minutesLeft) {
+    const HoursAndMinutes length = SplitMinutes(minutes);
+    hours = length.hours;
+    minutesLeft = length.minutes;
+}
+
 }  // namespace
 
-PracticeProblem::PracticeProblem(TimeQuantity unknown, const LessonTimes& times, PracticeKind kind)
-    : unknown(unknown), times(times), kind(kind) {
+PracticeProblem::PracticeProblem(TimeQuantity unknown, const LessonTimes& times, PracticeKind kind,
+                                 std::optional<DayHalf> startHalf)
+    : unknown(unknown), times(times), kind(kind), startHalf(startHalf) {
     if (unknown != QuantityElapsed && unknown != QuantityEnd && unknown != QuantityStart) {
         throw std::invalid_argument("a practice problem needs a time to find");
     }
 }
 
-const char* PracticePrompt(const PracticeProblem& problem) {
+bool TellsDayHalf(const PracticeProblem& problem) {
+    return problem.startHalf.has_value();
+}
+
+int StartOfDay(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return MinuteOfDay(problem.startHalf.value_or(DayHalf::Morning), DialHour(t.startHour),
+                       t.startMinute);
+}
+
+int EndOfDay(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return MinuteOfDay(StartOfDay(problem) + t.elapsedHours * kMinutesPerHour + t.elapsedMinutes);
+}
+
+std::string PracticePrompt(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
     switch (problem.kind) {
         case PracticeKind::Read:
             return kReadClockPrompt;
         case PracticeKind::Set:
             return "とけいを あわせよう。";
+        case PracticeKind::ToHoursAndMinutes:
+            return std::to_string(t.startHour * kMinutesPerHour + t.startMinute) +
+                   "分は なん時間なん分？";
+        case PracticeKind::ToMinutes:
+            return DurationText(t.startHour, t.startMinute) + "は なん分？";
+        case PracticeKind::AddLengths:
+            return DurationText(t.startHour, t.startMinute) + "と " +
+                   DurationText(t.endHour, t.endMinute) + "で なん時間なん分？";
+        case PracticeKind::WhichHalf:
+            return EventTimeText(problem) + "は " + DayHalfText(DayHalf::Morning) + "かな、" +
+                   DayHalfText(DayHalf::Afternoon) + "かな？";
         case PracticeKind::Find:
             break;
     }
@@ -157,6 +273,22 @@ const char* PracticePrompt(const PracticeProblem& problem) {
         default:
             return "はじまりの 時こくを もとめよう。";
     }
+}
+
+// Written as the clock is read: noon is "ひる 12時", which is 午後0時.
+std::string EventTimeText(const PracticeProblem& problem) {
+    const LessonTimes& t = problem.times;
+    return std::string(DayEventAt(StartOfDay(problem)).words) + " " +
+           ClockTimeText(t.startHour, t.startMinute);
+}
+
+bool IsLengthProblem(const PracticeProblem& problem) {
+    return problem.kind == PracticeKind::ToHoursAndMinutes ||
+           problem.kind == PracticeKind::ToMinutes || problem.kind == PracticeKind::AddLengths;
+}
+
+bool AnswersInMinutesOnly(const PracticeProblem& problem) {
+    return problem.kind == PracticeKind::ToMinutes;
 }
 
 bool Carries(const PracticeProblem& problem) {
@@ -177,16 +309,24 @@ PracticeProblem PracticeDeck::Next(int level) {
     // A level of one kind draws nothing for it, so that its problems stay as they were dealt.
     const PracticeKind kind =
         rules.kindCount > 1 ? rules.kinds[Draw(rules.kindCount)] : rules.kinds[0];
-    if (kind != PracticeKind::Find) {
-        // A clock's hour 0 would be read as 12 as often as 0; it is left to the keyed lesson.
-        LessonTimes times;
-        times.startHour = 1 + Draw(kHoursPerTurn - 1);
-        times.startMinute = rules.minuteStep * Draw(kMinutesPerHour / rules.minuteStep);
-        times.endHour = times.startHour;
-        times.endMinute = times.startMinute;
-        return {QuantityStart, times, kind};
+    switch (kind) {
+        case PracticeKind::Read:
+        case PracticeKind::Set:
+            return NextClock(kind, rules.minuteStep);
+        case PracticeKind::ToHoursAndMinutes:
+        case PracticeKind::ToMinutes:
+        case PracticeKind::AddLengths:
+            return NextLengths(kind, rules.minuteStep);
+        case PracticeKind::WhichHalf:
+            return NextDayEvent(rules.minuteStep);
+        case PracticeKind::Find:
+            break;
     }
     const TimeQuantity unknown = rules.unknowns[Draw(rules.unknownCount)];
+    if (rules.day != Day::DialOnly) {
+        return NextAcrossTheDay(unknown, rules.minuteStep, rules.longestElapsed,
+                                rules.day == Day::AcrossNoon);
+    }
     Crossing crossing = rules.crossing;
     if (crossing == Crossing::HalfTheTime) {
         crossing = Draw(2) == 0 ? Crossing::Never : Crossing::Always;
@@ -201,6 +341,71 @@ PracticeProblem PracticeDeck::Next(int level) {
         const bool crossingFits =
             crossing == Crossing::AsItComes || crosses == (crossing == Crossing::Always);
         if (crossingFits && (rules.twelve == Twelve::AsItComes || AvoidsTwelve(problem))) {
+            return problem;
+        }
+    }
+}
+
+PracticeProblem PracticeDeck::NextClock(PracticeKind kind, int minuteStep) {
+    // A clock's hour 0 would be read as 12 as often as 0; it is left to the keyed lesson.
+    LessonTimes times;
+    times.startHour = 1 + Draw(kHoursPerTurn - 1);
+    times.startMinute = minuteStep * Draw(kMinutesPerHour / minuteStep);
+    times.endHour = times.startHour;
+    times.endMinute = times.startMinute;
+    return {QuantityStart, times, kind};
+}
+
+PracticeProblem PracticeDeck::NextLengths(PracticeKind kind, int minuteStep) {
+    LessonTimes times;
+    int answer = 0;
+    if (kind == PracticeKind::AddLengths) {
+        const int first = minuteStep * (1 + Draw(kLongestFirstAddend / minuteStep));
+        const int second = minuteStep * (1 + Draw(kUnderAnHour / minuteStep));
+        SetLength(first, times.startHour, times.startMinute);
+        SetLength(second, times.endHour, times.endMinute);
+        answer = first + second;
+    } else {
+        answer = kMinutesPerHour +
+                 minuteStep * Draw((kLongestLengthToTurn - kMinutesPerHour) / minuteStep + 1);
+        SetLength(answer, times.startHour, times.startMinute);
+    }
+    if (kind == PracticeKind::ToMinutes) {
+        times.elapsedMinutes = answer;
+    } else {
+        SetLength(answer, times.elapsedHours, times.elapsedMinutes);
+    }
+    return {QuantityElapsed, times, kind};
+}
+
+PracticeProblem PracticeDeck::NextDayEvent(int minuteStep) {
+    const std::span<const DayEvent> events = DayEvents();
+    const DayEvent& event = events[static_cast<std::size_t>(Draw(static_cast<int>(events.size())))];
+    const int hour = event.firstHour + Draw(event.lastHour - event.firstHour + 1);
+    const int time = hour * kMinutesPerHour + minuteStep * Draw(kMinutesPerHour / minuteStep);
+    LessonTimes times;
+    times.startHour = DialHourOf(time);
+    times.startMinute = MinuteOf(time);
+    times.endHour = times.startHour;
+    times.endMinute = times.startMinute;
+    return {QuantityStart, times, PracticeKind::WhichHalf, HalfOf(time)};
+}
+
+PracticeProblem PracticeDeck::NextAcrossTheDay(TimeQuantity unknown, int minuteStep,
+                                               int longestElapsed, bool fromMorning) {
+    const int starts = (fromMorning ? kMinutesPerTurn : kMinutesPerDay) / minuteStep;
+    // Drawing afresh until a problem fits keeps all fitting problems equally likely.
+    for (;;) {
+        const int start = minuteStep * Draw(starts);
+        const int elapsed = minuteStep * (1 + Draw(longestElapsed / minuteStep));
+        const int end = MinuteOfDay(start + elapsed);
+        // A morning start reaching noon itself has not crossed it yet.
+        const bool fits =
+            fromMorning ? start + elapsed > kMinutesPerTurn : HalfOf(start) != HalfOf(end);
+        if (fits) {
+            const int known = unknown == QuantityStart ? end : start;
+            PracticeProblem problem = Pose(unknown, DialHourOf(known), MinuteOf(known), elapsed);
+            problem.startHalf = HalfOf(start);
             return problem;
         }
     }

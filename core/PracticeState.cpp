@@ -18,7 +18,7 @@ void PracticeState::Leave() {
 }
 
 PracticeState::Judgement PracticeState::Judge(PracticeAnswer answer) {
-    const PracticeVerdict verdict = JudgeAnswer(*m_problem, answer.hour, answer.minute);
+    const PracticeVerdict verdict = JudgeAnswer(*m_problem, answer);
     m_judged = true;
     const PracticeScore::LevelChange change = m_score.Record(verdict == PracticeVerdict::Right);
     std::string text = VerdictText(*m_problem, answer, verdict);

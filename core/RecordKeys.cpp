@@ -17,6 +17,10 @@ constexpr std::array kSkillRows = {
     SkillRow{PracticeSkill::FindStart, "find-start", "始まりの時刻を求める"},
     SkillRow{PracticeSkill::ReadClock, "read-clock", "時計を読む"},
     SkillRow{PracticeSkill::SetClock, "set-clock", "時計の針を合わせる"},
+    SkillRow{PracticeSkill::ToHoursAndMinutes, "to-hours-and-minutes", "分を何時間何分になおす"},
+    SkillRow{PracticeSkill::ToMinutes, "to-minutes", "何時間何分を分になおす"},
+    SkillRow{PracticeSkill::AddLengths, "add-lengths", "時間と時間をたす"},
+    SkillRow{PracticeSkill::WhichHalf, "which-half", "午前か午後かを答える"},
 };
 
 struct VerdictRow {
@@ -44,6 +48,12 @@ constexpr std::array kVerdictRows = {
     // Files written before this hint came in keep such answers as "hands", read as they were.
     VerdictRow{PracticeVerdict::HowToReadHint, "how-to-read",
                "時も分もまちがい（短針で時、長針で分を読む）"},
+    VerdictRow{PracticeVerdict::DayHalfSwappedHint, "day-half-swapped", "午前と午後の取り違え"},
+    VerdictRow{PracticeVerdict::ClockNumberDifferenceHint, "clock-number-difference",
+               "正午や午前0時をまたぐ時間を時計の数字の差とした"},
+    VerdictRow{PracticeVerdict::HundredMinutesHint, "hundred-minutes", "1時間を100分とした"},
+    VerdictRow{PracticeVerdict::UncarriedLengthsHint, "uncarried-lengths",
+               "時間のたし算で60分を1時間にくり上げていない"},
 };
 static_assert(kSkillRows.size() == kPracticeSkillCount);
 static_assert(kVerdictRows.size() == kPracticeVerdictCount);

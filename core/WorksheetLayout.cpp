@@ -1,8 +1,10 @@
 #include "core/WorksheetLayout.h"
 
+#include "core/DayTime.h"
 #include "core/DialMinutes.h"
 #include "core/PracticeJudge.h"
 #include "core/TimeText.h"
+#include "core/TimeUnits.h"
 
 #include <algorithm>
 
@@ -54,6 +56,9 @@ constexpr const char* kMonthLabel = "がつ";
 constexpr const char* kDayLabel = "にち";
 constexpr const char* kSpace = " ";
 constexpr const char* kDrawHandsPrompt = "はりを かこう。";
+constexpr const char* kToHoursAndMinutesPrompt = "なん時間なん分に なおそう。";
+constexpr const char* kToMinutesPrompt = "なん分に なおそう。";
+constexpr const char* kAddLengthsPrompt = "あわせた 時間を かこう。";
 
 // A line of a problem as pieces from left to right: texts, and the boxes between them.
 struct LinePiece {
@@ -62,10 +67,12 @@ struct LinePiece {
 };
 using ProblemLine = std::vector<LinePiece>;
 
-// A time as the child reads or writes it: what it is, then the time or the boxes for it.
+// A time as the child reads or writes it: what it is, then the time or the boxes for it. A
+// time of day to find that is told with its half has a box for 午前 or 午後 before its hour.
 struct TimeField {
     std::string label;
     ProblemLine value;
+    ProblemLine half;
 };
 
 struct QuantityWords {
@@ -81,56 +88,135 @@ constexpr QuantityWords kElapsedWords{QuantityElapsed, "かかった時間", "�
                                       "かかった 時間を かこう。"};
 constexpr QuantityWords kEndWords{QuantityEnd, "おわり", "時", "おわりの 時こくを かこう。"};
 
-std::string KnownText(const LessonTimes& t, TimeQuantity quantity) {
+// A time of day told with its half is written with it, 正午 as 午後0時; otherwise as a clock
+// is read, 12時 at the top.
+std::string KnownText(const PracticeProblem& problem, TimeQuantity quantity) {
+    const LessonTimes& t = problem.times;
     switch (quantity) {
         case QuantityStart:
-            return ClockTimeText(t.startHour, t.startMinute);
+            return TellsDayHalf(problem) ? DayTimeText(StartOfDay(problem))
+                                         : ClockTimeText(t.startHour, t.startMinute);
         case QuantityElapsed:
             return DurationText(t.elapsedHours, t.elapsedMinutes);
         default:
-            return ClockTimeText(t.endHour, t.endMinute);
+            return TellsDayHalf(problem) ? DayTimeText(EndOfDay(problem))
+                                         : ClockTimeText(t.endHour, t.endMinute);
     }
 }
 
+std::string Written(int value, bool answers) {
+    return answers ? std::to_string(value) : std::string();
+}
+
 // The boxes for a time's hours and minutes, with `hoursUnit` between them; a time of day's hour
-// as a clock is read, 12 at the top.
+// as a clock is read, 12 at the top, unless it is told with its half (午後0時).
 ProblemLine AnswerBoxes(const char* hoursUnit, const PracticeProblem& problem, bool answers) {
     PracticeAnswer answer = RightAnswer(problem);
-    if (problem.unknown != QuantityElapsed) {
+    if (problem.unknown != QuantityElapsed && !answer.half) {
         answer.hour = ClockHour(answer.hour);
     }
-    const auto written = [answers](int value) {
-        return answers ? std::to_string(value) : std::string();
-    };
-    return {{{}, written(answer.hour)}, {hoursUnit, {}}, {{}, written(answer.minute)}, {"分", {}}};
+    return {{{}, Written(answer.hour, answers)},
+            {hoursUnit, {}},
+            {{}, Written(answer.minute, answers)},
+            {"分", {}}};
+}
+
+// The box for 午前 or 午後, where the answer is a time of day told with its half.
+ProblemLine HalfBox(const PracticeProblem& problem, bool answers) {
+    const std::optional<DayHalf> half = RightAnswer(problem).half;
+    if (!half) {
+        return {};
+    }
+    return {{{}, answers ? DayHalfText(*half) : std::string()}};
 }
 
 TimeField FieldOf(const PracticeProblem& problem, const QuantityWords& words, bool answers) {
     if (words.quantity == problem.unknown) {
-        return {words.label, AnswerBoxes(words.hoursUnit, problem, answers)};
+        return {words.label, AnswerBoxes(words.hoursUnit, problem, answers),
+                HalfBox(problem, answers)};
     }
-    return {words.label, {{KnownText(problem.times, words.quantity), {}}}};
+    return {words.label, {{KnownText(problem, words.quantity), {}}}, {}};
+}
+
+ProblemLine Joined(ProblemLine line, const ProblemLine& more) {
+    line.insert(line.end(), more.begin(), more.end());
+    return line;
+}
+
+// The label with the half's box, where there is one.
+ProblemLine LabelLine(const TimeField& field) {
+    return Joined({{field.label + (field.half.empty() ? "" : kSpace), {}}}, field.half);
 }
 
 // The field on one line: a label and a known time as one text, as the window writes it.
 ProblemLine OneLine(const TimeField& field) {
     if (field.label.empty()) {
-        return field.value;
+        return Joined(field.half, field.value);
     }
     if (field.value.size() == 1) {
         return {{field.label + kSpace + field.value.front().text, {}}};
     }
     ProblemLine line{{field.label + kSpace, {}}};
-    line.insert(line.end(), field.value.begin(), field.value.end());
-    return line;
+    return Joined(Joined(line, field.half), field.value);
 }
 
-const char* Instruction(const PracticeProblem& problem) {
+// Lengths, and times found across the halves of the day, are written out without clocks: the
+// day is drawn as its ruler, not on a twelve-hour face.
+bool IsTextProblem(const PracticeProblem& problem) {
+    return IsLengthProblem(problem) ||
+           (problem.kind == PracticeKind::Find && TellsDayHalf(problem));
+}
+
+// A text problem: what is given, line by line, and the boxes for the answer.
+struct TextProblem {
+    std::vector<ProblemLine> given;
+    ProblemLine answer;
+};
+
+// "1時間20分と 50分", then "[ ]時間 [ ]分", or "[ ]分" for a length turned into minutes; the
+// known times of a problem across the day in the order of the day, then the one to find.
+TextProblem TextProblemLines(const PracticeProblem& problem, bool answers) {
+    const LessonTimes& t = problem.times;
+    if (problem.kind == PracticeKind::Find) {
+        TextProblem lines;
+        for (const QuantityWords* words : {&kStartWords, &kElapsedWords, &kEndWords}) {
+            const ProblemLine line = OneLine(FieldOf(problem, *words, answers));
+            if (words->quantity == problem.unknown) {
+                lines.answer = line;
+            } else {
+                lines.given.push_back(line);
+            }
+        }
+        return lines;
+    }
+    std::string given = DurationText(t.startHour, t.startMinute);
+    if (problem.kind == PracticeKind::ToHoursAndMinutes) {
+        given = std::to_string(t.startHour * kMinutesPerHour + t.startMinute) + "分";
+    } else if (problem.kind == PracticeKind::AddLengths) {
+        given += "と " + DurationText(t.endHour, t.endMinute);
+    }
+    if (AnswersInMinutesOnly(problem)) {
+        const int minutes = RightAnswer(problem).minute;
+        return {{{{given, {}}}}, {{{}, Written(minutes, answers)}, {"分", {}}}};
+    }
+    return {{{{given, {}}}}, AnswerBoxes("時間", problem, answers)};
+}
+
+std::string Instruction(const PracticeProblem& problem) {
     switch (problem.kind) {
         case PracticeKind::Read:
             return kReadClockPrompt;
         case PracticeKind::Set:
             return kDrawHandsPrompt;
+        case PracticeKind::ToHoursAndMinutes:
+            return kToHoursAndMinutesPrompt;
+        case PracticeKind::ToMinutes:
+            return kToMinutesPrompt;
+        case PracticeKind::AddLengths:
+            return kAddLengthsPrompt;
+        case PracticeKind::WhichHalf:
+            return std::string(DayHalfText(DayHalf::Morning)) + "か " +
+                   DayHalfText(DayHalf::Afternoon) + "か かこう。";
         case PracticeKind::Find:
             break;
     }
@@ -149,10 +235,14 @@ const char* Instruction(const PracticeProblem& problem) {
 std::optional<ProblemLine> AboveClocks(const PracticeProblem& problem, bool answers) {
     switch (problem.kind) {
         case PracticeKind::Read:
+        case PracticeKind::WhichHalf:
             return std::nullopt;
         case PracticeKind::Set:
             return ProblemLine{
                 {ClockTimeText(problem.times.startHour, problem.times.startMinute), {}}};
+        case PracticeKind::ToHoursAndMinutes:
+        case PracticeKind::ToMinutes:
+        case PracticeKind::AddLengths:
         case PracticeKind::Find:
             break;
     }
@@ -164,9 +254,16 @@ std::optional<ProblemLine> AboveClocks(const PracticeProblem& problem, bool answ
 std::vector<TimeField> UnderClocks(const PracticeProblem& problem, bool answers) {
     switch (problem.kind) {
         case PracticeKind::Read:
-            return {{{}, AnswerBoxes("時", problem, answers)}};
+            return {{{}, AnswerBoxes("時", problem, answers), {}}};
         case PracticeKind::Set:
             return {{}};
+        case PracticeKind::WhichHalf:
+            // "あさ 7時" and the box for its half.
+            return {{EventTimeText(problem), {}, HalfBox(problem, answers)}};
+        case PracticeKind::ToHoursAndMinutes:
+        case PracticeKind::ToMinutes:
+        case PracticeKind::AddLengths:
+            return {};
         case PracticeKind::Find:
             break;
     }
@@ -234,6 +331,16 @@ void PlaceLine(SheetCell& cell, const ProblemLine& line, int left, int top, int 
     }
 }
 
+// The answers' ruler in `box`, laid out as wide as the box's shape asks for.
+SheetRuler RulerOf(const PracticeProblem& problem, const SheetBox& box) {
+    const LessonTimes& t = problem.times;
+    // The one rule the window's spiral and ruler measure with.
+    const int elapsed = MinutesOnDial(t.startHour, t.startMinute, t.endHour, t.endMinute);
+    const RulerBox strip{0, 0, box.width * kRulerStripHeight / std::max(box.height, 1),
+                         kRulerStripHeight};
+    return {box, strip, t.startHour, t.startMinute, elapsed, problem.startHalf};
+}
+
 // A cell, and whether everything in it has the room it needs at its font: each line within
 // its width and, on the problems' page, every face as large as the grid asks.
 struct CellLayout {
@@ -259,6 +366,29 @@ CellLayout LayOutCell(const PracticeProblem& problem, const SheetGrid& grid, int
     layout.fits = cell.texts.back().box.Right() <= inner.Right();
     int top = inner.top + lineHeight + kInnerGap;
 
+    if (IsTextProblem(problem)) {
+        const TextProblem lines = TextProblemLines(problem, answers);
+        for (const ProblemLine& line : lines.given) {
+            layout.fits = layout.fits && fitsIn(line, inner.width);
+            PlaceLine(cell, line, inner.left, top, HeightOf(line, font), font, grid.writeBoxWidth,
+                      width);
+            top += HeightOf(line, font) + kInnerGap;
+        }
+        // The answer at the cell's foot, the room above it left to work the problem out in,
+        // where the answers' page draws the ruler.
+        const int height = HeightOf(lines.answer, font);
+        const int answerTop = inner.Bottom() - height;
+        layout.fits = layout.fits && fitsIn(lines.answer, inner.width) && top <= answerTop;
+        PlaceLine(cell, lines.answer, inner.left, answerTop, height, font, grid.writeBoxWidth,
+                  width);
+        if (answers && problem.kind == PracticeKind::Find) {
+            const int rulerHeight =
+                std::min(box.height * kRulerShare / 100, std::max(answerTop - kInnerGap - top, 0));
+            cell.ruler = RulerOf(problem, {inner.left, top, inner.width, rulerHeight});
+        }
+        return layout;
+    }
+
     if (const std::optional<ProblemLine> above = AboveClocks(problem, answers)) {
         layout.fits = layout.fits && fitsIn(*above, inner.width);
         PlaceLine(cell, *above, inner.left, top, HeightOf(*above, font), font, grid.writeBoxWidth,
@@ -277,11 +407,14 @@ CellLayout LayOutCell(const PracticeProblem& problem, const SheetGrid& grid, int
     std::vector<int> rowHeights;
     for (const TimeField& field : fields) {
         std::vector<ProblemLine> lines;
-        if (!field.value.empty()) {
+        if (!field.value.empty() || !field.half.empty()) {
             lines.push_back(OneLine(field));
         }
         if (!lines.empty() && !fitsIn(lines.front(), underWidth) && !field.label.empty()) {
-            lines = {{{field.label, {}}}, field.value};
+            lines = {LabelLine(field)};
+            if (!field.value.empty()) {
+                lines.push_back(field.value);
+            }
         }
         rowHeights.resize(std::max(rowHeights.size(), lines.size()), 0);
         for (std::size_t row = 0; row < lines.size(); ++row) {
@@ -337,7 +470,7 @@ CellLayout LayOutCell(const PracticeProblem& problem, const SheetGrid& grid, int
 
     if (problem.kind != PracticeKind::Find) {
         SheetClock& clock = cell.clocks.front();
-        clock.hands = answers || problem.kind == PracticeKind::Read;
+        clock.hands = answers || problem.kind != PracticeKind::Set;
         clock.hour = t.startHour;
         clock.minute = t.startMinute;
         return layout;
@@ -356,14 +489,8 @@ CellLayout LayOutCell(const PracticeProblem& problem, const SheetGrid& grid, int
     end.elapsedMinutes = MinutesOnDial(t.startHour, t.startMinute, t.endHour, t.endMinute);
 
     if (withRuler) {
-        const SheetBox rulerBox{inner.left, inner.Bottom() - rulerHeight, inner.width, rulerHeight};
-        // As wide as the cell's shape asks for.
-        cell.ruler = SheetRuler{
-            rulerBox,
-            {0, 0, rulerBox.width * kRulerStripHeight / rulerBox.height, kRulerStripHeight},
-            t.startHour,
-            t.startMinute,
-            end.elapsedMinutes};
+        cell.ruler =
+            RulerOf(problem, {inner.left, inner.Bottom() - rulerHeight, inner.width, rulerHeight});
     }
     return layout;
 }

@@ -94,13 +94,15 @@ struct SheetClock {
 };
 
 // The window's time ruler scaled into `box`; its layout is made in `strip`, logical pixels of
-// the window's own ruler height.
+// the window's own ruler height. Where the problem tells its times with 午前 or 午後,
+// `startHalf` says which half the start is in: this is the place of the day's ruler.
 struct SheetRuler {
     SheetBox box;
     RulerBox strip;
     int startHour = 0;
     int startMinute = 0;
     int totalMinutes = 0;
+    std::optional<DayHalf> startHalf;
 };
 
 // One problem: its number and what to do, the times as texts, the boxes to write the answer in

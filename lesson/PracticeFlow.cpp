@@ -48,7 +48,7 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
         }
     }
     m_nSolveFor = problem.unknown;
-    m_strSolvePrompt = PracticePrompt(problem);
+    m_strSolvePrompt = PracticePrompt(problem).c_str();
     m_nInputTarget = problem.unknown;
     m_strInputPrompt = kAnswerPrompt;
     // The end's hands start at the start and are dragged on from there.
@@ -62,7 +62,7 @@ void CPlumoraDlg::PoseClockProblem(const PracticeProblem& problem) {
     const LessonTimes& t = problem.times;
     // Both are judged as the start's fields; a clock being set keeps them empty till then.
     m_nSolveFor = QuantityStart;
-    m_strSolvePrompt = PracticePrompt(problem);
+    m_strSolvePrompt = PracticePrompt(problem).c_str();
     if (problem.kind == PracticeKind::Read) {
         m_nInputTarget = QuantityStart;
         m_strInputPrompt = kAnswerPrompt;

@@ -126,7 +126,7 @@ std::string LevelRangeText() {
            std::to_string(kLastPracticeLevel) + " までの数字で入力してください。";
 }
 
-// "レベル（1〜8）:" beside the level's box.
+// "レベル（1〜11）:" beside the level's box.
 std::string LevelLabelText() {
     return "レベル（" + std::to_string(kFirstPracticeLevel) + "〜" +
            std::to_string(kLastPracticeLevel) + "）:";

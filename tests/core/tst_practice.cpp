@@ -153,7 +153,12 @@ char* toString(const PracticeVerdict& verdict) {
                                              "SwappedHandsHint",
                                              "NumberAsMinutesHint",
                                              "NextHourHint",
-                                             "HowToReadHint"};
+                                             "HowToReadHint",
+                                             "DayHalfSwappedHint",
+                                             "ClockNumberDifferenceHint",
+                                             "HundredMinutesHint",
+                                             "UncarriedLengthsHint"};
+    static_assert(std::size(kNames) == kPracticeVerdictCount);
     return qstrdup(kNames[static_cast<int>(verdict)]);
 }
 
@@ -357,6 +362,60 @@ private Q_SLOTS:
         for (int i = 0; i < kProblemsPerDeck; ++i) {
             const int level = kFirstPracticeLevel + i % kLastPracticeLevel;
             QCOMPARE(first.Next(level), second.Next(level));
+        }
+    }
+
+    // The problems a seed dealt before the whole day came in are dealt still: a worksheet
+    // printed again from its seed is the same sheet.
+    void earlierLevelsDealAsTheyDid_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<PracticeProblem>>("dealt");
+        const auto clock = [](PracticeKind kind, int hour, int minute) {
+            return PracticeProblem{QuantityStart, {hour, minute, hour, minute, 0, 0}, kind};
+        };
+        const PracticeKind set = PracticeKind::Set;
+        QTest::newRow("1") << 1
+                           << QList<PracticeProblem>{clock(set, 9, 30), clock(set, 11, 0),
+                                                     clock(set, 4, 0), clock(set, 11, 30)};
+        QTest::newRow("2") << 2
+                           << QList<PracticeProblem>{clock(set, 9, 15), clock(set, 11, 50),
+                                                     clock(set, 4, 0), clock(set, 11, 25)};
+        QTest::newRow("3") << 3
+                           << QList<PracticeProblem>{{QuantityEnd, {9, 15, 9, 20, 0, 5}},
+                                                     {QuantityEnd, {10, 35, 10, 55, 0, 20}},
+                                                     {QuantityEnd, {9, 0, 9, 20, 0, 20}},
+                                                     {QuantityEnd, {6, 20, 6, 50, 0, 30}}};
+        QTest::newRow("4") << 4
+                           << QList<PracticeProblem>{clock(set, 9, 27), clock(set, 11, 10),
+                                                     clock(set, 4, 12), clock(set, 11, 17)};
+        QTest::newRow("5") << 5
+                           << QList<PracticeProblem>{{QuantityElapsed, {9, 15, 10, 45, 1, 30}},
+                                                     {QuantityElapsed, {5, 20, 6, 55, 1, 35}},
+                                                     {QuantityElapsed, {10, 0, 10, 40, 0, 40}},
+                                                     {QuantityElapsed, {5, 15, 5, 30, 0, 15}}};
+        QTest::newRow("6") << 6
+                           << QList<PracticeProblem>{{QuantityElapsed, {5, 50, 7, 30, 1, 40}},
+                                                     {QuantityElapsed, {1, 20, 2, 15, 0, 55}},
+                                                     {QuantityElapsed, {7, 50, 8, 10, 0, 20}},
+                                                     {QuantityEnd, {8, 45, 10, 30, 1, 45}}};
+        QTest::newRow("7") << 7
+                           << QList<PracticeProblem>{{QuantityStart, {1, 35, 3, 17, 1, 42}},
+                                                     {QuantityStart, {4, 14, 5, 12, 0, 58}},
+                                                     {QuantityStart, {2, 49, 4, 18, 1, 29}},
+                                                     {QuantityStart, {1, 29, 1, 40, 0, 11}}};
+        QTest::newRow("8") << 8
+                           << QList<PracticeProblem>{{QuantityEnd, {9, 27, 18, 26, 8, 59}},
+                                                     {QuantityStart, {3, 59, 10, 55, 6, 56}},
+                                                     {QuantityEnd, {9, 0, 15, 21, 6, 21}},
+                                                     {QuantityElapsed, {6, 28, 10, 45, 4, 17}}};
+    }
+
+    void earlierLevelsDealAsTheyDid() {
+        QFETCH(int, level);
+        QFETCH(QList<PracticeProblem>, dealt);
+        PracticeDeck deck(kSeed);
+        for (const PracticeProblem& problem : dealt) {
+            QCOMPARE(deck.Next(level), problem);
         }
     }
 
@@ -954,12 +1013,13 @@ private Q_SLOTS:
         QTest::newRow("up from one after wrongs at one")
             << "WWWRRR" << 2 << "レベル 2\n6もんちゅう 3もんせいかい"
             << "レベル 2に あがったよ！";
-        QTest::newRow("never above eight: no change to tell")
-            << "RRRRRRRRRRRRRRRRRRRRRRRR" << 8 << "レベル 8\n24もんちゅう 24もんせいかい"
+        const QString rightsPastTheLast(3 * kLastPracticeLevel, u'R');
+        QTest::newRow("never above the last level: no change to tell")
+            << rightsPastTheLast << 11 << "レベル 11\n33もんちゅう 33もんせいかい"
             << "";
-        QTest::newRow("down from eight after rights at eight")
-            << "RRRRRRRRRRRRRRRRRRRRRRRRWW" << 7 << "レベル 7\n26もんちゅう 24もんせいかい"
-            << "レベル 7で もういちど れんしゅうしよう。";
+        QTest::newRow("down from the last level after rights at it")
+            << rightsPastTheLast + "WW" << 10 << "レベル 10\n35もんちゅう 33もんせいかい"
+            << "レベル 10で もういちど れんしゅうしよう。";
     }
 
     void levelAndScoreText() {

@@ -110,6 +110,15 @@ void RecordCsvTest::readsBackWhatItWrote_data() {
         }
     }
     QTest::newRow("every verdict and skill, the largest times") << varied << varied;
+    PracticeAttempt inMinutes =
+        MakeAttempt("はると", kSchoolDayMs, PracticeVerdict::Right, PracticeSkill::ToMinutes, 9);
+    inMinutes.times = {2, 55, 0, 0, 0, 175};
+    inMinutes.answer = {0, 175};
+    PracticeAttempt asAHundred = inMinutes;
+    asAHundred.verdict = PracticeVerdict::HundredMinutesHint;
+    asAHundred.answer = {0, 255};
+    QTest::newRow("a length turned into minutes, its count past 59")
+        << Attempts{inMinutes, asAHundred} << Attempts{inMinutes, asAHundred};
     const Attempts names = {Named("=1+1"),     Named("+81 90"),       Named("-5"),
                             Named("@SUM(A1)"), Named("'quoted"),      Named("''"),
                             Named("a,\"b\""),  Named("(なまえなし)"), Named("🐱")};
@@ -250,7 +259,9 @@ void RecordCsvTest::refusesWithTheLine_data() {
         << head + withField(2, "2026/12/16 09:00") << 3 << CsvFault::BadValue << "when_utc";
     QTest::newRow("level 0") << head + withField(3, "0") << 3 << CsvFault::BadValue << "level";
     QTest::newRow("level past the last")
-        << head + withField(3, "9") << 3 << CsvFault::BadValue << "level";
+        << head + withField(3, "12") << 3 << CsvFault::BadValue << "level";
+    QTest::newRow("an answer's minutes past three digits")
+        << head + withField(12, "1000") << 3 << CsvFault::BadValue << "answer_minute";
     QTest::newRow("a skill this version does not know")
         << head + withField(4, "draw-clock") << 3 << CsvFault::BadValue << "skill";
     QTest::newRow("minute 60") << head + withField(6, "60") << 3 << CsvFault::BadValue
@@ -279,7 +290,7 @@ void RecordCsvTest::refusesWithTheLine_data() {
         << 3 << CsvFault::NewerFormat << "";
     QTest::newRow("a bad row after many good ones")
         << head + head.substr(kHeader.size() + 2) + head.substr(kHeader.size() + 2) +
-               withField(3, "9")
+               withField(3, "12")
         << 5 << CsvFault::BadValue << "level";
 }
 

@@ -66,6 +66,16 @@ void RecordRowsTest::skillIsTheProblemsUnknown_data() {
         << int(QuantityStart) << PracticeKind::Read << PracticeSkill::ReadClock;
     QTest::newRow("a clock to set")
         << int(QuantityStart) << PracticeKind::Set << PracticeSkill::SetClock;
+    // Lengths are answered in the elapsed time's fields, but are not an elapsed time found.
+    QTest::newRow("minutes into hours and minutes")
+        << int(QuantityElapsed) << PracticeKind::ToHoursAndMinutes
+        << PracticeSkill::ToHoursAndMinutes;
+    QTest::newRow("hours and minutes into minutes")
+        << int(QuantityElapsed) << PracticeKind::ToMinutes << PracticeSkill::ToMinutes;
+    QTest::newRow("two lengths added")
+        << int(QuantityElapsed) << PracticeKind::AddLengths << PracticeSkill::AddLengths;
+    QTest::newRow("which half of the day")
+        << int(QuantityStart) << PracticeKind::WhichHalf << PracticeSkill::WhichHalf;
 }
 
 void RecordRowsTest::skillIsTheProblemsUnknown() {
@@ -85,6 +95,11 @@ void RecordRowsTest::skillKeysStayAsWritten_data() {
     QTest::newRow("find the start") << PracticeSkill::FindStart << "find-start";
     QTest::newRow("read a clock") << PracticeSkill::ReadClock << "read-clock";
     QTest::newRow("set a clock") << PracticeSkill::SetClock << "set-clock";
+    QTest::newRow("minutes into hours and minutes")
+        << PracticeSkill::ToHoursAndMinutes << "to-hours-and-minutes";
+    QTest::newRow("hours and minutes into minutes") << PracticeSkill::ToMinutes << "to-minutes";
+    QTest::newRow("two lengths added") << PracticeSkill::AddLengths << "add-lengths";
+    QTest::newRow("which half of the day") << PracticeSkill::WhichHalf << "which-half";
 }
 
 void RecordRowsTest::skillKeysStayAsWritten() {
@@ -111,6 +126,14 @@ void RecordRowsTest::verdictKeysStayAsWritten_data() {
         << PracticeVerdict::NumberAsMinutesHint << "number-as-minutes";
     QTest::newRow("next hour hint") << PracticeVerdict::NextHourHint << "next-hour";
     QTest::newRow("how to read the hands hint") << PracticeVerdict::HowToReadHint << "how-to-read";
+    QTest::newRow("halves of the day swapped hint")
+        << PracticeVerdict::DayHalfSwappedHint << "day-half-swapped";
+    QTest::newRow("clock numbers taken apart hint")
+        << PracticeVerdict::ClockNumberDifferenceHint << "clock-number-difference";
+    QTest::newRow("an hour as 100 minutes hint")
+        << PracticeVerdict::HundredMinutesHint << "hundred-minutes";
+    QTest::newRow("lengths added without the carry hint")
+        << PracticeVerdict::UncarriedLengthsHint << "uncarried-lengths";
 }
 
 void RecordRowsTest::verdictKeysStayAsWritten() {

@@ -1,3 +1,4 @@
+#include "core/DayTime.h"
 #include "core/PracticeJudge.h"
 #include "core/TimeRuler.h"
 #include "core/TimeSolver.h"
@@ -173,6 +174,8 @@ private Q_SLOTS:
     void problemIsWrittenAsTheWindowWritesIt();
     void knownTimesHaveHandsAndAnswersHaveTheSpiral_data();
     void knownTimesHaveHandsAndAnswersHaveTheSpiral();
+    void dayAndLengthProblemsAreWrittenOut_data();
+    void dayAndLengthProblemsAreWrittenOut();
     void clockToReadOrSetHasOneClock_data();
     void clockToReadOrSetHasOneClock();
     void facesShowNumeralsWhileClocksAreLearned_data();
@@ -420,6 +423,129 @@ void WorksheetTest::knownTimesHaveHandsAndAnswersHaveTheSpiral() {
     QCOMPARE(answered.writeBoxes.size(), asked.writeBoxes.size());
     for (const SheetBox& box : answered.writeBoxes) {
         QVERIFY(box.Bottom() <= answered.ruler->box.top);
+    }
+}
+
+// A length, given in the start's fields (and the second to add in the end's), answered in the
+// elapsed time's.
+PracticeProblem Length(PracticeKind kind, LessonTimes times) {
+    return {QuantityElapsed, times, kind};
+}
+
+// A time found across the day: the start on the dial in `half`, the end solved from it.
+PracticeProblem Across(TimeQuantity unknown, DayHalf half, LessonTimes times) {
+    SolveEnd(times);
+    return {unknown, times, PracticeKind::Find, half};
+}
+
+void WorksheetTest::dayAndLengthProblemsAreWrittenOut_data() {
+    QTest::addColumn<PracticeProblem>("problem");
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<Texts>("answers");
+    QTest::addColumn<int>("clocks");
+    QTest::addColumn<bool>("ruler");
+
+    QTest::newRow("80 minutes into hours and minutes")
+        << Length(PracticeKind::ToHoursAndMinutes, {1, 20, 0, 0, 1, 20})
+        << Texts{"(1)", "なん時間なん分に なおそう。", "80分", "時間", "分"} << Texts{"1", "20"}
+        << 0 << false;
+    QTest::newRow("1 hour 15 into minutes")
+        << Length(PracticeKind::ToMinutes, {1, 15, 0, 0, 0, 75})
+        << Texts{"(1)", "なん分に なおそう。", "1時間15分", "分"} << Texts{"75"} << 0 << false;
+    QTest::newRow("two lengths added")
+        << Length(PracticeKind::AddLengths, {1, 20, 0, 50, 2, 10})
+        << Texts{"(1)", "あわせた 時間を かこう。", "1時間20分と 50分", "時間", "分"}
+        << Texts{"2", "10"} << 0 << false;
+    QTest::newRow("which half of the day, under the clock")
+        << PracticeProblem{QuantityStart,
+                           {7, 0, 7, 0, 0, 0},
+                           PracticeKind::WhichHalf,
+                           DayHalf::Afternoon}
+        << Texts{"(1)", "午前か 午後か かこう。", "よる 7時 "} << Texts{"午後"} << 1 << false;
+    QTest::newRow("the end across noon")
+        << Across(QuantityEnd, DayHalf::Morning, {10, 25, 0, 0, 2, 50})
+        << Texts{"(1)",
+                 "おわりの 時こくを かこう。",
+                 "はじまり 午前10時25分",
+                 "かかった時間 2時間50分",
+                 "おわり ",
+                 "時",
+                 "分"}
+        << Texts{"午後", "1", "15"} << 0 << true;
+    QTest::newRow("noon as 午後0時, not 12時")
+        << Across(QuantityEnd, DayHalf::Morning, {11, 30, 0, 0, 0, 30})
+        << Texts{"(1)",
+                 "おわりの 時こくを かこう。",
+                 "はじまり 午前11時30分",
+                 "かかった時間 30分",
+                 "おわり ",
+                 "時",
+                 "分"}
+        << Texts{"午後", "0", "0"} << 0 << true;
+    QTest::newRow("the start before midnight")
+        << Across(QuantityStart, DayHalf::Afternoon, {10, 45, 0, 0, 2, 30})
+        << Texts{"(1)",
+                 "はじまりの 時こくを かこう。",
+                 "かかった時間 2時間30分",
+                 "おわり 午前1時15分",
+                 "はじまり ",
+                 "時",
+                 "分"}
+        << Texts{"午後", "10", "45"} << 0 << true;
+    QTest::newRow("the time taken across noon has no half to write")
+        << Across(QuantityElapsed, DayHalf::Morning, {11, 0, 0, 0, 2, 0})
+        << Texts{"(1)",
+                 "かかった 時間を かこう。",
+                 "はじまり 午前11時",
+                 "おわり 午後1時",
+                 "かかった時間 ",
+                 "時間",
+                 "分"}
+        << Texts{"2", "0"} << 0 << true;
+}
+
+// Lengths and times across the day are written out, what is given at the top and the boxes
+// for the answer at the foot, with room to work between; a time of day to find has a box for
+// 午前 or 午後 before its hour. The answers' page keeps everything in place and puts the ruler
+// in the room between, told the half of the day the start is in.
+void WorksheetTest::dayAndLengthProblemsAreWrittenOut() {
+    QFETCH(PracticeProblem, problem);
+    QFETCH(Texts, texts);
+    QFETCH(Texts, answers);
+    QFETCH(int, clocks);
+    QFETCH(bool, ruler);
+    for (const int count : kWorksheetProblemCounts) {
+        const WorksheetRequest request = Request(10, count, 1);
+        const SheetCell asked =
+            LayOutSheetPage(request, {problem}, 0, false, EmWidth).cells.front();
+        QCOMPARE(TextsOf(asked), texts);
+        QCOMPARE(asked.writeBoxes.size(), answers.size());
+        QVERIFY(asked.answers.empty());
+        QCOMPARE(asked.clocks.size(), std::size_t(clocks));
+        QVERIFY(!asked.ruler);
+        QVERIFY2(CellFault(asked).isEmpty(), qPrintable(CellFault(asked)));
+
+        const SheetCell answered =
+            LayOutSheetPage(request, {problem}, 0, true, EmWidth).cells.front();
+        QCOMPARE(TextsOf(answered), texts);
+        QCOMPARE(AnswersOf(answered), answers);
+        QCOMPARE(answered.writeBoxes, asked.writeBoxes);
+        QVERIFY2(CellFault(answered).isEmpty(), qPrintable(CellFault(answered)));
+        for (const SheetClock& clock : answered.clocks) {
+            QVERIFY(clock.hands);
+            QCOMPARE((std::pair{clock.hour, clock.minute}),
+                     (std::pair{problem.times.startHour, problem.times.startMinute}));
+        }
+        QCOMPARE(answered.ruler.has_value(), ruler);
+        if (ruler) {
+            QCOMPARE(answered.ruler->startHalf, problem.startHalf);
+            QCOMPARE(answered.ruler->totalMinutes,
+                     problem.times.elapsedHours * 60 + problem.times.elapsedMinutes);
+            QVERIFY(answered.ruler->box.height > 0);
+            for (const SheetBox& box : answered.writeBoxes) {
+                QVERIFY(answered.ruler->box.Bottom() <= box.top);
+            }
+        }
     }
 }
 

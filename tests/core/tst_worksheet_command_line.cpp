@@ -58,6 +58,9 @@ void WorksheetCommandLineTest::goodValuesMakeTheSheet_data() {
     QTest::newRow("full-width numbers, as a Japanese input method types them")
         << "--worksheet --level ３ --seed ４１ -o e.pdf"
         << WorksheetRequest{3, 6, 1, true, true, 41} << "e.pdf";
+    QTest::newRow("the last level, the whole day")
+        << "--worksheet --level 11 -o f.pdf" << WorksheetRequest{11, 6, 1, true, true, kClockSeed}
+        << "f.pdf";
     QTest::newRow("a later value wins")
         << "--worksheet --level 2 --level 4 -o d.pdf"
         << WorksheetRequest{4, 6, 1, true, true, kClockSeed} << "d.pdf";
@@ -80,7 +83,7 @@ void WorksheetCommandLineTest::badValuesNameTheOption_data() {
     QTest::addColumn<QString>("named");
     QTest::newRow("level 0") << "--worksheet --level 0 -o a.pdf"
                              << "--level";
-    QTest::newRow("level past the last") << "--worksheet --level 9 -o a.pdf"
+    QTest::newRow("level past the last") << "--worksheet --level 12 -o a.pdf"
                                          << "--level";
     QTest::newRow("level as a word") << "--worksheet --level three -o a.pdf"
                                      << "--level";

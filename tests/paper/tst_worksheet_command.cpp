@@ -140,7 +140,7 @@ void WorksheetCommandTest::goodValuesWriteTheSheet() {
 void WorksheetCommandTest::badValuesWriteNothing_data() {
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QString>("option");
-    QTest::newRow("level past the last") << "--worksheet --level 9 -o sheet.pdf"
+    QTest::newRow("level past the last") << "--worksheet --level 12 -o sheet.pdf"
                                          << "--level";
     QTest::newRow("seven problems") << "--worksheet --problems 7 -o sheet.pdf"
                                     << "--problems";
@@ -297,7 +297,7 @@ void WorksheetCommandTest::helpPrintsTheUsageWithoutADisplay() {
     QCOMPARE(run.errors, QString());
     QCOMPARE(run.output, QString::fromStdString(CommandLineUsage()));
     for (const char* shown :
-         {"--worksheet", "--level N", "1〜8", "--problems N", "6、8、12", "--pages N", "1〜10",
+         {"--worksheet", "--level N", "1〜11", "--problems N", "6、8、12", "--pages N", "1〜10",
           "--seed N", "0〜4294967295", "--no-answers", "--no-name", "-o ファイル", "--help",
           "plumora --worksheet --level 3 --problems 8 --pages 2 --seed 41 -o とけい.pdf"}) {
         QVERIFY2(run.output.contains(QString::fromUtf8(shown)), shown);

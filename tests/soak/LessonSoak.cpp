@@ -390,10 +390,13 @@ constexpr std::array<std::array<bool, 4>, kLastPracticeLevel> kLevelUnknowns{{
     {false, true, true, false},
     {false, false, false, true},
     {false, true, true, true},
+    {false, true, false, false},
+    {false, true, true, true},
+    {false, true, true, true},
 }};
 // Whether a level's problems are clocks to read and set rather than times to find.
-constexpr std::array<bool, kLastPracticeLevel> kClockLevels{true,  true,  false, true,
-                                                            false, false, false, false};
+constexpr std::array<bool, kLastPracticeLevel> kClockLevels{
+    true, true, false, true, false, false, false, false, true, false, false};
 
 int Minutes(int hour, int minute);
 

@@ -358,7 +358,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::newRow("empty") << QString();
         QTest::newRow("0") << QStringLiteral("0");
-        QTest::newRow("9, past the last") << QStringLiteral("9");
+        QTest::newRow("12, past the last") << QStringLiteral("12");
         QTest::newRow("a word") << QStringLiteral("five");
         QTest::newRow("a number and more") << QStringLiteral("3a");
     }
