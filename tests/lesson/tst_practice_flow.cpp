@@ -59,7 +59,7 @@ void Answer(LessonDialogProbe& dialog, bool right) {
         dialog.Click(IDC_STEP2_DRAW_HANDS);
         return;
     }
-    const auto [hour, minute] = RightAnswer(dialog.m_practice.state.Problem());
+    const auto [hour, minute, half] = RightAnswer(dialog.m_practice.state.Problem());
     KeyAnswer(dialog, hour, right ? minute : (minute + 1) % 60);
     dialog.Click(IDC_STEP2_DRAW_HANDS);
 }
@@ -462,7 +462,7 @@ private Q_SLOTS:
         auto dialog = SeededLesson();
         MessageBoxRecorder boxes;
         dialog->Click(IDC_PRACTICE);
-        const auto [hour, minute] = RightAnswer(dialog->m_practice.state.Problem());
+        const auto [hour, minute, half] = RightAnswer(dialog->m_practice.state.Problem());
         KeyAnswer(*dialog, hour, minute);
         const PracticeProblem first = dialog->m_practice.state.Problem();
 

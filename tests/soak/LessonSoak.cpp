@@ -701,14 +701,14 @@ void CheckAnswer(EventCheck& c) {
     const PracticeSnapshot& p = c.before().practice;
     const int clock = MovableClockX(p);
     if (p.posed && p.problem->kind == PracticeKind::Set && clock != 0) {
-        const auto [hour, minute] = RightAnswer(*p.problem);
+        const auto [hour, minute, half] = RightAnswer(*p.problem);
         expected.practice.handsMinutes = Minutes(hour, minute);
         expected.canvas = c.after().canvas;
         c.ExpectState(expected, "an answer sets the clock's hands to it");
         return;
     }
     if (p.posed && p.problem->kind != PracticeKind::Set) {
-        const auto [hour, minute] = RightAnswer(*p.problem);
+        const auto [hour, minute, half] = RightAnswer(*p.problem);
         const std::size_t hourText = static_cast<std::size_t>(2 * PairOf(p.problem->unknown));
         expected.texts[hourText] = Decimal(hour);
         expected.texts[hourText + 1] = Decimal(minute);
@@ -1004,11 +1004,11 @@ void Apply(LessonDialogProbe& dialog, const SoakEvent& event, bool runLoop) {
             break;
         case SoakEvent::Kind::Answer:
             if (dialog.m_practice.state.IsPosed() && dialog.MovableDial() == IDC_START_DIAL) {
-                const auto [hour, minute] = RightAnswer(dialog.m_practice.state.Problem());
+                const auto [hour, minute, half] = RightAnswer(dialog.m_practice.state.Problem());
                 SetHands(dialog, hour, minute);
             } else if (dialog.m_practice.state.IsPosed() &&
                        dialog.m_practice.state.Problem().kind != PracticeKind::Set) {
-                const auto [hour, minute] = RightAnswer(dialog.m_practice.state.Problem());
+                const auto [hour, minute, half] = RightAnswer(dialog.m_practice.state.Problem());
                 dialog.Click(IDC_HOUR_0 + hour);
                 dialog.Click(IDC_MINUTE_0 + minute);
             }

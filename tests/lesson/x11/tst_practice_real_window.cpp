@@ -77,7 +77,7 @@ private Q_SLOTS:
         for (const auto& [right, score] : answers) {
             QVERIFY(ClickControl(*dialog, IDC_PRACTICE));
             const PracticeProblem problem = dialog->m_practice.state.Problem();
-            const auto [hour, rightMinute] = RightAnswer(problem);
+            const auto [hour, rightMinute, half] = RightAnswer(problem);
             const int minute = right ? rightMinute : (rightMinute + 1) % 60;
             QVERIFY(ClickControl(*dialog, IDC_HOUR_0 + hour));
             QVERIFY(ClickControl(*dialog, IDC_MINUTE_0 + minute));

@@ -183,7 +183,7 @@ private Q_SLOTS:
         MessageBoxRecorder boxes;
         for (const bool right : {true, false, true}) {
             QVERIFY(ClickControl(lesson, IDC_PRACTICE));
-            const auto [hour, rightMinute] = RightAnswer(lesson.m_practice.state.Problem());
+            const auto [hour, rightMinute, half] = RightAnswer(lesson.m_practice.state.Problem());
             QVERIFY(ClickControl(lesson, IDC_HOUR_0 + hour));
             QVERIFY(ClickControl(lesson,
                                  IDC_MINUTE_0 + (right ? rightMinute : (rightMinute + 1) % 60)));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QTRY_COMPARE(FieldText(lesson, IDC_CHILD_NAME), QStringLiteral("なまえ: はると"));
 
         QVERIFY(ClickControl(lesson, IDC_PRACTICE));
-        const auto [hour, minute] = RightAnswer(lesson.m_practice.state.Problem());
+        const auto [hour, minute, half] = RightAnswer(lesson.m_practice.state.Problem());
         QVERIFY(ClickControl(lesson, IDC_HOUR_0 + hour));
         QVERIFY(ClickControl(lesson, IDC_MINUTE_0 + minute));
         QVERIFY(ChooseChild(*window, QStringLiteral("ゆい")));
