@@ -64,18 +64,29 @@ void CPlumoraDlg::DrawEmptyClocks() {
 }
 
 void CPlumoraDlg::DrawPosedClocks() {
+    DrawPosedFaces();
+    DrawDayHalfSigns();
+}
+
+void CPlumoraDlg::DrawPosedFaces() {
     const PracticeProblem& problem = m_practice.state.Problem();
     const LessonTimes& t = problem.times;
     const int handsHour = m_movableClock.Hour();
     const int handsMinute = m_movableClock.Minute();
     switch (problem.kind) {
         case PracticeKind::Read:
+        case PracticeKind::WhichHalf:
             DrawClockPanel(kLevelMinuteHand, kLeftPanelX, t.startHour, t.startMinute, 0, 0);
             DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
             return;
         case PracticeKind::Set:
             DrawClockPanel(kLevelMinuteHand, kLeftPanelX, handsHour, handsMinute, 0, 0);
             DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
+            return;
+        case PracticeKind::ToHoursAndMinutes:
+        case PracticeKind::ToMinutes:
+        case PracticeKind::AddLengths:
+            DrawEmptyClocks();
             return;
         case PracticeKind::Find:
             break;
@@ -106,6 +117,7 @@ void CPlumoraDlg::OnPaint() {
         DrawStartClock();
         DrawClockPanel(StageAnswer, kRightPanelX, m_nEndHour, m_nEndMinute, m_nStartHour,
                        m_nStartMinute);
+        DrawDayHalfSigns();
     } else if (m_nStage >= StageDials && m_practice.state.IsPosed()) {
         DrawPosedClocks();
     } else if (m_nStage >= StageDials) {
@@ -113,5 +125,7 @@ void CPlumoraDlg::OnPaint() {
     }
     if (IsTimeRulerShown()) {
         DrawTimeRuler();
+    } else if (IsPosedQuestionShown()) {
+        DrawPosedQuestion();
     }
 }
