@@ -4,6 +4,7 @@
 #include "core/ClockHands.h"
 #include "core/PracticeProblem.h"
 #include "core/PracticeState.h"
+#include "core/TimeUnits.h"
 #include "lesson/LessonConstants.h"
 #include "res/resource.h"
 
@@ -27,6 +28,8 @@ constexpr int kGrabRadius = kNumeralFaceHands.minute - 5;
 // The longest spiral a drag can grow: from 0:01 the end goes on to 11:59, 718 minutes.
 constexpr int kStartMinute = 1;
 constexpr int kLastHour = 11;
+// Where the day ruler is drawn, the drag starts at 午前6時1分 and crosses 正午.
+constexpr int kDayStartHour = 6;
 
 LPARAM PointerAt(int minute) {
     const ClockPoint at = PointOnClock(CentreXOfFace(kRightPanelX + kFaceInset),
@@ -39,8 +42,9 @@ void PresentRepaint() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
-// An end problem whose hands have been dragged on to 11:50, the ruler on, the minute hand held.
-std::unique_ptr<LessonDialogProbe> CreateLongDrag(bool fullScreen) {
+// An end problem whose hands have been dragged on eleven hours and 49 minutes, the ruler on,
+// the minute hand held: the time ruler's, or with 午前 and 午後 told, the day ruler's.
+std::unique_ptr<LessonDialogProbe> CreateLongDrag(bool fullScreen, bool wholeDay) {
     auto dialog = std::make_unique<LessonDialogProbe>();
     dialog->Create();
     dialog->KillTimer(kTickTimerId);
@@ -48,8 +52,14 @@ std::unique_ptr<LessonDialogProbe> CreateLongDrag(bool fullScreen) {
         dialog->SendMessage(WM_SYSCOMMAND, SC_FULLSCREEN);
     }
     dialog->SendMessage(WM_SYSCOMMAND, IDM_TIMERULER);
-    LessonTimes times{0, kStartMinute, kLastHour, 59, kLastHour, 59 - kStartMinute};
-    dialog->PosePracticeProblem({QuantityEnd, times});
+    const int startHour = wholeDay ? kDayStartHour : 0;
+    LessonTimes times{startHour, kStartMinute, startHour + kLastHour,
+                      59,        kLastHour,    59 - kStartMinute};
+    PracticeProblem problem(QuantityEnd, times);
+    if (wholeDay) {
+        problem.startHalf = DayHalf::Morning;
+    }
+    dialog->PosePracticeProblem(problem);
     dialog->m_movableClock.step = 1;
     dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointerAt(kStartMinute));
     // Round the dial minute by minute, as a finger goes, to the last hour.
@@ -63,8 +73,8 @@ std::unique_ptr<LessonDialogProbe> CreateLongDrag(bool fullScreen) {
 // One pointer move of a held minute hand, a minute on or back in the last hour, with what
 // follows it: the fields, the end clock with its spiral, the ruler and its marker, and the
 // window's repaint of what changed.
-void RunDrag(benchmark::State& state, bool fullScreen) {
-    const auto dialog = CreateLongDrag(fullScreen);
+void RunDrag(benchmark::State& state, bool fullScreen, bool wholeDay = false) {
+    const auto dialog = CreateLongDrag(fullScreen, wholeDay);
     const std::size_t itemsBefore = dialog->ClientCanvas().Items().size();
     int minute = 50;
     int direction = 1;
@@ -79,8 +89,9 @@ void RunDrag(benchmark::State& state, bool fullScreen) {
     // However long the drag, the picture holds one drawing of each panel and the ruler.
     state.counters["items"] = static_cast<double>(dialog->ClientCanvas().Items().size());
     state.counters["items before"] = static_cast<double>(itemsBefore);
-    state.counters["spiral minutes"] =
-        static_cast<double>(dialog->m_movableClock.minutes - kStartMinute);
+    const LessonTimes& start = dialog->m_practice.state.Problem().times;
+    state.counters["spiral minutes"] = static_cast<double>(
+        dialog->m_movableClock.minutes - (start.startHour * kMinutesPerHour + start.startMinute));
 }
 
 // A clock to set at the level where the child places the short hand, its short hand held near
@@ -128,6 +139,12 @@ void BM_HandsDragFullScreen(benchmark::State& state) {
     RunDrag(state, true);
 }
 
+// The same with the whole day under the clocks: the day ruler laid out and drawn again at
+// every move, and a sun or moon beside each clock.
+void BM_DayRulerDragFullScreen(benchmark::State& state) {
+    RunDrag(state, true, true);
+}
+
 }  // namespace
 
 void RegisterHandsBenchmarks() {
@@ -143,5 +160,11 @@ void RegisterHandsBenchmarks() {
         BM_HandsDragFullScreen)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_ShortHandDrag", BM_ShortHandDrag)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(
+        ("BM_DayRulerDragFullScreen/screen:" + std::to_string(screen.width()) + "x" +
+         std::to_string(screen.height()))
+            .c_str(),
+        BM_DayRulerDragFullScreen)
         ->Unit(benchmark::kMicrosecond);
 }

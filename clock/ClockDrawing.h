@@ -35,3 +35,10 @@ void DrawHand(CDialogEx& dialog, int centreX, const HandStyle& hand, int angle);
 void DrawElapsedTrace(CDC& dc, int centreX, int from, int to, float startScale, float growth);
 void DrawElapsedTrace(CDialogEx& dialog, int centreX, int from, int to, float startScale,
                       float growth);
+
+// Beside a clock where practice tells 午前 from 午後: a sun in the day's hours or a moon in
+// the night's over the word for the half, on the half's tint, in a kDayHalfSignSize square at
+// (left, top). `minuteOfDay` is 0 to 1439.
+inline constexpr int kDayHalfSignSize = 40;
+void DrawDayHalfSign(CDC& dc, int left, int top, int minuteOfDay);
+void DrawDayHalfSign(CDialogEx& dialog, int left, int top, int minuteOfDay);

@@ -5,6 +5,8 @@ namespace {
 constexpr COLORREF kPaperWhite = RGB(255, 255, 255);
 constexpr COLORREF kPaperBlack = RGB(0, 0, 0);
 constexpr COLORREF kPaperGrey = RGB(150, 150, 150);
+constexpr COLORREF kPaperMorning = RGB(242, 242, 242);
+constexpr COLORREF kPaperAfternoon = RGB(215, 215, 215);
 
 bool IsGrey(COLORREF colour) {
     return GetRValue(colour) == GetGValue(colour) && GetGValue(colour) == GetBValue(colour);
@@ -20,6 +22,10 @@ FaceHands FaceHandsOf(bool numerals) {
     return {hour, minute, {kStartHandColour, kStartHandWidth, lengths.minute}};
 }
 
+COLORREF DayHalfTint(DayHalf half) {
+    return half == DayHalf::Morning ? kMorningTint : kAfternoonTint;
+}
+
 COLORREF PaperColour(COLORREF screenColour) {
     switch (screenColour) {
         case kFaceColour:
@@ -28,6 +34,10 @@ COLORREF PaperColour(COLORREF screenColour) {
             return kPaperGrey;
         case kTraceColour:
             return kTraceColour;
+        case kMorningTint:
+            return kPaperMorning;
+        case kAfternoonTint:
+            return kPaperAfternoon;
         default:
             return IsGrey(screenColour) ? screenColour : kPaperBlack;
     }

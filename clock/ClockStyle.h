@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClockHands.h"
+#include "core/DayTime.h"
 #include "platform/AfxTypes.h"
 
 // How a clock looks, wherever it is drawn: the window's panels and paper share it. Where the
@@ -11,6 +12,12 @@ inline constexpr COLORREF kMarkColour = RGB(0, 0, 255);
 inline constexpr COLORREF kHandColour = RGB(255, 0, 0);
 inline constexpr COLORREF kStartHandColour = RGB(255, 192, 192);
 inline constexpr COLORREF kTraceColour = RGB(0, 160, 0);
+
+// The halves of the day, wherever one is told from the other: a morning's pale yellow and an
+// afternoon's pale blue, printed as two light greys.
+inline constexpr COLORREF kMorningTint = RGB(255, 238, 170);
+inline constexpr COLORREF kAfternoonTint = RGB(200, 220, 255);
+COLORREF DayHalfTint(DayHalf half);
 
 inline constexpr int kHandWidth = 5;
 inline constexpr int kStartHandWidth = 3;

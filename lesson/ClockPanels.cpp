@@ -57,12 +57,18 @@ void CPlumoraDlg::DrawEmptyClocks() {
 }
 
 void CPlumoraDlg::DrawPosedClocks() {
+    DrawPosedFaces();
+    DrawDayHalfSigns();
+}
+
+void CPlumoraDlg::DrawPosedFaces() {
     const PracticeProblem& problem = m_practice.state.Problem();
     const LessonTimes& t = problem.times;
     const int handsHour = m_movableClock.Hour();
     const int handsMinute = m_movableClock.Minute();
     switch (problem.kind) {
         case PracticeKind::Read:
+        case PracticeKind::WhichHalf:
             DrawClockPanel(kLevelMinuteHand, kLeftPanelX, t.startHour, t.startMinute, 0, 0);
             DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
             return;
@@ -70,6 +76,11 @@ void CPlumoraDlg::DrawPosedClocks() {
             DrawClockPanel(kLevelMinuteHand, kLeftPanelX, handsHour, handsMinute, 0, 0,
                            m_movableClock.ShortHandAngle());
             DrawClockPanel(kLevelFace, kRightPanelX, 0, 0, 0, 0);
+            return;
+        case PracticeKind::ToHoursAndMinutes:
+        case PracticeKind::ToMinutes:
+        case PracticeKind::AddLengths:
+            DrawEmptyClocks();
             return;
         case PracticeKind::Find:
             break;
@@ -100,6 +111,7 @@ void CPlumoraDlg::OnPaint() {
         DrawStartClock();
         DrawClockPanel(StageAnswer, kRightPanelX, m_nEndHour, m_nEndMinute, m_nStartHour,
                        m_nStartMinute);
+        DrawDayHalfSigns();
     } else if (m_nStage >= StageDials && m_practice.state.IsPosed()) {
         DrawPosedClocks();
     } else if (m_nStage >= StageDials) {
@@ -107,5 +119,7 @@ void CPlumoraDlg::OnPaint() {
     }
     if (IsTimeRulerShown()) {
         DrawTimeRuler();
+    } else if (IsPosedQuestionShown()) {
+        DrawPosedQuestion();
     }
 }

@@ -6,9 +6,12 @@
 #include "platform/AfxMessageBox.h"
 #include "res/resource.h"
 
+#include <string>
+
 namespace {
 
-constexpr std::size_t kKeyBufferSize = 4;
+// A count of minutes that may pass 59 is keyed a key at a time, its digits after those there.
+constexpr int kMostCountDigits = 3;
 
 constexpr const char* kNoDialsMessage = "時計盤が表示されていませんよ！";
 constexpr const char* kNoAnswerMessage = "まず、こたえをもとめましょう。";
@@ -47,6 +50,8 @@ void CPlumoraDlg::ResetLesson() {
     }
     EnableDlgItem(IDC_START_DIAL, FALSE);
     EnableDlgItem(IDC_END_DIAL, FALSE);
+    m_dayHalves = {};
+    ShowDayHalves();
 }
 
 void CPlumoraDlg::OnBnClickedStep1Begin() {
@@ -123,7 +128,20 @@ void CPlumoraDlg::WriteKeyTarget(bool hours, const CString& value) {
 }
 
 void CPlumoraDlg::OnMinuteKey(int minute) {
-    WriteKeyTarget(false, FormatNumber<kKeyBufferSize>(minute));
+    const CString digits = FormatNumber<kKeyBufferSize>(minute);
+    const bool count = m_practice.state.IsPosed() && !m_practice.state.IsJudged() &&
+                       AnswersInMinutesOnly(m_practice.state.Problem());
+    if (!count) {
+        WriteKeyTarget(false, digits);
+        return;
+    }
+    UpdateData(TRUE);
+    const CString* text = QuantityText(m_nInputTarget, false);
+    // A key that would make the count too long starts it afresh, so a slip is undone by keying
+    // again rather than by clearing first.
+    const bool fits = text && text->GetLength() + digits.GetLength() <= kMostCountDigits;
+    WriteKeyTarget(false,
+                   fits ? CString((std::string(*text) + digits.GetString()).c_str()) : digits);
 }
 
 void CPlumoraDlg::OnHourKey(int hour) {

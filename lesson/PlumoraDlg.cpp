@@ -81,6 +81,7 @@ const MessageMapOf<CPlumoraDlg> CPlumoraDlg::messageMap{
         R::Clicked(IDC_INPUT_ELAPSED, &CPlumoraDlg::OnBnClickedInputElapsed),
         R::Clicked(IDC_INPUT_END, &CPlumoraDlg::OnBnClickedInputEnd),
         R::Clicked(IDC_CLEAR_HOUR, &CPlumoraDlg::OnBnClickedClearHour),
+        R::ClickedRange(IDC_HALF_MORNING, IDC_HALF_AFTERNOON, &CPlumoraDlg::OnHalfKey),
         R::Clicked(IDC_STEP3_MOVE_HANDS, &CPlumoraDlg::OnBnClickedStep3MoveHands),
         R::Clicked(IDOK, &CPlumoraDlg::OnBnClickedOk),
         R::Clicked(IDC_PRACTICE, &CPlumoraDlg::OnBnClickedPractice),

@@ -19,6 +19,7 @@
 // maps the dialog's pixels onto each cell of a page.
 
 #include "core/LessonTypes.h"
+#include "lesson/DayHalfFields.h"
 #include "lesson/LessonStage.h"
 #include "lesson/MovableClock.h"
 #include "lesson/PracticeSession.h"
@@ -31,6 +32,7 @@
 #include <optional>
 #include <string>
 
+struct DayRulerLayout;
 struct RulerBox;
 struct RulerLayout;
 struct TimePair;
@@ -74,6 +76,7 @@ protected:
     void OnHourKey(int hour);
     void OnBnClickedClearMinute();
     void OnBnClickedClearHour();
+    void OnHalfKey(int key);
     void OnBnClickedOk();
     void OnBnClickedPractice();
     void OnLButtonDown(UINT flags, CPoint point);
@@ -94,6 +97,9 @@ protected:
     // What a posed problem shows on its clocks: each known time of day, and a clock the child
     // moves at the hands' time, an end with its spiral from the start.
     void DrawPosedClocks();
+    // Beside each clock of a problem that tells 午前 from 午後, the half its time is in, where
+    // that gives nothing away.
+    void DrawDayHalfSigns();
     // "すうじ" from the window menu, or practice below level 5.
     bool AreNumeralsShown() const;
     void ToggleNumerals();
@@ -121,6 +127,20 @@ protected:
     void DrawTimeRuler();
     void ClearTimeRuler();
     void ToggleTimeRuler();
+    // A problem asked in words, written large in the strip until it is judged: the prompt's box
+    // is too narrow for its numbers.
+    bool IsPosedQuestionShown() const;
+    void DrawPosedQuestion();
+
+    // The day ruler stands in the time ruler's strip while a problem tells 午前 from 午後.
+    bool IsDayPosed() const;
+    // The posed problem's start to its end, or to the hands while the end is dragged.
+    DayRulerLayout DayRulerLayoutNow() const;
+    void DrawDayRuler();
+
+    // The 午前 and 午後 fields and keys for a posed problem, and the keys' writing.
+    void PoseDayHalves(const PracticeProblem& problem);
+    void ShowDayHalves();
 
     // The window menu's "なまえ…" and "きろく…".
     void OpenChildNameBox();
@@ -158,6 +178,8 @@ protected:
     MovableClock m_movableClock;
     // The time ruler in the strip under the clocks.
     TimeRulerView m_timeRuler;
+    // The halves of the day beside the hours.
+    DayHalfFields m_dayHalves;
 
 private:
     // Step (1)'s new state, without its exchange and drawing.
@@ -178,6 +200,12 @@ private:
     void ShowPracticeScore();
     // A clock to read or set: its prompts, and the keys directed to the start or refused.
     void PoseClockProblem(const PracticeProblem& problem);
+    // Lengths of time to turn or add, or the half of the day a time is in: asked in words.
+    void PoseWordProblem(const PracticeProblem& problem);
+    // The time of day the end's hands show, from the problem's start.
+    int DraggedEndOfDay() const;
+    // DrawPosedClocks' faces and hands.
+    void DrawPosedFaces();
     // What posing draws: the known times, the clock the child moves, which takes the focus
     // and the pointer, and the ruler, empty.
     void ShowPosedClocks();

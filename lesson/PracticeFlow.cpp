@@ -25,6 +25,7 @@ void CPlumoraDlg::OnBnClickedPractice() {
 void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     ResetLesson();
     m_practice.Pose(problem);
+    PoseDayHalves(problem);
     m_movableClock.practiceNumerals = PracticeDeck::ShowsNumerals(m_practice.state.Score().Level());
     m_movableClock.step = PracticeDeck::HandStep(m_practice.state.Score().Level());
     // A placed short hand starts at twelve with the minute hand, as a geared clock does.
@@ -34,6 +35,10 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     }
 
     const LessonTimes& t = problem.times;
+    if (IsLengthProblem(problem) || problem.kind == PracticeKind::WhichHalf) {
+        PoseWordProblem(problem);
+        return;
+    }
     if (problem.kind != PracticeKind::Find) {
         PoseClockProblem(problem);
         return;
@@ -81,6 +86,28 @@ void CPlumoraDlg::PoseClockProblem(const PracticeProblem& problem) {
     ShowPracticeScore();
 }
 
+void CPlumoraDlg::PoseWordProblem(const PracticeProblem& problem) {
+    // The half of a time of the day's events is keyed beside its hour, which shows on the start
+    // clock; lengths are answered in the time taken's fields, the clocks left empty.
+    if (problem.kind == PracticeKind::WhichHalf) {
+        const LessonTimes& t = problem.times;
+        m_nSolveFor = QuantityStart;
+        m_strStartHour = FormatNumber<kTimeTextSize>(DialHour(t.startHour));
+        m_strStartMinute = FormatNumber<kTimeTextSize>(t.startMinute);
+        m_nInputTarget = QuantityStart;
+    } else {
+        m_nSolveFor = QuantityElapsed;
+        m_nInputTarget = QuantityElapsed;
+    }
+    m_strSolvePrompt = PracticePrompt(problem).c_str();
+    m_strInputPrompt = kAnswerPrompt;
+    m_movableClock.minutes = 0;
+    UpdateData(FALSE);
+    ShowPosedClocks();
+    DrawPosedQuestion();
+    ShowPracticeScore();
+}
+
 void CPlumoraDlg::ShowPosedClocks() {
     m_timeRuler.marker.reset();
     ClearTimeRuler();
@@ -99,19 +126,22 @@ bool CPlumoraDlg::JudgePracticeAnswer() {
     const PracticeProblem& problem = m_practice.state.Problem();
     const CString& hourText = *QuantityText(problem.unknown, true);
     const CString& minuteText = *QuantityText(problem.unknown, false);
+    const std::optional<DayHalf>* keyedHalf = m_dayHalves.Of(problem.unknown);
+    const std::optional<DayHalf> half = keyedHalf ? *keyedHalf : std::nullopt;
     // A clock being set is answered by its hands; its fields stay empty till it is judged.
     const bool setByHands = problem.kind == PracticeKind::Set;
     if (const auto missing =
             setByHands ? std::nullopt
-                       : MissingAnswerText(problem, hourText.IsEmpty(), minuteText.IsEmpty())) {
+                       : MissingAnswerText(problem, hourText.IsEmpty(), minuteText.IsEmpty(),
+                                           AnswersWithDayHalf(problem) && !half)) {
         AfxMessageBox(missing->c_str(), MB_OK, 0);
         return false;
     }
-    const PracticeAnswer answer = setByHands
-                                      ? PracticeAnswer{.hour = DialHour(m_movableClock.Hour()),
-                                                       .minute = m_movableClock.Minute(),
-                                                       .hourHandMinutes = m_movableClock.hourHand}
-                                      : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText)};
+    const PracticeAnswer answer =
+        setByHands ? PracticeAnswer{.hour = DialHour(m_movableClock.Hour()),
+                                    .minute = m_movableClock.Minute(),
+                                    .hourHandMinutes = m_movableClock.hourHand}
+                   : PracticeAnswer{std::atoi(hourText), std::atoi(minuteText), half};
     const PracticeState::Judgement judgement = m_practice.state.Judge(answer);
     RecordPracticeAnswer(answer, judgement.verdict);
     EnableDlgItem(IDC_START_DIAL, FALSE);
@@ -124,10 +154,26 @@ bool CPlumoraDlg::JudgePracticeAnswer() {
 }
 
 void CPlumoraDlg::ShowClockAnswer() {
-    const LessonTimes& t = m_practice.state.Problem().times;
+    const PracticeProblem& problem = m_practice.state.Problem();
+    const LessonTimes& t = problem.times;
+    if (IsLengthProblem(problem)) {
+        // A count of minutes is written whole, with no hours before it.
+        const PracticeAnswer right = RightAnswer(problem);
+        m_strElapsedHours =
+            AnswersInMinutesOnly(problem) ? CString() : FormatNumber<kKeyBufferSize>(right.hour);
+        m_strElapsedMinutes = FormatNumber<kKeyBufferSize>(right.minute);
+        UpdateData(FALSE);
+        DrawTimeRuler();
+        return;
+    }
     m_strStartHour = FormatNumber<kTimeTextSize>(t.startHour);
     m_strStartMinute = FormatNumber<kTimeTextSize>(t.startMinute);
     UpdateData(FALSE);
+    if (problem.kind == PracticeKind::WhichHalf) {
+        m_dayHalves.start = problem.startHalf;
+        ShowDayHalves();
+        DrawTimeRuler();
+    }
     if (m_movableClock.hourHand) {
         // The minute hand is put right; the short hand slides there tick by tick from where the
         // child left it, so the child sees how far it was.

@@ -136,6 +136,7 @@ void CPlumoraDlg::OnBnClickedStep2DrawHands() {
     DrawStartClock();
     DrawClockPanel(StageAnswer, kRightPanelX, m_nEndHour, m_nEndMinute, m_nStartHour,
                    m_nStartMinute);
+    DrawDayHalfSigns();
     UpdateData(FALSE);
     m_nStage = StageAnswer;
     m_timeRuler.marker.reset();

@@ -4,6 +4,7 @@
 #include "clock/ClockGeometry.h"
 #include "clock/RulerDrawing.h"
 #include "core/DialMinutes.h"
+#include "core/PracticeProblem.h"
 #include "core/TimeRuler.h"
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kMarkerPenWidth = 3;
 constexpr int kMarkerOverhang = 3;
+constexpr int kQuestionPixels = 32;
+constexpr COLORREF kQuestionColour = RGB(0, 0, 0);
 
 void FillStrip(CClientDC& dc, const RulerBox& strip) {
     dc.FillSolidRect(strip.left, strip.top, strip.width, strip.height, GetSysColor(COLOR_3DFACE));
@@ -28,7 +31,17 @@ void FillStrip(CClientDC& dc, const RulerBox& strip) {
 bool CPlumoraDlg::IsTimeRulerShown() const {
     // In practice the ruler explains every judged answer, whatever the menu says.
     const bool explaining = m_practice.state.IsPosed() && m_practice.state.IsJudged();
-    return m_timeRuler.IsShown(m_nStage >= StageAnswer, explaining, MovableDial() == IDC_END_DIAL);
+    const bool dragging = MovableDial() == IDC_END_DIAL;
+    // The day ruler explains a judged answer and grows with a dragged end, whatever the menu
+    // says: the day is what these problems are about.
+    if (IsDayPosed()) {
+        return explaining || dragging;
+    }
+    // Lengths are explained on the ruler broken at every 60 minutes.
+    if (m_practice.state.IsPosed() && IsLengthProblem(m_practice.state.Problem())) {
+        return explaining;
+    }
+    return m_timeRuler.IsShown(m_nStage >= StageAnswer, explaining, dragging);
 }
 
 RulerBox CPlumoraDlg::TimeRulerStrip() const {
@@ -48,6 +61,12 @@ RulerLayout CPlumoraDlg::TimeRulerLayout() const {
     const auto textWidth = [&dc](std::string_view text) {
         return dc.GetTextExtent(std::string(text).c_str()).cx;
     };
+    // A length runs from no time at all, its ticks at each 60 minutes telling the time gone by.
+    if (m_practice.state.IsPosed() && IsLengthProblem(m_practice.state.Problem())) {
+        const LessonTimes& t = m_practice.state.Problem().times;
+        return LayoutTimeRuler(0, 0, t.elapsedHours * kMinutesPerHour + t.elapsedMinutes,
+                               TimeRulerStrip(), textWidth, &DurationText);
+    }
     // An end being dragged is measured from the problem's start to the hands, with the same
     // minutes as the spiral between the same two times.
     const bool dragging = MovableDial() == IDC_END_DIAL;
@@ -68,6 +87,10 @@ void CPlumoraDlg::ShowEmptyClocks() {
 }
 
 void CPlumoraDlg::DrawTimeRuler() {
+    if (IsDayPosed()) {
+        DrawDayRuler();
+        return;
+    }
     const RulerLayout ruler = TimeRulerLayout();
     // The marker's pen outlives the surface that selects it.
     CPen marker(PS_SOLID, kMarkerPenWidth, kRulerMarkerColour);
@@ -92,6 +115,30 @@ void CPlumoraDlg::ClearTimeRuler() {
     FillStrip(dc, TimeRulerStrip());
     FlushPaint(*this);
     m_timeRuler.drawn = false;
+}
+
+bool CPlumoraDlg::IsPosedQuestionShown() const {
+    if (!m_practice.state.IsPosed() || m_practice.state.IsJudged()) {
+        return false;
+    }
+    const PracticeProblem& problem = m_practice.state.Problem();
+    return IsLengthProblem(problem) || problem.kind == PracticeKind::WhichHalf;
+}
+
+void CPlumoraDlg::DrawPosedQuestion() {
+    CClientDC dc(this);
+    const RulerBox strip = TimeRulerStrip();
+    FillStrip(dc, strip);
+    CFont font;
+    font.CreatePixelFont(kQuestionPixels);
+    const CFont* previous = dc.SelectObject(&font);
+    dc.SetTextColor(kQuestionColour);
+    dc.DrawText(PracticePrompt(m_practice.state.Problem()).c_str(),
+                {strip.left, strip.top, strip.left + strip.width, strip.top + strip.height},
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.SelectObject(previous);
+    FlushPaint(*this);
+    m_timeRuler.drawn = true;  // cleared with the strip
 }
 
 void CPlumoraDlg::ToggleTimeRuler() {

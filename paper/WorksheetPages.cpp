@@ -4,7 +4,10 @@
 #include "clock/ClockGeometry.h"
 #include "clock/ClockPicture.h"
 #include "clock/ClockStyle.h"
+#include "clock/DayRulerDrawing.h"
 #include "clock/RulerDrawing.h"
+#include "core/DayTime.h"
+#include "core/TimeSolver.h"
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
 #include "core/WorksheetLayout.h"
@@ -81,8 +84,14 @@ void DrawSheetRuler(CPaperDC& dc, const SheetRuler& ruler) {
     const auto textWidth = [](std::string_view text) {
         return CPaperDC::TextWidth(text, kRulerFontPixels);
     };
-    DrawRulerLayout(dc, LayoutTimeRuler(ruler.startHour, ruler.startMinute, ruler.totalMinutes,
-                                        ruler.strip, textWidth, &ClockTimeText));
+    if (ruler.startHalf) {
+        const int start =
+            MinuteOfDay(*ruler.startHalf, DialHour(ruler.startHour), ruler.startMinute);
+        DrawDayRulerLayout(dc, LayoutDayRuler(start, ruler.totalMinutes, ruler.strip, textWidth));
+    } else {
+        DrawRulerLayout(dc, LayoutTimeRuler(ruler.startHour, ruler.startMinute, ruler.totalMinutes,
+                                            ruler.strip, textWidth, &ClockTimeText));
+    }
     dc.ResetMapping();
 }
 

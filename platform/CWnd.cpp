@@ -96,6 +96,12 @@ void CWnd::EnableDlgItem(int id, BOOL enable) {
     }
 }
 
+void CWnd::ShowDlgItem(int id, BOOL show) {
+    if (QWidget* control = GetDlgItem(id)) {
+        control->setVisible(show != FALSE);
+    }
+}
+
 int CWnd::GetFocusDlgCtrlID() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus && m_hWnd && focus->window() == m_hWnd->window() ? ControlIdOf(focus) : IDC_STATIC;

@@ -36,6 +36,8 @@ public:
     CString GetWindowText() const;
     // Whether control `id` takes input; a disabled control is no tab stop.
     void EnableDlgItem(int id, BOOL enable);
+    // Whether control `id` is there at all, as ShowWindow with SW_SHOW or SW_HIDE.
+    void ShowDlgItem(int id, BOOL show);
     // The id of the control of this window that has the keyboard focus, or IDC_STATIC.
     int GetFocusDlgCtrlID() const;
 

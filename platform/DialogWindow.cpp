@@ -152,6 +152,9 @@ DialogWindow::DialogWindow(CDialogEx& owner, const DialogTemplate& tmpl, QWidget
     for (const ControlTemplate& control : tmpl.controls) {
         QWidget* widget = CreateControl(control);
         SetControlId(widget, control.id);
+        if (control.hidden) {
+            widget->hide();
+        }
         // A label just before a drop-down list labels it, as in the class library's dialogs.
         // Where the toolkit names a list by its value (on Linux), a screen reader hears the
         // label through this relation.

@@ -32,6 +32,9 @@ struct ControlTemplate {
     const char* text;  // for an icon control: unused, the icon comes from `iconId`
     int x, y, cx, cy;  // dialog units
     UINT iconId = 0;
+    // Created without being shown, as a control without WS_VISIBLE: the dialog shows it when
+    // it is wanted.
+    bool hidden = false;
 };
 
 struct DialogTemplate {

@@ -37,6 +37,11 @@ constexpr AccessibleName kNames[] = {
     {IDC_PRACTICE_SCORE, "てんすう", true},
     {IDC_START_DIAL, "はじまりの とけい"},
     {IDC_END_DIAL, "おわりの とけい"},
+    // The half keys are named before the dialog writes their texts.
+    {IDC_HALF_MORNING, "午前"},
+    {IDC_HALF_AFTERNOON, "午後"},
+    {IDC_START_HALF, "はじまり 午前か午後"},
+    {IDC_END_HALF, "おわり 午前か午後"},
     {IDC_CHILD_NAME, "なまえ"},
     {IDC_CHILDNAME_LIST, "なまえの いちらん"},
     {IDC_CHILDNAME_EDIT, "あたらしい なまえ"},

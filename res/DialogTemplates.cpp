@@ -92,6 +92,12 @@ std::vector<ControlTemplate> LessonControls() {
             // Over the two clock faces the canvas draws (x 80 and 500, y 130, 300 pixels).
             {Dial, IDC_START_DIAL, "", 42, 76, 158, 177},
             {Dial, IDC_END_DIAL, "", 263, 76, 158, 177},
+            // Only while a time of day is told with 午前 or 午後: the keys under the hour keys,
+            // and the half beside each hour field, left of it. Their texts are the core's.
+            {PushButton, IDC_HALF_MORNING, "", 520, 131, 30, 17, 0, true},
+            {PushButton, IDC_HALF_AFTERNOON, "", 550, 131, 30, 17, 0, true},
+            {Label, IDC_START_HALF, "", 17, 31, 13, 11, 0, true},
+            {Label, IDC_END_HALF, "", 275, 31, 13, 11, 0, true},
         });
     return c;
 }

@@ -27,7 +27,7 @@ PracticeProblem SetClock(int hour, int minute) {
 
 // The answer the lesson gives for hands placed there: the hour the short hand is at or past.
 PracticeAnswer Placed(int place, int minute) {
-    return {place / kMinutesPerHour, minute, place};
+    return {.hour = place / kMinutesPerHour, .minute = minute, .hourHandMinutes = place};
 }
 
 void AddJudgedColumns() {

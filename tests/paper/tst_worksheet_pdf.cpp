@@ -203,6 +203,8 @@ class WorksheetPdfTest : public QObject {
 private Q_SLOTS:
     void textHoldsTheProblemsAndTheSolversAnswers_data();
     void textHoldsTheProblemsAndTheSolversAnswers();
+    void dayRulerOnTheAnswerPages_data();
+    void dayRulerOnTheAnswerPages();
     void clockIsDrawnWhereTheLayoutPutsIt_data();
     void clockIsDrawnWhereTheLayoutPutsIt();
     void sameNumberPrintsTheSameSheet();
@@ -258,6 +260,37 @@ void WorksheetPdfTest::textHoldsTheProblemsAndTheSolversAnswers() {
             }
         }
     }
+}
+
+// Where a problem tells 午前 from 午後, its answer is explained on the day ruler, 正午 marked
+// on it; elsewhere on the time ruler, which has no 正午.
+void WorksheetPdfTest::dayRulerOnTheAnswerPages_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("wholeDay");
+    QTest::newRow("level 8, past twelve without halves") << 8 << false;
+    QTest::newRow("level 10, from a morning start to an afternoon end") << 10 << true;
+    QTest::newRow("level 11, across 正午 or midnight") << 11 << true;
+}
+
+void WorksheetPdfTest::dayRulerOnTheAnswerPages() {
+    QFETCH(int, level);
+    QFETCH(bool, wholeDay);
+    const WorksheetRequest request = Request(level, 6, 1, 41);
+    const QString pdf = WritePdf(m_dir, request, "day.pdf");
+    QVERIFY(!pdf.isEmpty());
+    const QString answers = Squeezed(PdfPageText(pdf, 2));
+    qsizetype dayRulers = 0;
+    qsizetype rulers = 0;
+    const auto sheet = DealWorksheet(request);
+    for (const PracticeProblem& problem : sheet.front()) {
+        rulers += problem.kind == PracticeKind::Find;
+        dayRulers += problem.kind == PracticeKind::Find && TellsDayHalf(problem);
+    }
+    QCOMPARE(dayRulers > 0, wholeDay);
+    // Every ruler has its total; a day ruler 正午 at least once and the ends of its day.
+    QCOMPARE(answers.count(QStringLiteral("ぜんぶで")), rulers);
+    QVERIFY2(answers.count(QStringLiteral("正午")) >= dayRulers, qPrintable(answers));
+    QCOMPARE(answers.contains(QStringLiteral("正午")), wholeDay);
 }
 
 void WorksheetPdfTest::clockIsDrawnWhereTheLayoutPutsIt_data() {

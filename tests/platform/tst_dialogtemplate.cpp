@@ -25,6 +25,7 @@ struct Expected {
     int id;
     const char* text;
     int x, y, cx, cy;
+    bool hidden = false;  // shown by the dialog only when wanted
 };
 
 using enum ControlKind;
@@ -86,6 +87,10 @@ std::vector<Expected> LessonLayout() {
                           {WrappingLabel, 667, "", 448, 58, 71, 25},
                           {Dial, 670, "", 42, 76, 158, 177},
                           {Dial, 671, "", 263, 76, 158, 177},
+                          {PushButton, 672, "", 520, 131, 30, 17, true},
+                          {PushButton, 673, "", 550, 131, 30, 17, true},
+                          {Label, 674, "", 17, 31, 13, 11, true},
+                          {Label, 675, "", 275, 31, 13, 11, true},
                       });
     return c;
 }
@@ -165,10 +170,11 @@ void CompareLayout(UINT templateId, CDialogEx& dialog, const std::vector<Expecte
         }
         QCOMPARE(QRect(t.x, t.y, t.cx, t.cy), QRect(e.x, e.y, e.cx, e.cy));
         QCOMPARE(widgets[i]->geometry(), DialogRectToPixels(e.x, e.y, e.cx, e.cy));
-        // A dial is there only while practice lets its clock move; every other control always.
-        const bool present = e.kind != Dial;
+        // A dial is there only while practice lets its clock move, a hidden control only when
+        // the dialog shows it; every other control always.
+        const bool present = e.kind != Dial && !e.hidden;
         QVERIFY2(widgets[i]->isVisibleTo(dialog.GetSafeHwnd()) == present &&
-                     widgets[i]->isEnabled() == present,
+                     widgets[i]->isEnabled() == (e.kind != Dial),
                  qPrintable(where));
     }
 }
@@ -284,6 +290,28 @@ private Q_SLOTS:
         }
     }
 
+    // The controls a dialog shows only when wanted cover none of the others when they show.
+    void hiddenControlsCoverNoOther() {
+        CDialogEx dialog(IDD_PLUMORA_DIALOG);
+        QVERIFY(dialog.Create());
+        const std::vector<QWidget*> controls = Controls(dialog);
+        const std::vector<Expected> layout = LessonLayout();
+        QCOMPARE(controls.size(), layout.size());
+        int hidden = 0;
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            if (!layout[i].hidden) {
+                continue;
+            }
+            ++hidden;
+            for (std::size_t j = 0; j < layout.size(); ++j) {
+                QVERIFY2(
+                    i == j || !controls[i]->geometry().intersects(controls[j]->geometry()),
+                    qPrintable(QStringLiteral("%1 over %2").arg(layout[i].id).arg(layout[j].id)));
+            }
+        }
+        QVERIFY(hidden > 0);
+    }
+
     // The clocks are drawn at fixed pixels under the controls; no control may cover them but
     // the two dials over the faces, which let the pointer through and draw nothing of their
     // own while they lack the focus.
@@ -292,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(dialog.Create());
         const QRect panels[] = {QRect(30, 80, 400, 400), QRect(450, 80, 400, 400)};
         const std::vector<QWidget*> controls = Controls(dialog);
-        QCOMPARE(controls.size(), std::size_t{110});
+        QCOMPARE(controls.size(), std::size_t{114});
         for (QWidget* control : controls) {
             if (dynamic_cast<DialControl*>(control)) {
                 QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));

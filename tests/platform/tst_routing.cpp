@@ -28,6 +28,7 @@ enum class Setup {
     StartKeyed,        // EnteringStart with 7 and 8 keyed
     StartFieldEdited,  // StartKeyed, then field 525 showing 3 without a data exchange
     PracticeSeeded,    // freshly opened, practice problems dealt from kPracticeSeed
+    DayEndPosed,       // the end of 午前10時25分 and 2時間50分 posed, its half to key
 };
 
 constexpr std::uint32_t kPracticeSeed = 20260301;
@@ -80,6 +81,10 @@ const std::vector<RouteRow>& RouteRows() {
              "664=終了時刻を入力します。",
              {}},
             {"clear hour", IDC_CLEAR_HOUR, Setup::StartKeyed, "m_strStartHour=;field 525=", {}},
+            // The half they write is beside the hour, a label the snapshot leaves out (the
+            // lesson's own tests read it); here only that nothing else changes.
+            {"morning key", IDC_HALF_MORNING, Setup::DayEndPosed, {}, {}},
+            {"afternoon key", IDC_HALF_AFTERNOON, Setup::DayEndPosed, {}, {}},
             {"clear minute",
              IDC_CLEAR_MINUTE,
              Setup::StartKeyed,
@@ -155,6 +160,11 @@ void Prepare(LessonDialogProbe& dialog, Setup setup) {
     }
     if (setup == Setup::PracticeSeeded) {
         dialog.m_practice.state = PracticeState(kPracticeSeed, kFindEndLevel);
+        return;
+    }
+    if (setup == Setup::DayEndPosed) {
+        dialog.PosePracticeProblem(
+            {QuantityEnd, {10, 25, 13, 15, 2, 50}, PracticeKind::Find, DayHalf::Morning});
         return;
     }
     dialog.Click(IDC_STEP1_BEGIN);
@@ -271,7 +281,7 @@ private Q_SLOTS:
         for (const RouteRow& r : RouteRows()) {
             routed.insert(r.id);
         }
-        QCOMPARE(buttons.size(), std::size_t{86});
+        QCOMPARE(buttons.size(), std::size_t{88});
         QVERIFY(buttons == routed);
     }
 

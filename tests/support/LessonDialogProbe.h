@@ -9,6 +9,7 @@ class LessonDialogProbe : public CPlumoraDlg {
 public:
     using CPlumoraDlg::ChooseChildName;
     using CPlumoraDlg::ClearPanel;
+    using CPlumoraDlg::DayRulerLayoutNow;
     using CPlumoraDlg::DrawClockPanel;
     using CPlumoraDlg::DrawEmptyClocks;
     using CPlumoraDlg::DrawStartClock;

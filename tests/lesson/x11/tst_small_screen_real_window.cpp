@@ -60,7 +60,8 @@ private Q_SLOTS:
                                 .arg(window->frameGeometry().height())
                                 .arg(screen.width())
                                 .arg(screen.height())));
-        QCOMPARE(window->findChildren<QAbstractButton*>().size(), 86);
+        // The 午前 and 午後 keys among them, hidden till a problem asks for a half.
+        QCOMPARE(window->findChildren<QAbstractButton*>().size(), 88);
         QCOMPARE(ButtonsOffTheScreen(*dialog), QStringList());
 
         MessageBoxRecorder boxes;
