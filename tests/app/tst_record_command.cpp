@@ -237,7 +237,7 @@ void RecordCommandTest::importTakesAllFilesOrNone_data() {
         << QStringList{"1件の記録を読み込みました"} << 1;
     QTest::newRow("a bad level on line 3 of the second file")
         << QStringList{"other.csv", "second.csv"}
-        << kCsvHeader + kCsvRow + QByteArray(kCsvRow).replace(",1,find", ",9,find")
+        << kCsvHeader + kCsvRow + QByteArray(kCsvRow).replace(",1,find", ",0,find")
         << kExitBadOption
         << QStringList{"second.csv: 3行目の「レベル」の値が正しくありません",
                        "ほかのファイルからも何も取り込んでいません"}
