@@ -285,7 +285,11 @@ DayRulerLayout LayoutDayRuler(int startMinuteOfDay, int elapsedMinutes, const Ru
         return widths;
     };
     std::vector<int> widths = labelWidths(spans);
-    if (RowWidth(widths) > strip.width) {
+    // Labels spread far beyond the arrow no longer say which piece they belong to (on a
+    // worksheet's narrow strip they ran from end to end): whole hours are merged once the row is
+    // more than half as wide again as the arrow it labels, or wider than the strip.
+    const int arrowWidth = layout.endX - layout.startX;
+    if (RowWidth(widths) > std::min(strip.width, arrowWidth + arrowWidth / 2)) {
         spans = MergeWholeHours(spans, first);
         widths = labelWidths(spans);
     }

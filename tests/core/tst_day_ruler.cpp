@@ -18,6 +18,8 @@ namespace {
 constexpr RulerBox kStrip{30, 480, 820, 84};
 // As high, but only as wide as one clock's panel: too short a day for an hour's label each.
 constexpr RulerBox kOnePanelStrip{30, 480, 400, 84};
+// A worksheet cell's strip: room for a row of hour labels, but not above an arrow half as long.
+constexpr RulerBox kSheetStrip{30, 480, 600, 84};
 // Less than this between two labels on one row and they read as one.
 constexpr int kLeastLabelGap = 4;
 
@@ -190,6 +192,11 @@ private Q_SLOTS:
         QTest::newRow("the same under one clock, the whole hours merged")
             << 1 << 719 << kOnePanelStrip << 0 << QStringList{"午前", "午後"} << midnightDay
             << QStringList{"59分", "11時間"} << QList<bool>{false, true} << "ぜんぶで 11時間59分";
+        QTest::newRow("labels twice as wide as the arrow, the whole hours merged")
+            << 990 << 682 << kSheetStrip << 720 << QStringList{"午後", "午前"}
+            << QStringList{"正午", "午前0時", "正午"}
+            << QStringList{"30分", "7時間", "3時間", "52分"}
+            << QList<bool>{false, true, true, false} << "ぜんぶで 11時間22分";
         QTest::newRow("whole hours merged on each side of 正午, never across it")
             << 360 << 720 << kOnePanelStrip << 0 << QStringList{"午前", "午後"} << midnightDay
             << QStringList{"6時間", "6時間"} << QList<bool>{true, true} << "ぜんぶで 12時間";
