@@ -1,5 +1,6 @@
 #include "clock/DayRulerDrawing.h"
 
+#include "clock/RulerStrokes.h"
 #include "platform/CDC.h"
 #include "platform/CFont.h"
 #include "platform/CPen.h"
@@ -14,20 +15,6 @@ constexpr int kTurnOverhang = 3;
 constexpr int kArrowHeadLength = 7;
 constexpr int kArrowHeadHalfWidth = 4;
 constexpr int kPieceTickHalfLength = 3;
-
-RECT RectOf(const RulerBox& box) {
-    return {box.left, box.top, box.left + box.width, box.top + box.height};
-}
-
-void DrawLabel(CDC& dc, const RulerLabel& label, COLORREF colour) {
-    dc.SetTextColor(colour);
-    dc.DrawText(label.text.c_str(), RectOf(label.box), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-}
-
-void DrawLine(CDC& dc, int x1, int y1, int x2, int y2) {
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
 
 void DrawBand(CDC& dc, const DayRulerLayout& ruler) {
     for (const DayRulerHalf& half : ruler.halves) {

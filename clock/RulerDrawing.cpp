@@ -1,26 +1,11 @@
 #include "clock/RulerDrawing.h"
 
+#include "clock/RulerStrokes.h"
 #include "platform/CDC.h"
 #include "platform/CFont.h"
 #include "platform/CPen.h"
 
-namespace {
-
-RECT RectOf(const RulerBox& box) {
-    return {box.left, box.top, box.left + box.width, box.top + box.height};
-}
-
-void DrawLabel(CDC& dc, const RulerLabel& label, COLORREF colour) {
-    dc.SetTextColor(colour);
-    dc.DrawText(label.text.c_str(), RectOf(label.box), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-}
-
-void DrawLine(CDC& dc, int x1, int y1, int x2, int y2) {
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void DrawRulerLayout(CDC& dc, const RulerLayout& ruler) {
     CPen pen(PS_SOLID, kRulerPenWidth, kRulerColour);
