@@ -1,11 +1,24 @@
 #include "core/ClassList.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 
 namespace {
 
 constexpr char kQuote = '"';
+
+// The headings a school's sheet puts over its names column: a first row that says one of them
+// is the sheet's heading, not a child.
+constexpr std::array<std::string_view, 8> kNameHeadings{
+    "氏名", "名前", "なまえ", "児童名", "児童氏名", "生徒名", "name", "Name",
+};
+
+bool IsNameHeading(std::string_view name) {
+    return std::find(kNameHeadings.begin(), kNameHeadings.end(), name) != kNameHeadings.end();
+}
 
 bool IsColumnEnd(char c) {
     return c == ',' || c == '\t';
@@ -100,6 +113,9 @@ ClassListParse ParseClassList(std::string_view text, CompatibilityComposition nf
             return refuse({ClassListFault::BadName, line, 0, *rule, {}});
         }
         const std::string& kept = std::get<std::string>(name);
+        if (lineOf.empty() && IsNameHeading(kept)) {
+            continue;
+        }
         const auto [earlier, isNew] = lineOf.emplace(kept, line);
         if (!isNew) {
             return refuse(

@@ -9,7 +9,8 @@
 
 // A class list as a school's spreadsheet writes it: one child a line in 出席番号 order, as plain
 // text or as CSV (the name in the first column, the rest ignored; a tab separates columns as a
-// comma does, as in a sheet saved as tab-separated text). Lines with no name are skipped.
+// comma does, as in a sheet saved as tab-separated text). Lines with no name are skipped, and
+// so is a heading row over the names (氏名, 名前, …).
 
 enum class ClassListFault {
     // The name breaks a name rule (too long, a control or invisible character).

@@ -60,6 +60,12 @@ void ClassListTest::namesInTheListsOrder_data() {
     QTest::newRow("names normalized: full-width space and letters, spaces around")
         << "　佐藤　花子　\nＡｙａ\n"
         << QStringList{"佐藤 花子", "Aya"};
+    QTest::newRow("a spreadsheet's heading row over the names skipped")
+        << "\n氏名,性別\nはると,男\nゆい,女\n"
+        << QStringList{"はると", "ゆい"};
+    QTest::newRow("a heading's word below the first name is a child's name")
+        << "はると\nなまえ\n"
+        << QStringList{"はると", "なまえ"};
     QTest::newRow("names kept as they are, in the list's order, not sorted")
         << "わたる\nあおい\n"
         << QStringList{"わたる", "あおい"};
