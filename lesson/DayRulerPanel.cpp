@@ -7,10 +7,11 @@
 #include "core/DayTime.h"
 #include "core/DialMinutes.h"
 #include "core/PracticeProblem.h"
+#include "lesson/RulerStrip.h"
 #include "platform/CClientDC.h"
-#include "platform/CFont.h"
-#include "platform/SysColor.h"
 #include "res/resource.h"
+
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -39,13 +40,8 @@ int CPlumoraDlg::DraggedEndOfDay() const {
 }
 
 DayRulerLayout CPlumoraDlg::DayRulerLayoutNow() const {
-    CClientDC dc(const_cast<CPlumoraDlg*>(this));
-    CFont font;
-    font.CreatePixelFont(kRulerFontPixels);
-    dc.SelectObject(&font);
-    const auto textWidth = [&dc](std::string_view text) {
-        return dc.GetTextExtent(std::string(text).c_str()).cx;
-    };
+    const RulerLabelWidth labelWidth(const_cast<CPlumoraDlg*>(this));
+    const ::TextWidth textWidth = std::cref(labelWidth);
     const PracticeProblem& problem = m_practice.state.Problem();
     const int start = StartOfDay(problem);
     // An end being dragged is measured to the hands, as the spiral is.
@@ -57,7 +53,7 @@ void CPlumoraDlg::DrawDayRuler() {
     const DayRulerLayout ruler = DayRulerLayoutNow();
     CClientDC dc(this);
     const RulerBox strip = TimeRulerStrip();
-    dc.FillSolidRect(strip.left, strip.top, strip.width, strip.height, GetSysColor(COLOR_3DFACE));
+    FillRulerStrip(dc, strip);
     DrawDayRulerLayout(dc, ruler);
     FlushPaint(*this);
     m_timeRuler.drawn = true;

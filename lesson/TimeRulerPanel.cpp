@@ -8,12 +8,14 @@
 #include "core/TimeRuler.h"
 #include "core/TimeText.h"
 #include "core/TimeUnits.h"
+#include "lesson/RulerStrip.h"
 #include "platform/CClientDC.h"
 #include "platform/CFont.h"
 #include "platform/CPen.h"
 #include "platform/CMenu.h"
-#include "platform/SysColor.h"
 #include "res/resource.h"
+
+#include <functional>
 
 namespace {
 
@@ -21,10 +23,6 @@ constexpr int kMarkerPenWidth = 3;
 constexpr int kMarkerOverhang = 3;
 constexpr int kQuestionPixels = 32;
 constexpr COLORREF kQuestionColour = RGB(0, 0, 0);
-
-void FillStrip(CClientDC& dc, const RulerBox& strip) {
-    dc.FillSolidRect(strip.left, strip.top, strip.width, strip.height, GetSysColor(COLOR_3DFACE));
-}
 
 }  // namespace
 
@@ -53,14 +51,8 @@ RulerBox CPlumoraDlg::TimeRulerStrip() const {
 }
 
 RulerLayout CPlumoraDlg::TimeRulerLayout() const {
-    // Labels measured in the font they are drawn in.
-    CClientDC dc(const_cast<CPlumoraDlg*>(this));
-    CFont font;
-    font.CreatePixelFont(kRulerFontPixels);
-    dc.SelectObject(&font);
-    const auto textWidth = [&dc](std::string_view text) {
-        return dc.GetTextExtent(std::string(text).c_str()).cx;
-    };
+    const RulerLabelWidth labelWidth(const_cast<CPlumoraDlg*>(this));
+    const ::TextWidth textWidth = std::cref(labelWidth);
     // A length runs from no time at all, its ticks at each 60 minutes telling the time gone by.
     if (m_practice.state.IsPosed() && IsLengthProblem(m_practice.state.Problem())) {
         const LessonTimes& t = m_practice.state.Problem().times;
@@ -95,7 +87,7 @@ void CPlumoraDlg::DrawTimeRuler() {
     // The marker's pen outlives the surface that selects it.
     CPen marker(PS_SOLID, kMarkerPenWidth, kRulerMarkerColour);
     CClientDC dc(this);
-    FillStrip(dc, TimeRulerStrip());
+    FillRulerStrip(dc, TimeRulerStrip());
     DrawRulerLayout(dc, ruler);
     if (m_timeRuler.marker) {
         dc.SelectObject(&marker);
@@ -112,7 +104,7 @@ void CPlumoraDlg::ClearTimeRuler() {
         return;  // a lesson that never showed it keeps its picture exactly
     }
     CClientDC dc(this);
-    FillStrip(dc, TimeRulerStrip());
+    FillRulerStrip(dc, TimeRulerStrip());
     FlushPaint(*this);
     m_timeRuler.drawn = false;
 }
@@ -128,7 +120,7 @@ bool CPlumoraDlg::IsPosedQuestionShown() const {
 void CPlumoraDlg::DrawPosedQuestion() {
     CClientDC dc(this);
     const RulerBox strip = TimeRulerStrip();
-    FillStrip(dc, strip);
+    FillRulerStrip(dc, strip);
     CFont font;
     font.CreatePixelFont(kQuestionPixels);
     const CFont* previous = dc.SelectObject(&font);
