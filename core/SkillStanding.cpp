@@ -1,0 +1,50 @@
+#include "core/SkillStanding.h"
+
+#include <algorithm>
+#include <vector>
+
+SkillStanding StandingOf(const SkillShare& share) {
+    if (share.answered == 0) {
+        return SkillStanding::None;
+    }
+    if (share.answered < kAnswersToJudge) {
+        return SkillStanding::Unjudged;
+    }
+    // Compared in whole numbers, so that 85 of 100 is strong however a float would round it.
+    const int hundredths = 100 * share.right;
+    if (hundredths >= kStrongFromPercent * share.answered) {
+        return SkillStanding::Strong;
+    }
+    if (hundredths >= kWorkingFromPercent * share.answered) {
+        return SkillStanding::Working;
+    }
+    return SkillStanding::Weak;
+}
+
+int SharePercent(const SkillShare& share) {
+    if (share.answered == 0) {
+        return 0;
+    }
+    return (200 * share.right + share.answered) / (2 * share.answered);
+}
+
+std::map<std::string, SkillShares, std::less<>> RecentSkillShares(
+    std::span<const PracticeAttempt> attempts) {
+    std::vector<const PracticeAttempt*> latestFirst;
+    latestFirst.reserve(attempts.size());
+    for (const PracticeAttempt& attempt : attempts) {
+        latestFirst.push_back(&attempt);
+    }
+    std::stable_sort(
+        latestFirst.begin(), latestFirst.end(),
+        [](const PracticeAttempt* a, const PracticeAttempt* b) { return a->whenMs > b->whenMs; });
+    std::map<std::string, SkillShares, std::less<>> shares;
+    for (const PracticeAttempt* attempt : latestFirst) {
+        SkillShare& share = shares[attempt->child][static_cast<std::size_t>(attempt->skill)];
+        if (share.answered < kRecentAnswersPerSkill) {
+            ++share.answered;
+            share.right += attempt->verdict == PracticeVerdict::Right ? 1 : 0;
+        }
+    }
+    return shares;
+}
