@@ -1,7 +1,7 @@
 # Shortcuts where make is installed. The README's two commands, which need only bash and apt,
 # are `bash scripts/run.sh` and `bash scripts/run-tests.sh`; each installs what is missing first.
 BUILD_DIR ?= build
-JOBS ?= 2
+JOBS ?= $(shell bash scripts/build-jobs.sh)
 export JOBS
 
 .PHONY: deps build run test bench format-check

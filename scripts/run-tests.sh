@@ -4,7 +4,8 @@
 # brief run of every benchmark, and the formatting check. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=${JOBS:-2}
+jobs=$(bash scripts/build-jobs.sh)
+export JOBS=$jobs
 
 echo "== packages"
 bash scripts/install-deps.sh

@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset normal
-cmake --build --preset normal -j"${JOBS:-2}"
+cmake --build --preset normal -j"$(bash scripts/build-jobs.sh)"
 exec ./build/plumora "$@"
