@@ -9,10 +9,12 @@
 
 namespace {
 
-// In tenths of a millimetre, as the flow lays out.
-constexpr int kPeriodFont = 36;
-constexpr int kChartLabelFont = 24;
-constexpr int kChartCountFont = 22;
+// In tenths of a millimetre, as the flow lays out. Larger than the teacher's tables, as a
+// letter home is read.
+constexpr int kParentFont = 36;  // 10 points
+constexpr int kPeriodFont = 40;
+constexpr int kChartLabelFont = 26;
+constexpr int kChartCountFont = 24;
 constexpr int kAxisRoom = 90;
 constexpr int kPlotHeight = 520;
 constexpr int kLegendSwatch = 34;
@@ -69,8 +71,8 @@ void WrongBar(CPaperDC& dc, int left, int top, int width, int height) {
 
 void Legend(PaperFlow& flow) {
     CPaperDC& dc = flow.Paper();
-    const int top = flow.Place(PaperFlow::LineHeight(PaperFlow::kBodyFont));
-    const int swatchTop = top + (PaperFlow::LineHeight(PaperFlow::kBodyFont) - kLegendSwatch) / 2;
+    const int top = flow.Place(PaperFlow::LineHeight(kParentFont));
+    const int swatchTop = top + (PaperFlow::LineHeight(kParentFont) - kLegendSwatch) / 2;
     int x = PaperFlow::kMargin + kAxisRoom;
     for (const bool right : {true, false}) {
         if (right) {
@@ -80,8 +82,8 @@ void Legend(PaperFlow& flow) {
         }
         x += kLegendSwatch + kLegendGap / 2;
         const std::string label(right ? kRightLabel : kWrongLabel);
-        flow.DrawLine(label, x, top, PaperFlow::Width(), PaperFlow::kBodyFont, kTextColour);
-        x += CPaperDC::TextWidth(label, PaperFlow::kBodyFont) + 2 * kLegendGap;
+        flow.DrawLine(label, x, top, PaperFlow::Width(), kParentFont, kTextColour);
+        x += CPaperDC::TextWidth(label, kParentFont) + 2 * kLegendGap;
     }
 }
 
@@ -146,13 +148,13 @@ void WeekChart(PaperFlow& flow, const std::vector<WeekTally>& weeks) {
 void Part(PaperFlow& flow, std::string_view heading, const std::vector<std::string>& lines,
           std::string_view none) {
     flow.Reserve(PaperFlow::LineHeight(PaperFlow::kHeadingFont) +
-                 PaperFlow::LineHeight(PaperFlow::kBodyFont));
+                 PaperFlow::LineHeight(kParentFont));
     flow.Text(std::string(heading), PaperFlow::kHeadingFont);
     if (lines.empty()) {
-        flow.Text(std::string(none), PaperFlow::kBodyFont);
+        flow.Text(std::string(none), kParentFont);
     }
     for (const std::string& line : lines) {
-        flow.Bullet(line, PaperFlow::kBodyFont);
+        flow.Bullet(line, kParentFont);
     }
     flow.Gap();
 }
@@ -172,7 +174,7 @@ void DrawParentPage(PaperFlow& flow, const ParentReport& report) {
     flow.Gap();
 
     flow.Reserve(PaperFlow::LineHeight(PaperFlow::kHeadingFont) +
-                 PaperFlow::LineHeight(PaperFlow::kBodyFont) + kPlotHeight);
+                 PaperFlow::LineHeight(kParentFont) + kPlotHeight);
     flow.Text(std::string(kParentChartHeading), PaperFlow::kHeadingFont);
     Legend(flow);
     WeekChart(flow, report.weeks);
@@ -190,9 +192,9 @@ void DrawParentPage(PaperFlow& flow, const ParentReport& report) {
          kParentNothingToPractise);
     if (!report.comment.empty()) {
         flow.Reserve(PaperFlow::LineHeight(PaperFlow::kHeadingFont) +
-                     PaperFlow::LineHeight(PaperFlow::kBodyFont));
+                     PaperFlow::LineHeight(kParentFont));
         flow.Text(std::string(kParentCommentHeading), PaperFlow::kHeadingFont);
-        flow.Text(report.comment, PaperFlow::kBodyFont);
+        flow.Text(report.comment, kParentFont);
     }
 }
 
