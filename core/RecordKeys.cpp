@@ -83,7 +83,7 @@ constexpr std::array kVerdictRows = {
     VerdictRow{PracticeVerdict::HourHandOnNumeralHint, "hour-hand-on-numeral",
                "短針を数字の上に置いた（分に合わせて進めていない）",
                "針を 合わせる とき、短い針を 数字の 上に ぴったり 置く ことが ありました（短い針は "
-               "分に つれて 次の 数字へ 進みます）"},
+               "分に つれて 進みます）"},
     VerdictRow{PracticeVerdict::DayHalfSwappedHint, "day-half-swapped", "午前と午後の取り違え",
                "午前と 午後を 取りちがえる ことが ありました"},
     VerdictRow{PracticeVerdict::ClockNumberDifferenceHint, "clock-number-difference",
