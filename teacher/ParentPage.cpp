@@ -87,11 +87,17 @@ void Legend(PaperFlow& flow) {
     }
 }
 
+// The chart's height: a count over the highest bar, the bars, the weeks' names under them.
+int WeekChartHeight() {
+    return PaperFlow::LineHeight(kChartCountFont) + kPlotHeight +
+           PaperFlow::LineHeight(kChartLabelFont);
+}
+
 void WeekChart(PaperFlow& flow, const std::vector<WeekTally>& weeks) {
     CPaperDC& dc = flow.Paper();
     const int countRoom = PaperFlow::LineHeight(kChartCountFont);
     const int labelRoom = PaperFlow::LineHeight(kChartLabelFont);
-    const int top = flow.Place(countRoom + kPlotHeight + labelRoom);
+    const int top = flow.Place(WeekChartHeight());
     const int baseline = top + countRoom + kPlotHeight;
     const int left = PaperFlow::kMargin + kAxisRoom;
     const int right = PaperFlow::kMargin + PaperFlow::Width();
@@ -173,8 +179,9 @@ void DrawParentPage(PaperFlow& flow, const ParentReport& report) {
     flow.Text(ParentPeriodText(report), kPeriodFont);
     flow.Gap();
 
+    // The heading, the legend and the chart on one page.
     flow.Reserve(PaperFlow::LineHeight(PaperFlow::kHeadingFont) +
-                 PaperFlow::LineHeight(kParentFont) + kPlotHeight);
+                 PaperFlow::LineHeight(kParentFont) + WeekChartHeight());
     flow.Text(std::string(kParentChartHeading), PaperFlow::kHeadingFont);
     Legend(flow);
     WeekChart(flow, report.weeks);
