@@ -1,6 +1,7 @@
 #include "core/PracticeCsv.h"
 
 #include "core/ChildName.h"
+#include "core/FileNamePart.h"
 #include "core/RecordKeys.h"
 #include "core/UtcTime.h"
 #include "core/Utf8.h"
@@ -316,24 +317,7 @@ std::string_view WithoutTextMark(std::string_view field) {
     return field;
 }
 
-// Characters no file name holds on one system or another.
-constexpr std::u32string_view kNotInFileNames = U"/\\:*?\"<>|";
 constexpr std::string_view kEveryone = "ぜんいん";
-
-// `text` as one part of a file name: never empty, a folder (".", ".."), a path or a wildcard.
-std::string FileNamePart(std::string_view text) {
-    std::u32string part = DecodeUtf8(text).value_or(std::u32string());
-    part.resize(std::min(part.size(), static_cast<std::size_t>(kLongestChildName)));
-    for (char32_t& c : part) {
-        if (c < 0x20 || c == 0x7F || kNotInFileNames.find(c) != std::u32string_view::npos) {
-            c = U'_';
-        }
-    }
-    if (part.find_first_not_of(U'.') == std::u32string::npos) {
-        part = U"_";
-    }
-    return EncodeUtf8(part);
-}
 
 }  // namespace
 

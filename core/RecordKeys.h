@@ -17,3 +17,9 @@ std::optional<PracticeVerdict> VerdictFromKey(std::string_view key);
 // diagnoses ("60分でくり上げわすれ").
 std::string_view SkillTeacherText(PracticeSkill skill);
 std::string_view VerdictTeacherText(PracticeVerdict verdict);
+
+// How a parents' page tells them: for the hints, the mistake in everyday words ("60分で1時間に
+// くり上げるのを わすれる ことが ありました"); for a skill, what to practise at home, a polite
+// sentence.
+std::string_view VerdictParentText(PracticeVerdict verdict);
+std::string_view SkillHomePracticeText(PracticeSkill skill);

@@ -99,3 +99,10 @@ std::string MonthDayText(int daysSinceEpoch) {
     return std::to_string(static_cast<unsigned>(date.month())) + "/" +
            std::to_string(static_cast<unsigned>(date.day()));
 }
+
+std::string JapaneseDateText(int daysSinceEpoch) {
+    const std::chrono::year_month_day date{sys_days{days{daysSinceEpoch}}};
+    return std::to_string(static_cast<int>(date.year())) + "年" +
+           std::to_string(static_cast<unsigned>(date.month())) + "月" +
+           std::to_string(static_cast<unsigned>(date.day())) + "日";
+}

@@ -18,3 +18,5 @@ std::optional<std::int64_t> ParseIsoUtc(std::string_view text);
 std::string IsoDateText(int daysSinceEpoch);
 // The same day as a Japanese chart names it under a bar, "12/17", "1/5".
 std::string MonthDayText(int daysSinceEpoch);
+// The same day as a letter to a family writes it, "2026年12月17日".
+std::string JapaneseDateText(int daysSinceEpoch);

@@ -140,6 +140,7 @@ constexpr ControlTemplate kRecordControls[] = {
     {PushButton, IDC_RECORD_PDF_CHILD, "この子のまとめを PDF に…", 7, 302, 110, 14},
     {PushButton, IDC_RECORD_PDF_ALL, "全員のまとめを PDF に…", 121, 302, 110, 14},
     {PushButton, IDC_RECORD_CLASS_LIST, "名簿を読み込む…", 235, 302, 112, 14},
+    {PushButton, IDC_RECORD_PARENT_PAGE, "保護者向けのページを PDF に…", 7, 334, 110, 14},
     // The levels there are come from the level table, when the page opens.
     {Label, IDC_RECORD_LEVEL_LABEL, "", 353, 288, 66, 10},
     {Edit, IDC_RECORD_LEVEL, "", 421, 286, 20, 14},
@@ -169,6 +170,7 @@ constexpr ControlLayout kRecordLayout[] = {
     {IDC_RECORD_LEVEL, 60, 100, 0, 0},
     {IDC_RECORD_SET_LEVEL, 60, 100, 0, 0},
     {IDC_RECORD_DELETE, 60, 100, 0, 0},
+    {IDC_RECORD_PARENT_PAGE, 0, 100, 0, 0},
     // The window's own button, in the corner.
     {IDOK, 100, 100, 0, 0},
 };
@@ -182,6 +184,16 @@ constexpr ControlTemplate kGrownUpGateControls[] = {
     {WrappingLabel, IDC_GATE_MESSAGE, "", 7, 47, 170, 10},
     {DefaultPushButton, IDOK, "OK", 70, 61, 52, 14},
     {PushButton, IDCANCEL, "キャンセル", 125, 61, 52, 14},
+};
+
+// The teacher's line for a child's parents, before the page is saved.
+constexpr ControlTemplate kParentCommentControls[] = {
+    {WrappingLabel, IDC_STATIC,
+     "保護者の方へのひとことを入力してください（なくてもかまいません）。ページの最後に載ります。",
+     7, 7, 236, 20},
+    {Edit, IDC_PARENT_COMMENT, "", 7, 30, 236, 14},
+    {DefaultPushButton, IDOK, "次へ…", 136, 50, 52, 14},
+    {PushButton, IDCANCEL, "キャンセル", 191, 50, 52, 14},
 };
 
 // For the adult who prints: plain, polite Japanese, but for the texts the sheet itself uses.
@@ -212,11 +224,13 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
         {IDD_PLUMORA_DIALOG, "Kelvora！！", 594, 364, kDialogFont, kDialogFontPoints,
          lessonControls},
         {IDD_CHILDNAME, "なまえ", 164, 187, kDialogFont, kDialogFontPoints, kChildNameControls},
-        {IDD_RECORD, "きろく（先生・保護者の方へ）", 600, 320, kDialogFont, kDialogFontPoints,
+        {IDD_RECORD, "きろく（先生・保護者の方へ）", 600, 352, kDialogFont, kDialogFontPoints,
          kRecordControls},
         {IDD_GROWNUP_GATE, "大人の方の確認", 184, 82, kDialogFont, kDialogFontPoints,
          kGrownUpGateControls},
         {IDD_WORKSHEET, "プリント", 200, 160, kDialogFont, kDialogFontPoints, kWorksheetControls},
+        {IDD_PARENT_COMMENT, "保護者向けのページ", 250, 71, kDialogFont, kDialogFontPoints,
+         kParentCommentControls},
     };
     for (const DialogTemplate& tmpl : templates) {
         if (tmpl.id == id) {

@@ -2,6 +2,7 @@
 
 #include "core/ClassList.h"
 #include "core/FloorDivision.h"
+#include "core/ParentReport.h"
 #include "core/PracticeCsv.h"
 #include "core/PracticeProblem.h"
 #include "core/PracticeRecord.h"
@@ -9,6 +10,8 @@
 #include "core/TypedNumber.h"
 #include "core/UtcTime.h"
 #include "teacher/GrownUpGateDlg.h"
+#include "teacher/ParentCommentDlg.h"
+#include "teacher/ParentPage.h"
 #include "platform/AfxMessageBox.h"
 #include "platform/CFileDialog.h"
 #include "res/resource.h"
@@ -132,6 +135,11 @@ std::string LevelLabelText() {
            std::to_string(kLastPracticeLevel) + "）:";
 }
 
+// Where a PDF file could not be written and why, with what became of a file there before.
+std::string PdfFailedText(const std::string& path, const std::string& failure) {
+    return std::string(kPdfFailed) + "\n" + path + "\n" + failure + "\n" + kPdfKept;
+}
+
 int Today() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return LocalDay(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
@@ -151,6 +159,7 @@ const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
         R::Clicked(IDC_RECORD_CLASS_LIST, &CRecordDlg::OnBnClickedImportClassList),
         R::Clicked(IDC_RECORD_SET_LEVEL, &CRecordDlg::OnBnClickedSetLevel),
         R::Clicked(IDC_RECORD_DELETE, &CRecordDlg::OnBnClickedDelete),
+        R::Clicked(IDC_RECORD_PARENT_PAGE, &CRecordDlg::OnBnClickedParentPage),
     }};
 
 CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed)
@@ -314,9 +323,31 @@ void CRecordDlg::ExportPdf(const std::optional<std::string>& child) {
     }
     const std::string path = file.GetPathName().GetString();
     if (const std::optional<std::string> failure = WriteRecordSummaryPdf(summary, path)) {
-        const std::string message =
-            std::string(kPdfFailed) + "\n" + path + "\n" + *failure + "\n" + kPdfKept;
-        AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(PdfFailedText(path, *failure).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CRecordDlg::OnBnClickedParentPage() {
+    const std::optional<std::string> child = RequireSelectedChild();
+    if (!child) {
+        return;
+    }
+    CParentCommentDlg comment;
+    if (comment.DoModal() != IDOK) {
+        return;
+    }
+    const int today = Today();
+    const std::string offered = ParentReportFileName(*child, today);
+    CFileDialog file(FALSE, "pdf", offered.c_str(), kPdfFilter, this);
+    if (file.DoModal() != IDOK) {
+        return;
+    }
+    const ParentReport report =
+        MakeParentReport(*child, m_record.Attempts(child), m_record.DayTallies(child, LocalDay),
+                         LocalDay, today, comment.Comment());
+    const std::string path = file.GetPathName().GetString();
+    if (const std::optional<std::string> failure = WriteParentPagePdf(report, path)) {
+        AfxMessageBox(PdfFailedText(path, *failure).c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

@@ -38,6 +38,9 @@ protected:
     void OnBnClickedImportClassList();
     void OnBnClickedSetLevel();
     void OnBnClickedDelete();
+    // The selected child's page for its parents, with the teacher's line; reading alone, so
+    // no gate.
+    void OnBnClickedParentPage();
 
     CListCtrl m_wndChildren;
     CListCtrl m_wndSkills;

@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
+#include "support/PdfTools.h"
 #include "support/RecordFixture.h"
 #include "core/RecordKeys.h"
 
@@ -15,6 +16,7 @@
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -267,6 +269,7 @@ private Q_SLOTS:
         QTest::newRow("PDF of the child") << IDC_RECORD_PDF_CHILD;
         QTest::newRow("set the level") << IDC_RECORD_SET_LEVEL;
         QTest::newRow("delete the child") << IDC_RECORD_DELETE;
+        QTest::newRow("the parents' page") << IDC_RECORD_PARENT_PAGE;
     }
 
     void actionsForOneChildAskForOne() {
@@ -558,6 +561,76 @@ private Q_SLOTS:
             QVERIFY(contents.startsWith("%PDF-"));
             QVERIFY(contents.contains("/Type /Page"));
             QVERIFY(boxes.Texts().isEmpty());
+        } else {
+            QCOMPARE(boxes.Texts(),
+                     QStringList{QStringLiteral("PDF ファイルを書き込めませんでした。\n%1\n"
+                                                "保存先のフォルダーが見つかりません。\n"
+                                                "同じ名前のファイルがあった場合は、元のまま"
+                                                "残っています。")
+                                     .arg(path)});
+        }
+    }
+
+    // The parents' page for the selected child: the teacher's line asked first (cancelling
+    // there saves nothing), a file offered by the child's name and the day, the page written
+    // with the child's mistakes of these weeks and the line; a place it cannot be written is
+    // said. Reading the record asks no grown-up question.
+    void parentPageIsWritten_data() {
+        QTest::addColumn<bool>("commented");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("with the teacher's line") << true << "parents.pdf" << true;
+        QTest::newRow("into a missing folder") << true << "missing/parents.pdf" << false;
+        QTest::newRow("cancelled at the line") << false << "parents.pdf" << false;
+    }
+
+    void parentPageIsWritten() {
+        QFETCH(bool, commented);
+        QFETCH(QString, fileName);
+        QFETCH(bool, written);
+        const QString line = QStringLiteral("冬休みも 時計を 見てみましょう。");
+        RecordFixture fixture;
+        const std::int64_t nowMs = QDateTime::currentMSecsSinceEpoch();
+        for (const PracticeVerdict verdict :
+             {PracticeVerdict::CarryHint, PracticeVerdict::Right, PracticeVerdict::CarryHint}) {
+            fixture.record->Record(Attempt("はると", nowMs, verdict));
+        }
+        fixture.record->AddChild("ゆい");
+        auto page = OpenPage(*fixture.record);
+        SelectChild(*page, QStringLiteral("はると"));
+        const QString path = fixture.folder.filePath(fileName);
+        MessageBoxRecorder boxes;
+        ModalDriver dialogs;
+        dialogs.Then(commented ? ModalDriver::TypeAndPress(IDC_PARENT_COMMENT, line, IDOK)
+                               : ModalDriver::Press(IDCANCEL));
+        QString offered;
+        int opened = 0;
+        const FileDialogHook previous = SetFileDialogHook([&](QFileDialog& dialog) {
+            ++opened;
+            offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).done(QDialog::Accepted);
+        });
+        Press(*page, IDC_RECORD_PARENT_PAGE);
+        SetFileDialogHook(previous);
+        QCOMPARE(dialogs.Answered(), 1);
+        QCOMPARE(opened, commented ? 1 : 0);
+        QCOMPARE(QFile::exists(path), written);
+        if (!commented) {
+            QVERIFY(boxes.Texts().isEmpty());
+            return;
+        }
+        QCOMPARE(offered, QStringLiteral("はると-保護者向け-%1.pdf")
+                              .arg(QDate::currentDate().toString(Qt::ISODate)));
+        if (written) {
+            QVERIFY(boxes.Texts().isEmpty());
+            const QString text = Squeezed(PdfTextAsDrawn(path));
+            for (const QString& expected :
+                 {QStringLiteral("はるとさんの時計の練習"),
+                  QStringLiteral("60分で1時間にくり上げるのをわすれることがありました（2回）"),
+                  Squeezed(line)}) {
+                QVERIFY2(text.contains(expected), qPrintable(expected));
+            }
         } else {
             QCOMPARE(boxes.Texts(),
                      QStringList{QStringLiteral("PDF ファイルを書き込めませんでした。\n%1\n"
@@ -861,6 +934,17 @@ private Q_SLOTS:
         QFile written(csv);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll().count("\r\n"), 7);
+
+        const QString parents = dir.filePath(QStringLiteral("parents.pdf"));
+        {
+            ModalDriver comment;
+            comment.Then(ModalDriver::Press(IDOK));
+            FileChooser files(parents);
+            Press(*page, IDC_RECORD_PARENT_PAGE);
+            QCOMPARE(comment.Answered(), 1);
+        }
+        QVERIFY(
+            Squeezed(PdfTextAsDrawn(parents)).contains(QStringLiteral("はるとさんの時計の練習")));
 
         page->SetDlgItemText(IDC_RECORD_LEVEL, "5");
         for (const int button :
