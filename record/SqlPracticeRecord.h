@@ -68,6 +68,12 @@ public:
     std::optional<std::string> ExportCsvFile(const std::string& path,
                                              const std::optional<std::string>& child) override;
 
+    std::optional<Review> StartReview(std::string_view child, const ReviewSet& review) override;
+    std::optional<int> StartClassReview(const ReviewSet& review) override;
+    std::optional<Review> RunningReview(std::string_view child) override;
+    std::vector<Review> Reviews(std::string_view child) override;
+    bool CountReviewAnswer(std::int64_t id, bool right) override;
+
     // The record's file name inside its folder.
     static const QString kFileName;
 
