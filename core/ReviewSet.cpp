@@ -156,16 +156,20 @@ std::vector<PracticeProblem> ReviewProblems(const ReviewSet& review, std::uint32
     return problems;
 }
 
-std::string ReviewText(const ReviewSet& review) {
+std::string ReviewKindsText(const ReviewSet& review) {
     std::string text;
     for (const ReviewKind& kind : review.kinds) {
-        text += std::string(SkillTeacherText(kind.skill)) + " レベル " +
-                std::to_string(kind.level) + "（";
+        text += (text.empty() ? "" : ", ") + std::string(SkillTeacherText(kind.skill)) +
+                " レベル " + std::to_string(kind.level) + "（";
         for (std::size_t i = 0; i < kind.hints.size(); ++i) {
             text += (i > 0 ? ", " : "") + std::string(VerdictTeacherText(kind.hints[i].hint)) +
                     " " + std::to_string(kind.hints[i].count) + "回";
         }
-        text += "）, ";
+        text += "）";
     }
-    return text + std::to_string(review.size) + "問";
+    return text;
+}
+
+std::string ReviewText(const ReviewSet& review) {
+    return ReviewKindsText(review) + ", " + std::to_string(review.size) + "問";
 }

@@ -62,6 +62,8 @@ PracticeProblem DealReviewProblem(PracticeDeck& deck, const ReviewKind& kind);
 // problems, as a worksheet's number does.
 std::vector<PracticeProblem> ReviewProblems(const ReviewSet& review, std::uint32_t seed);
 
-// What the review holds, for a teacher: "終わりの時刻を求める レベル 6（60分でくり上げわすれ 4回,
-// 分のまちがい（時は正しい） 1回）, 時計を読む レベル 2（…）, 8問".
+// The mistakes a review was made from, for a teacher: "終わりの時刻を求める レベル 6（60分で
+// くり上げわすれ 4回, 分のまちがい（時は正しい） 1回）, 時計を読む レベル 2（…）".
+std::string ReviewKindsText(const ReviewSet& review);
+// What the review holds: its mistakes and its size, "…, 8問".
 std::string ReviewText(const ReviewSet& review);
