@@ -139,7 +139,10 @@ public:
     virtual std::optional<Review> RunningReview(std::string_view child) = 0;
     // The child's reviews, the latest started first, the running one among them.
     virtual std::vector<Review> Reviews(std::string_view child) = 0;
-    // Counts an answer to running review `id`; the answer that reaches its size finishes it.
-    // False when it could not be kept, or the review is not running.
-    virtual bool CountReviewAnswer(std::int64_t id, bool right) = 0;
+    // Keeps `attempt` as Record does and counts it, right or not, in review `review`, in one
+    // transaction, so that neither is kept without the other; the answer that reaches the
+    // review's size finishes it. A review no longer running (another started since, on any
+    // machine) counts nothing, and the attempt is kept all the same. False when the attempt
+    // could not be kept.
+    virtual bool RecordReviewAnswer(const PracticeAttempt& attempt, std::int64_t review) = 0;
 };

@@ -51,11 +51,11 @@ std::optional<std::string> PracticeSession::RecordAnswer(PracticeAnswer answer,
     attempt.answer = answer;
     attempt.verdict = verdict;
     attempt.seconds = static_cast<int>(seconds.count());
-    record->Record(attempt);
     if (state.IsReviewProblem() && reviewId) {
-        record->CountReviewAnswer(*reviewId, verdict == PracticeVerdict::Right);
+        record->RecordReviewAnswer(attempt, *reviewId);
         return record->TakeNotice();
     }
+    record->Record(attempt);
     // A named child goes on at its new level next time; the nameless start afresh, as ever.
     if (!childName.empty() && state.Score().Level() != dealtLevel) {
         record->SetLevel(childName, state.Score().Level());

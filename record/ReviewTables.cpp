@@ -159,7 +159,7 @@ bool CountReviewAnswerAt(QSqlDatabase& db, qint64 id, bool right, qint64 nowMs) 
     query.bindValue(QStringLiteral(":right"), right ? 1 : 0);
     query.bindValue(QStringLiteral(":now"), nowMs);
     query.bindValue(QStringLiteral(":id"), id);
-    return query.exec() && query.numRowsAffected() == 1;
+    return query.exec();
 }
 
 bool DeleteReviews(QSqlDatabase& db, const QString& child) {

@@ -17,6 +17,7 @@ bool InsertReview(QSqlDatabase& db, const QString& child, const ReviewSet& revie
 // The latest started first; only the one running, if any, with `runningOnly`.
 std::vector<PracticeRecord::Review> ReadReviews(QSqlDatabase& db, const QString& child,
                                                 bool runningOnly);
-// False when review `id` is not running, or the count could not be kept.
+// Counts an answer in review `id` while it runs, finishing it at `nowMs` with its last; a
+// review not running is left as it is. False when the count could not be written.
 bool CountReviewAnswerAt(QSqlDatabase& db, qint64 id, bool right, qint64 nowMs);
 bool DeleteReviews(QSqlDatabase& db, const QString& child);

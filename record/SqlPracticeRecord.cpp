@@ -529,6 +529,11 @@ bool SqlPracticeRecord::SetLevel(std::string_view child, int level) {
 }
 
 bool SqlPracticeRecord::Record(const PracticeAttempt& attempt) {
+    return KeepAttempt(attempt, std::nullopt);
+}
+
+bool SqlPracticeRecord::KeepAttempt(const PracticeAttempt& attempt,
+                                    std::optional<std::int64_t> review) {
     if (!m_open) {
         return false;
     }
@@ -541,10 +546,12 @@ bool SqlPracticeRecord::Record(const PracticeAttempt& attempt) {
     kept.child = *child;
     kept.id = NewUuid().toStdString();
     QSqlQuery insert(m_db);
-    const bool stored = transaction.IsBegun() && InsertChild(kept.child, kept.level) &&
-                        PrepareInsertAttempt(insert) &&
-                        (BindAttempt(insert, kept, m_machine), insert.exec()) &&
-                        transaction.Commit();
+    const bool stored =
+        transaction.IsBegun() && InsertChild(kept.child, kept.level) &&
+        PrepareInsertAttempt(insert) && (BindAttempt(insert, kept, m_machine), insert.exec()) &&
+        (!review ||
+         CountReviewAnswerAt(m_db, *review, kept.verdict == PracticeVerdict::Right, kept.whenMs)) &&
+        transaction.Commit();
     if (!stored) {
         Notify(WriteFailedNotice());
     }
@@ -909,21 +916,6 @@ std::vector<PracticeRecord::Review> SqlPracticeRecord::Reviews(std::string_view 
     return ReadReviews(m_db, FromUtf8(child), false);
 }
 
-bool SqlPracticeRecord::CountReviewAnswer(std::int64_t id, bool right) {
-    if (!m_open) {
-        return false;
-    }
-    WriteTransaction transaction(m_db);
-    if (!transaction.IsBegun()) {
-        Notify(WriteFailedNotice());
-        return false;
-    }
-    if (!CountReviewAnswerAt(m_db, id, right, QDateTime::currentMSecsSinceEpoch())) {
-        return false;
-    }
-    if (!transaction.Commit()) {
-        Notify(WriteFailedNotice());
-        return false;
-    }
-    return true;
+bool SqlPracticeRecord::RecordReviewAnswer(const PracticeAttempt& attempt, std::int64_t review) {
+    return KeepAttempt(attempt, review);
 }

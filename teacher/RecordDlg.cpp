@@ -439,7 +439,9 @@ void CRecordDlg::OnBnClickedReview() {
         return;
     }
     const std::optional<std::string> child = SelectedChild();
-    const std::string whom = child ? *child : kWholeClass;
+    const std::string whom = child ? *child
+                                   : std::string(kWholeClass) + "（" +
+                                         std::to_string(m_record.Children().size()) + "人）";
     const std::optional<ReviewSet> review = ChooseReview(m_record.Attempts(child));
     if (!review) {
         const std::string none =

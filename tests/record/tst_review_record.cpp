@@ -25,6 +25,13 @@ void RecordMistakes(PracticeRecord& record, const std::string& child) {
                                   PracticeSkill::ReadClock)));
 }
 
+// はると's answer to a problem of review `id`, a minute after the one before.
+bool AnswerReview(PracticeRecord& record, std::int64_t id, bool right,
+                  const std::string& child = "はると") {
+    static std::int64_t when = kMorningMs + kDayMs;
+    return record.RecordReviewAnswer(Attempt(child, when += 60'000, right ? kRight : kCarry), id);
+}
+
 ReviewSet ChosenFor(PracticeRecord& record, const std::string& child) {
     const std::optional<ReviewSet> review = ChooseReview(record.Attempts(child));
     return review.value_or(ReviewSet{});
@@ -42,6 +49,7 @@ private Q_SLOTS:
     void anotherReviewFinishesTheRunningOne();
     void aClassReviewGivesEachChildItsOwn();
     void aReviewNeedsAChildName();
+    void anAnswerAndItsCountAreKeptTogether();
     void aVersionFourFileGetsReviews();
     void deletingAChildDeletesItsReviews();
 };
@@ -65,7 +73,7 @@ void ReviewRecordTest::aReviewRunsToItsEnd() {
     QCOMPARE(other->RunningReview("はると"), started);
 
     for (int i = 0; i < kReviewSize - 1; ++i) {
-        QVERIFY(other->CountReviewAnswer(started->id, i % 2 == 0));
+        QVERIFY(AnswerReview(*other, started->id, i % 2 == 0));
     }
     std::optional<PracticeRecord::Review> running = fixture.record->RunningReview("はると");
     QVERIFY(running);
@@ -73,18 +81,21 @@ void ReviewRecordTest::aReviewRunsToItsEnd() {
     QCOMPARE(running->right, 4);
     QVERIFY(!running->finishedMs);
 
-    QVERIFY(fixture.record->CountReviewAnswer(started->id, true));
+    QVERIFY(AnswerReview(*fixture.record, started->id, true));
     QVERIFY(!fixture.record->RunningReview("はると"));
     const std::vector<PracticeRecord::Review> kept = fixture.record->Reviews("はると");
     QCOMPARE(kept.size(), std::size_t{1});
     QCOMPARE(kept[0].answered, kReviewSize);
     QCOMPARE(kept[0].right, 5);
     QVERIFY(kept[0].finishedMs);
-    QVERIFY(*kept[0].finishedMs >= kept[0].startedMs);
     QCOMPARE(kept[0].set, chosen);
-    // A finished review counts no more.
-    QVERIFY(!fixture.record->CountReviewAnswer(started->id, true));
+    // Each answer was kept as an attempt, with the review's count in the same transaction.
+    QCOMPARE(fixture.record->Attempts("はると").size(), std::size_t{5 + kReviewSize});
+    QCOMPARE(*kept[0].finishedMs, fixture.record->Attempts("はると").back().whenMs);
+    // A finished review counts no more; the answer is kept all the same.
+    QVERIFY(AnswerReview(*fixture.record, started->id, true));
     QCOMPARE(fixture.record->Reviews("はると")[0].answered, kReviewSize);
+    QCOMPARE(fixture.record->Attempts("はると").size(), std::size_t{6 + kReviewSize});
     QVERIFY(TakeNotices(*fixture.record).isEmpty());
 }
 
@@ -94,8 +105,8 @@ void ReviewRecordTest::anotherReviewFinishesTheRunningOne() {
     const ReviewSet chosen = ChosenFor(*fixture.record, "はると");
     const auto first = fixture.record->StartReview("はると", chosen);
     QVERIFY(first);
-    QVERIFY(fixture.record->CountReviewAnswer(first->id, false));
-    QVERIFY(fixture.record->CountReviewAnswer(first->id, true));
+    QVERIFY(AnswerReview(*fixture.record, first->id, false));
+    QVERIFY(AnswerReview(*fixture.record, first->id, true));
     const auto second = fixture.record->StartReview("はると", chosen);
     QVERIFY(second);
     QVERIFY(second->id != first->id);
@@ -108,7 +119,10 @@ void ReviewRecordTest::anotherReviewFinishesTheRunningOne() {
     QCOMPARE(kept[1].answered, 2);
     QCOMPARE(kept[1].right, 1);
     QVERIFY(kept[1].finishedMs);
-    QVERIFY(!fixture.record->CountReviewAnswer(first->id, true));
+    // An answer to the review that was running when its problem was dealt counts nowhere.
+    QVERIFY(AnswerReview(*fixture.record, first->id, true));
+    QCOMPARE(fixture.record->Reviews("はると")[1].answered, 2);
+    QCOMPARE(fixture.record->RunningReview("はると")->answered, 0);
 }
 
 void ReviewRecordTest::aClassReviewGivesEachChildItsOwn() {
@@ -129,7 +143,7 @@ void ReviewRecordTest::aClassReviewGivesEachChildItsOwn() {
         QVERIFY(review->fromClass);
         ids.push_back(review->id);
     }
-    QVERIFY(fixture.record->CountReviewAnswer(ids[0], true));
+    QVERIFY(AnswerReview(*fixture.record, ids[0], true));
     QCOMPARE(fixture.record->RunningReview("はると")->answered, 1);
     QCOMPARE(fixture.record->RunningReview("ゆい")->answered, 0);
 }
@@ -145,6 +159,25 @@ void ReviewRecordTest::aReviewNeedsAChildName() {
     QVERIFY(!fixture.record->StartReview("", chosen));
     QVERIFY(!fixture.record->StartReview("は\u200Bると", chosen));
     QCOMPARE(fixture.record->Children(), (std::vector<std::string>{"はると"}));
+}
+
+// A count that cannot be written keeps the answer out too, and says so: the review is not left
+// one answer behind the attempts.
+void ReviewRecordTest::anAnswerAndItsCountAreKeptTogether() {
+    RecordFixture fixture;
+    RecordMistakes(*fixture.record, "はると");
+    const auto review = fixture.record->StartReview("はると", ChosenFor(*fixture.record, "はると"));
+    QVERIFY(review);
+    {
+        RawDatabase raw(RecordPath(fixture.folder.path()));
+        QVERIFY(
+            raw.Exec(QStringLiteral("CREATE TRIGGER refuse_count BEFORE UPDATE ON review "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    QVERIFY(!AnswerReview(*fixture.record, review->id, true));
+    QCOMPARE(fixture.record->Attempts("はると").size(), std::size_t{5});
+    QCOMPARE(fixture.record->RunningReview("はると")->answered, 0);
+    QCOMPARE(TakeNotices(*fixture.record).size(), 1);
 }
 
 // Version 5 only adds the review tables: a version 4 file is one without them.

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr std::uint32_t kGateSeed = 7;
+constexpr auto kRight = PracticeVerdict::Right;
+constexpr auto kCarry = PracticeVerdict::CarryHint;
 
 // はると: the end missed twice with its carry, once with its minutes, the start once; ゆい:
 // everything right.
@@ -170,7 +172,7 @@ private Q_SLOTS:
         PressReview(*page);
 
         QCOMPARE(recorder.Texts(),
-                 (QStringList{QStringLiteral("クラス全員: ") + kHarutosReview +
+                 (QStringList{QStringLiteral("クラス全員（2人）: ") + kHarutosReview +
                                   QStringLiteral(", 8問\n\nクラス全体の間違いから、全員に同じ"
                                                  "ふくしゅうを作ります。一人ずつの記録になります。"
                                                  "作ってよろしいですか？"),
@@ -192,10 +194,13 @@ private Q_SLOTS:
         FillClass(*fixture.record);
         const ReviewSet review = ChooseReview(fixture.record->Attempts("はると")).value();
         const auto first = fixture.record->StartReview("はると", review);
-        fixture.record->CountReviewAnswer(first->id, true);
+        fixture.record->RecordReviewAnswer(Attempt("はると", kMorningMs + kDayMs, kRight),
+                                           first->id);
         const auto second = fixture.record->StartReview("はると", review);
         for (int i = 0; i < kReviewSize; ++i) {
-            fixture.record->CountReviewAnswer(second->id, i < 6);
+            fixture.record->RecordReviewAnswer(
+                Attempt("はると", kMorningMs + kDayMs + i + 1, i < 6 ? kRight : kCarry),
+                second->id);
         }
         auto page = OpenPage(*fixture.record);
         SelectChild(*page, QStringLiteral("はると"));
