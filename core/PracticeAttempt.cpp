@@ -28,3 +28,27 @@ PracticeSkill SkillOf(const PracticeProblem& problem) {
             return PracticeSkill::FindEnd;
     }
 }
+
+SkillAsks AsksOf(PracticeSkill skill) {
+    switch (skill) {
+        case PracticeSkill::FindEnd:
+            return {PracticeKind::Find, QuantityEnd};
+        case PracticeSkill::FindElapsed:
+            return {PracticeKind::Find, QuantityElapsed};
+        case PracticeSkill::FindStart:
+            return {PracticeKind::Find, QuantityStart};
+        case PracticeSkill::ReadClock:
+            return {PracticeKind::Read, QuantityStart};
+        case PracticeSkill::SetClock:
+            return {PracticeKind::Set, QuantityStart};
+        case PracticeSkill::ToHoursAndMinutes:
+            return {PracticeKind::ToHoursAndMinutes, QuantityElapsed};
+        case PracticeSkill::ToMinutes:
+            return {PracticeKind::ToMinutes, QuantityElapsed};
+        case PracticeSkill::AddLengths:
+            return {PracticeKind::AddLengths, QuantityElapsed};
+        case PracticeSkill::WhichHalf:
+            break;
+    }
+    return {PracticeKind::WhichHalf, QuantityStart};
+}

@@ -23,6 +23,13 @@ inline constexpr int kPracticeSkillCount = static_cast<int>(PracticeSkill::Which
 
 PracticeSkill SkillOf(const PracticeProblem& problem);
 
+// What a problem of `skill` is, for dealing one: its kind, and the time it asks for.
+struct SkillAsks {
+    PracticeKind kind;
+    TimeQuantity unknown;
+};
+SkillAsks AsksOf(PracticeSkill skill);
+
 // One judged problem as the record keeps it. The same attempt brought in twice, from two
 // machines' files, is known by its id; one kept before attempts had ids, by its machine, child
 // and time (which a copied data folder or a cloned disk can share with another attempt).

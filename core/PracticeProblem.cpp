@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -201,6 +202,14 @@ const LevelRules& RulesOf(int level) {
                    kFirstPracticeLevel];
 }
 
+bool Deals(const LevelRules& rules, PracticeKind kind, TimeQuantity unknown) {
+    const auto kinds = std::span(rules.kinds).first(static_cast<std::size_t>(rules.kindCount));
+    const auto unknowns =
+        std::span(rules.unknowns).first(static_cast<std::size_t>(rules.unknownCount));
+    return std::ranges::find(kinds, kind) != kinds.end() &&
+           (kind != PracticeKind::Find || std::ranges::find(unknowns, unknown) != unknowns.end());
+}
+
 // Both times of day between 1:00 and 11:59 of one turn: the solver raised no hour by a turn
 // and reduced none to 0.
 bool AvoidsTwelve(const PracticeProblem& problem) {
@@ -310,6 +319,29 @@ PracticeProblem PracticeDeck::Next(int level) {
     // A level of one kind draws nothing for it, so that its problems stay as they were dealt.
     const PracticeKind kind =
         rules.kindCount > 1 ? rules.kinds[Draw(rules.kindCount)] : rules.kinds[0];
+    return NextOfKind(level, kind, std::nullopt);
+}
+
+PracticeProblem PracticeDeck::Next(int level, PracticeKind kind, TimeQuantity unknown) {
+    return NextOfKind(NearestLevelDealing(level, kind, unknown), kind, unknown);
+}
+
+int PracticeDeck::NearestLevelDealing(int level, PracticeKind kind, TimeQuantity unknown) {
+    const int from = std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel);
+    for (int distance = 0; distance <= kLastPracticeLevel - kFirstPracticeLevel; ++distance) {
+        for (const int candidate : {from - distance, from + distance}) {
+            if (candidate >= kFirstPracticeLevel && candidate <= kLastPracticeLevel &&
+                Deals(RulesOf(candidate), kind, unknown)) {
+                return candidate;
+            }
+        }
+    }
+    return from;
+}
+
+PracticeProblem PracticeDeck::NextOfKind(int level, PracticeKind kind,
+                                         std::optional<TimeQuantity> askedUnknown) {
+    const LevelRules& rules = RulesOf(level);
     switch (kind) {
         case PracticeKind::Read:
         case PracticeKind::Set:
@@ -323,7 +355,9 @@ PracticeProblem PracticeDeck::Next(int level) {
         case PracticeKind::Find:
             break;
     }
-    const TimeQuantity unknown = rules.unknowns[Draw(rules.unknownCount)];
+    // Drawn only when not asked for, so that the level's own problems stay as they were dealt.
+    const TimeQuantity unknown =
+        askedUnknown ? *askedUnknown : rules.unknowns[Draw(rules.unknownCount)];
     if (rules.day != Day::DialOnly) {
         return NextAcrossTheDay(unknown, rules.minuteStep, rules.longestElapsed,
                                 rules.day == Day::AcrossNoon);

@@ -103,6 +103,13 @@ public:
 
     // `level` outside the levels there are is taken as the nearest level.
     PracticeProblem Next(int level);
+    // A problem of `kind` by the rules of `level`, or of the nearest level that deals that
+    // kind; a problem to find a time asks for `unknown`, which the other kinds have of their own.
+    PracticeProblem Next(int level, PracticeKind kind, TimeQuantity unknown);
+    // The level nearest `level` that deals problems of `kind` (asking for `unknown`, when they
+    // are found), the lower of two as near: a review deals a kind where the child missed it,
+    // and a level that never dealt it, as an old file may say, is taken as the nearest that does.
+    static int NearestLevelDealing(int level, PracticeKind kind, TimeQuantity unknown);
 
     // The minutes a hand dragged or keyed at `level` moves by: the level's own step, but never
     // more than five minutes, so that any time of the level can be set.
@@ -117,6 +124,8 @@ public:
     static bool PlacesHourHand(int level);
 
 private:
+    // `unknown` nothing: drawn from the level's, as its own problems are.
+    PracticeProblem NextOfKind(int level, PracticeKind kind, std::optional<TimeQuantity> unknown);
     PracticeProblem NextClock(PracticeKind kind, int minuteStep);
     PracticeProblem NextLengths(PracticeKind kind, int minuteStep);
     PracticeProblem NextDayEvent(int minuteStep);

@@ -4,7 +4,9 @@
 #include "core/PracticeAttempt.h"
 #include "core/PracticeCsv.h"
 #include "core/PracticeSummary.h"
+#include "core/ReviewSet.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,4 +108,41 @@ public:
     // written. Nothing on success, or the message for the adult who chose the file.
     virtual std::optional<std::string> ExportCsvFile(const std::string& path,
                                                      const std::optional<std::string>& child) = 0;
+
+    // Reviews (ふくしゅう): a teacher starts one for a child from its most frequent mistakes, or
+    // for the class from the class's, and the child's next practice deals its problems before
+    // the child's own level. Each child has at most one running; the finished ones are kept
+    // with their result, beside the mistakes they were made from.
+    struct Review {
+        // The record's own number for it.
+        std::int64_t id = 0;
+        std::string child;
+        ReviewSet set;
+        // Made from the whole class's mistakes, rather than the child's own.
+        bool fromClass = false;
+        std::int64_t startedMs = 0;
+        // Its problems answered so far, right or not, and the right ones among them.
+        int answered = 0;
+        int right = 0;
+        // Nothing while it runs. A review finishes with its last answer, or short of it when
+        // another is started for the child.
+        std::optional<std::int64_t> finishedMs;
+
+        friend bool operator==(const Review&, const Review&) = default;
+    };
+    // Starts `review` for `child` (a name as AddChild takes it; "(なまえなし)" too), finishing
+    // the one it has running as it stands. The review as kept, or nothing when it could not be.
+    virtual std::optional<Review> StartReview(std::string_view child, const ReviewSet& review) = 0;
+    // Starts `review`, made from the class's mistakes, for every known child, all or none; how
+    // many children it was started for, or nothing when it could not be kept.
+    virtual std::optional<int> StartClassReview(const ReviewSet& review) = 0;
+    virtual std::optional<Review> RunningReview(std::string_view child) = 0;
+    // The child's reviews, the latest started first, the running one among them.
+    virtual std::vector<Review> Reviews(std::string_view child) = 0;
+    // Keeps `attempt` as Record does and counts it, right or not, in review `review`, in one
+    // transaction, so that neither is kept without the other; the answer that reaches the
+    // review's size finishes it. A review no longer running (another started since, on any
+    // machine) counts nothing, and the attempt is kept all the same. False when the attempt
+    // could not be kept.
+    virtual bool RecordReviewAnswer(const PracticeAttempt& attempt, std::int64_t review) = 0;
 };

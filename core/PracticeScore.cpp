@@ -7,6 +7,11 @@ namespace {
 constexpr int kRightRunUp = 3;
 constexpr int kWrongRunDown = 2;
 
+std::string CountsLine(const PracticeScore& score) {
+    return std::to_string(score.JudgedCount()) + "もんちゅう " +
+           std::to_string(score.RightCount()) + "もんせいかい";
+}
+
 }  // namespace
 
 PracticeScore::PracticeScore(int level)
@@ -31,6 +36,11 @@ PracticeScore::LevelChange PracticeScore::Record(bool right) {
     return LevelChange::None;
 }
 
+void PracticeScore::CountAside(bool right) {
+    ++m_judged;
+    m_right += right ? 1 : 0;
+}
+
 // A new level is a fresh start. A run that found no level beyond the last is used up all the
 // same; keeping it would make no difference to where the child goes next.
 PracticeScore::LevelChange PracticeScore::ChangeLevel(int step) {
@@ -45,8 +55,12 @@ PracticeScore::LevelChange PracticeScore::ChangeLevel(int step) {
 }
 
 std::string ScoreText(const PracticeScore& score) {
-    return "レベル " + std::to_string(score.Level()) + "\n" + std::to_string(score.JudgedCount()) +
-           "もんちゅう " + std::to_string(score.RightCount()) + "もんせいかい";
+    return "レベル " + std::to_string(score.Level()) + "\n" + CountsLine(score);
+}
+
+std::string ScoreText(const PracticeScore& score, const ReviewProgress& review) {
+    return "ふくしゅう " + std::to_string(review.at) + "/" + std::to_string(review.size) + "\n" +
+           CountsLine(score);
 }
 
 std::string LevelChangeText(const PracticeScore& score, PracticeScore::LevelChange change) {

@@ -21,6 +21,9 @@ public:
     };
 
     LevelChange Record(bool right);
+    // Counts an answer to a problem from outside the child's level, as a review's: it moves no
+    // level and leaves the runs as they were, so the child's own practice goes on where it was.
+    void CountAside(bool right);
 
     int Level() const { return m_level; }
     int JudgedCount() const { return m_judged; }
@@ -38,6 +41,18 @@ private:
 
 // Two lines, as "レベル 2\n5もんちゅう 3もんせいかい".
 std::string ScoreText(const PracticeScore& score);
+
+// Which of a review's problems the child is at (the one on screen counted), of how many.
+struct ReviewProgress {
+    int at = 0;
+    int size = 0;
+
+    friend bool operator==(const ReviewProgress&, const ReviewProgress&) = default;
+};
+
+// While a review runs its place stands for the level, which it does not deal at:
+// "ふくしゅう 3/8\n5もんちゅう 3もんせいかい".
+std::string ScoreText(const PracticeScore& score, const ReviewProgress& review);
 
 // What the verdict says of a new level, as "レベル 3に あがったよ！"; empty when it stayed.
 std::string LevelChangeText(const PracticeScore& score, PracticeScore::LevelChange change);

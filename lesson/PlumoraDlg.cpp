@@ -245,6 +245,9 @@ void CPlumoraDlg::ChooseChildName(const std::string& name) {
             OnBnClickedStep1Begin();
         }
         m_practice.state.RestartScore(recordedLevel);
+        if (otherChild) {
+            m_practice.DropReview();
+        }
         if (!GetDlgItemText(IDC_PRACTICE_SCORE).IsEmpty()) {
             ShowPracticeScore();
         }

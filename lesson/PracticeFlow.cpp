@@ -19,6 +19,7 @@ constexpr const char* kSetTimeClosing = "に あわせよう。";
 }  // namespace
 
 void CPlumoraDlg::OnBnClickedPractice() {
+    m_practice.TakeUpReview();
     PosePracticeProblem(m_practice.state.Deal());
 }
 
@@ -26,11 +27,12 @@ void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {
     ResetLesson();
     m_practice.Pose(problem);
     PoseDayHalves(problem);
-    m_movableClock.practiceNumerals = PracticeDeck::ShowsNumerals(m_practice.state.Score().Level());
-    m_movableClock.step = PracticeDeck::HandStep(m_practice.state.Score().Level());
+    // A review's problem is shown as its own level shows it, whatever the child's level is.
+    const int level = m_practice.state.DealtLevel();
+    m_movableClock.practiceNumerals = PracticeDeck::ShowsNumerals(level);
+    m_movableClock.step = PracticeDeck::HandStep(level);
     // A placed short hand starts at twelve with the minute hand, as a geared clock does.
-    if (problem.kind == PracticeKind::Set &&
-        PracticeDeck::PlacesHourHand(m_practice.state.Score().Level())) {
+    if (problem.kind == PracticeKind::Set && PracticeDeck::PlacesHourHand(level)) {
         m_movableClock.hourHand = 0;
     }
 
@@ -192,5 +194,5 @@ void CPlumoraDlg::RecordPracticeAnswer(PracticeAnswer answer, PracticeVerdict ve
 }
 
 void CPlumoraDlg::ShowPracticeScore() {
-    SetDlgItemText(IDC_PRACTICE_SCORE, ScoreText(m_practice.state.Score()).c_str());
+    SetDlgItemText(IDC_PRACTICE_SCORE, ScoreText(m_practice.state).c_str());
 }

@@ -8,6 +8,30 @@ void PracticeSession::Pose(const PracticeProblem& problem) {
     posedAt = std::chrono::steady_clock::now();
 }
 
+std::string PracticeSession::RecordedChild() const {
+    return childName.empty() ? std::string(kNamelessChild) : childName;
+}
+
+// A review keeps its progress in the record; the state's own count carries on only where the
+// record cannot keep one (a record that is only read), so that the review still ends.
+void PracticeSession::TakeUpReview() {
+    const std::optional<PracticeRecord::Review> running =
+        record ? record->RunningReview(RecordedChild()) : std::nullopt;
+    if (!running) {
+        DropReview();
+        return;
+    }
+    if (running->id != reviewId) {
+        state.StartReview(running->set, running->answered);
+        reviewId = running->id;
+    }
+}
+
+void PracticeSession::DropReview() {
+    state.EndReview();
+    reviewId.reset();
+}
+
 std::optional<std::string> PracticeSession::RecordAnswer(PracticeAnswer answer,
                                                          PracticeVerdict verdict) {
     if (!record) {
@@ -17,7 +41,7 @@ std::optional<std::string> PracticeSession::RecordAnswer(PracticeAnswer answer,
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::steady_clock::now() - posedAt);
     PracticeAttempt attempt;
-    attempt.child = childName.empty() ? std::string(kNamelessChild) : childName;
+    attempt.child = RecordedChild();
     attempt.whenMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
@@ -27,6 +51,10 @@ std::optional<std::string> PracticeSession::RecordAnswer(PracticeAnswer answer,
     attempt.answer = answer;
     attempt.verdict = verdict;
     attempt.seconds = static_cast<int>(seconds.count());
+    if (state.IsReviewProblem() && reviewId) {
+        record->RecordReviewAnswer(attempt, *reviewId);
+        return record->TakeNotice();
+    }
     record->Record(attempt);
     // A named child goes on at its new level next time; the nameless start afresh, as ever.
     if (!childName.empty() && state.Score().Level() != dealtLevel) {

@@ -16,6 +16,11 @@ struct PracticeSession {
 
     // Poses `problem`, timed from now.
     void Pose(const PracticeProblem& problem);
+    // Before a problem is dealt: the child's running review in the record deals from it on (one
+    // a teacher started since, on any machine, included), and one finished or gone no longer.
+    void TakeUpReview();
+    // For another child, whose own review is taken up at its first problem.
+    void DropReview();
     // Keeps the judged answer in the record at the level its problem was dealt at, with a named
     // child's level after it; a fault of the record's file, once, for the window to say.
     std::optional<std::string> RecordAnswer(PracticeAnswer answer, PracticeVerdict verdict);
@@ -27,4 +32,10 @@ struct PracticeSession {
     // Where practice is recorded; none while the program runs without a record.
     PracticeRecord* record = nullptr;
     std::string childName;  // empty while no name is chosen
+    // The record's review that practice deals, while it deals one.
+    std::optional<std::int64_t> reviewId;
+
+private:
+    // The name the record keeps the child's practice under.
+    std::string RecordedChild() const;
 };

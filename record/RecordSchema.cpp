@@ -103,11 +103,42 @@ constexpr std::array kVersion4 = {
     "ALTER TABLE child_in_class RENAME TO child",
 };
 
+// Reviews: a child's problems of its most frequent mistakes, with the mistakes they were made
+// from and how far the child is through them; finished ones are kept with their result. One
+// review at most runs for a child. Made only where missing, so that a file whose version number
+// was set back runs it again without failing.
+constexpr std::array kVersion5 = {
+    "CREATE TABLE IF NOT EXISTS review ("
+    " id INTEGER PRIMARY KEY,"
+    " child_id INTEGER NOT NULL REFERENCES child (id),"
+    " started_ms INTEGER NOT NULL,"
+    " from_class INTEGER NOT NULL,"
+    " size INTEGER NOT NULL,"
+    " answered INTEGER NOT NULL DEFAULT 0,"
+    " right_answers INTEGER NOT NULL DEFAULT 0,"
+    " finished_ms INTEGER)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS review_running ON review (child_id)"
+    " WHERE finished_ms IS NULL",
+    "CREATE TABLE IF NOT EXISTS review_kind ("
+    " review_id INTEGER NOT NULL REFERENCES review (id),"
+    " rank INTEGER NOT NULL,"
+    " skill TEXT NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " misses INTEGER NOT NULL,"
+    " PRIMARY KEY (review_id, rank))",
+    "CREATE TABLE IF NOT EXISTS review_hint ("
+    " review_id INTEGER NOT NULL,"
+    " kind_rank INTEGER NOT NULL,"
+    " rank INTEGER NOT NULL,"
+    " verdict TEXT NOT NULL,"
+    " count INTEGER NOT NULL,"
+    " PRIMARY KEY (review_id, kind_rank, rank),"
+    " FOREIGN KEY (review_id, kind_rank) REFERENCES review_kind (review_id, rank))",
+};
+
 constexpr std::array kMigrations = {
-    Migration{1, kVersion1},
-    Migration{2, kVersion2},
-    Migration{3, kVersion3},
-    Migration{4, kVersion4},
+    Migration{1, kVersion1}, Migration{2, kVersion2}, Migration{3, kVersion3},
+    Migration{4, kVersion4}, Migration{5, kVersion5},
 };
 static_assert(kMigrations.back().version == kRecordSchemaVersion);
 

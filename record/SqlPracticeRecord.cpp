@@ -7,6 +7,7 @@
 #include "record/RecordNotices.h"
 #include "record/ReadWholeFile.h"
 #include "record/RecordSchema.h"
+#include "record/ReviewTables.h"
 #include "record/WriteTransaction.h"
 
 #include <QCryptographicHash>
@@ -528,6 +529,11 @@ bool SqlPracticeRecord::SetLevel(std::string_view child, int level) {
 }
 
 bool SqlPracticeRecord::Record(const PracticeAttempt& attempt) {
+    return KeepAttempt(attempt, std::nullopt);
+}
+
+bool SqlPracticeRecord::KeepAttempt(const PracticeAttempt& attempt,
+                                    std::optional<std::int64_t> review) {
     if (!m_open) {
         return false;
     }
@@ -540,10 +546,12 @@ bool SqlPracticeRecord::Record(const PracticeAttempt& attempt) {
     kept.child = *child;
     kept.id = NewUuid().toStdString();
     QSqlQuery insert(m_db);
-    const bool stored = transaction.IsBegun() && InsertChild(kept.child, kept.level) &&
-                        PrepareInsertAttempt(insert) &&
-                        (BindAttempt(insert, kept, m_machine), insert.exec()) &&
-                        transaction.Commit();
+    const bool stored =
+        transaction.IsBegun() && InsertChild(kept.child, kept.level) &&
+        PrepareInsertAttempt(insert) && (BindAttempt(insert, kept, m_machine), insert.exec()) &&
+        (!review ||
+         CountReviewAnswerAt(m_db, *review, kept.verdict == PracticeVerdict::Right, kept.whenMs)) &&
+        transaction.Commit();
     if (!stored) {
         Notify(WriteFailedNotice());
     }
@@ -567,7 +575,7 @@ std::optional<int> SqlPracticeRecord::DeleteChild(std::string_view child) {
         return std::nullopt;
     }
     const int deleted = attempts.numRowsAffected();
-    if (!children.exec() || !transaction.Commit()) {
+    if (!DeleteReviews(m_db, FromUtf8(child)) || !children.exec() || !transaction.Commit()) {
         Notify(WriteFailedNotice());
         return std::nullopt;
     }
@@ -849,4 +857,65 @@ std::optional<std::string> SqlPracticeRecord::ExportCsvFile(
             .toStdString();
     }
     return std::nullopt;
+}
+
+std::optional<PracticeRecord::Review> SqlPracticeRecord::StartReview(std::string_view child,
+                                                                     const ReviewSet& review) {
+    if (!m_open) {
+        return std::nullopt;
+    }
+    WriteTransaction transaction(m_db);
+    const std::optional<std::string> name = ChildToKeep(child);
+    if (!name) {
+        return std::nullopt;
+    }
+    const bool kept =
+        transaction.IsBegun() && InsertChild(*name, kFirstPracticeLevel) &&
+        InsertReview(m_db, FromUtf8(*name), review, false, QDateTime::currentMSecsSinceEpoch()) &&
+        transaction.Commit();
+    if (!kept) {
+        Notify(WriteFailedNotice());
+        return std::nullopt;
+    }
+    return RunningReview(*name);
+}
+
+std::optional<int> SqlPracticeRecord::StartClassReview(const ReviewSet& review) {
+    if (!m_open) {
+        return std::nullopt;
+    }
+    WriteTransaction transaction(m_db);
+    const std::vector<std::string> children = Children();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    bool kept = transaction.IsBegun();
+    for (const std::string& child : children) {
+        kept = kept && InsertReview(m_db, FromUtf8(child), review, true, now);
+    }
+    if (!kept || !transaction.Commit()) {
+        Notify(WriteFailedNotice());
+        return std::nullopt;
+    }
+    return static_cast<int>(children.size());
+}
+
+std::optional<PracticeRecord::Review> SqlPracticeRecord::RunningReview(std::string_view child) {
+    if (!m_readable) {
+        return std::nullopt;
+    }
+    std::vector<Review> running = ReadReviews(m_db, FromUtf8(child), true);
+    if (running.empty()) {
+        return std::nullopt;
+    }
+    return std::move(running.front());
+}
+
+std::vector<PracticeRecord::Review> SqlPracticeRecord::Reviews(std::string_view child) {
+    if (!m_readable) {
+        return {};
+    }
+    return ReadReviews(m_db, FromUtf8(child), false);
+}
+
+bool SqlPracticeRecord::RecordReviewAnswer(const PracticeAttempt& attempt, std::int64_t review) {
+    return KeepAttempt(attempt, review);
 }

@@ -68,6 +68,12 @@ public:
     std::optional<std::string> ExportCsvFile(const std::string& path,
                                              const std::optional<std::string>& child) override;
 
+    std::optional<Review> StartReview(std::string_view child, const ReviewSet& review) override;
+    std::optional<int> StartClassReview(const ReviewSet& review) override;
+    std::optional<Review> RunningReview(std::string_view child) override;
+    std::vector<Review> Reviews(std::string_view child) override;
+    bool RecordReviewAnswer(const PracticeAttempt& attempt, std::int64_t review) override;
+
     // The record's file name inside its folder.
     static const QString kFileName;
 
@@ -86,6 +92,8 @@ private:
     void Notify(const QString& notice);
     // The attempts of one file to import, or why it is refused.
     std::variant<std::vector<PracticeAttempt>, Import> ReadImportFile(const std::string& path);
+    // Keeps the attempt, and counts it in `review` when there is one, in one transaction.
+    bool KeepAttempt(const PracticeAttempt& attempt, std::optional<std::int64_t> review);
     // Inserts a child unless known, inside the caller's transaction.
     bool InsertChild(const std::string& name, int level);
     // Each known child's name by the name normalized, to find a child a name means.

@@ -141,6 +141,7 @@ constexpr ControlTemplate kRecordControls[] = {
     {PushButton, IDC_RECORD_PDF_ALL, "全員のまとめを PDF に…", 121, 302, 110, 14},
     {PushButton, IDC_RECORD_CLASS_LIST, "名簿を読み込む…", 235, 302, 112, 14},
     {PushButton, IDC_RECORD_PARENT_PAGE, "保護者向けのページを PDF に…", 7, 334, 110, 14},
+    {PushButton, IDC_RECORD_REVIEW, "ふくしゅうを作る…", 121, 318, 110, 14},
     // The levels there are come from the level table, when the page opens.
     {Label, IDC_RECORD_LEVEL_LABEL, "", 353, 288, 66, 10},
     {Edit, IDC_RECORD_LEVEL, "", 421, 286, 20, 14},
@@ -166,6 +167,7 @@ constexpr ControlLayout kRecordLayout[] = {
     {IDC_RECORD_PDF_CHILD, 0, 100, 0, 0},
     {IDC_RECORD_PDF_ALL, 0, 100, 0, 0},
     {IDC_RECORD_CLASS_LIST, 0, 100, 0, 0},
+    {IDC_RECORD_REVIEW, 0, 100, 0, 0},
     {IDC_RECORD_LEVEL_LABEL, 60, 100, 0, 0},
     {IDC_RECORD_LEVEL, 60, 100, 0, 0},
     {IDC_RECORD_SET_LEVEL, 60, 100, 0, 0},

@@ -92,3 +92,6 @@
 #define IDC_WORKSHEET_NUMBER 755
 #define IDC_WORKSHEET_SAVE_PDF 756
 #define IDC_WORKSHEET_PRINT 757
+
+// The teacher's page: reviews (ふくしゅう), 800-819.
+#define IDC_RECORD_REVIEW 800

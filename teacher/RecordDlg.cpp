@@ -7,6 +7,7 @@
 #include "core/PracticeProblem.h"
 #include "core/PracticeRecord.h"
 #include "core/RecordKeys.h"
+#include "core/ReviewSet.h"
 #include "core/TypedNumber.h"
 #include "core/UtcTime.h"
 #include "teacher/GrownUpGateDlg.h"
@@ -17,6 +18,7 @@
 #include "res/resource.h"
 #include "teacher/RecordSummaryPages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -37,6 +39,10 @@ constexpr const char* kRecordReadOnly =
 constexpr const char* kNoMistakes = "間違いはありません。";
 constexpr const char* kPdfFailed = "PDF ファイルを書き込めませんでした。";
 constexpr const char* kPdfKept = "同じ名前のファイルがあった場合は、元のまま残っています。";
+
+constexpr const char* kWholeClass = "クラス全員";
+// The latest reviews shown for a child; older ones stay in the record.
+constexpr std::size_t kReviewsShown = 3;
 
 constexpr COLORREF kRightColour = RGB(0x4C, 0xAF, 0x50);
 constexpr COLORREF kWrongColour = RGB(0xE5, 0x39, 0x35);
@@ -140,6 +146,24 @@ std::string PdfFailedText(const std::string& path, const std::string& failure) {
     return std::string(kPdfFailed) + "\n" + path + "\n" + failure + "\n" + kPdfKept;
 }
 
+// "ふくしゅう（12/17）: 8問中 6問正解 — もとにした間違い: 終わりの時刻を求める レベル 6（…）"
+std::string ReviewResultText(const PracticeRecord::Review& review) {
+    const std::string size = std::to_string(review.set.size) + "問";
+    const std::string rights = std::to_string(review.right) + "問正解";
+    const std::string answered = std::to_string(review.answered) + "/" + size;
+    std::string result;
+    if (!review.finishedMs) {
+        result = "練習中 " + answered + "（" + rights + "）";
+    } else if (review.answered >= review.set.size) {
+        result = size + "中 " + rights;
+    } else {
+        result = "途中で次のふくしゅうに交代 " + answered + "（" + rights + "）";
+    }
+    return "ふくしゅう（" + MonthDayText(LocalDay(review.startedMs)) +
+           (review.fromClass ? "、クラス全体から" : "") + "）: " + result +
+           " — もとにした間違い: " + ReviewKindsText(review.set);
+}
+
 int Today() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return LocalDay(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
@@ -160,6 +184,7 @@ const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
         R::Clicked(IDC_RECORD_SET_LEVEL, &CRecordDlg::OnBnClickedSetLevel),
         R::Clicked(IDC_RECORD_DELETE, &CRecordDlg::OnBnClickedDelete),
         R::Clicked(IDC_RECORD_PARENT_PAGE, &CRecordDlg::OnBnClickedParentPage),
+        R::Clicked(IDC_RECORD_REVIEW, &CRecordDlg::OnBnClickedReview),
     }};
 
 CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed)
@@ -230,6 +255,13 @@ void CRecordDlg::FillSelected() {
         if (mistakes.empty()) {
             mistakes = kNoMistakes;
         }
+        // A review's result beside the mistakes, first: what the teacher set comes back there.
+        std::string reviews;
+        const std::vector<PracticeRecord::Review> kept = m_record.Reviews(*child);
+        for (std::size_t i = 0; i < std::min(kept.size(), kReviewsShown); ++i) {
+            reviews += ReviewResultText(kept[i]) + "\n";
+        }
+        mistakes = reviews + mistakes;
     }
     SetDlgItemText(IDC_RECORD_MISTAKES, mistakes.c_str());
     std::vector<std::string> days;
@@ -429,4 +461,46 @@ void CRecordDlg::OnBnClickedDelete() {
         "「" + *child + "」の記録 " + std::to_string(*deleted) + "問を消しました。";
     AfxMessageBox(done.c_str(), MB_OK | MB_ICONASTERISK);
     FillChildren(std::nullopt);
+}
+
+// The class's review is made from every child's mistakes together and given to each child, so
+// a teacher can go over what the class gets wrong with everyone; one child's is its own.
+void CRecordDlg::OnBnClickedReview() {
+    if (!RequireRecording()) {
+        return;
+    }
+    const std::optional<std::string> child = SelectedChild();
+    const std::string whom = child ? *child
+                                   : std::string(kWholeClass) + "（" +
+                                         std::to_string(m_record.Children().size()) + "人）";
+    const std::optional<ReviewSet> review = ChooseReview(m_record.Attempts(child));
+    if (!review) {
+        const std::string none =
+            "「" + whom + "」の最近の答えに間違いがないため、ふくしゅうは作れません。";
+        AfxMessageBox(none.c_str(), MB_OK | MB_ICONASTERISK);
+        return;
+    }
+    if (!PassGate()) {
+        return;
+    }
+    const std::string question =
+        whom + ": " + ReviewText(*review) + "\n\n" +
+        (child ? "次の練習で、この" + std::to_string(review->size) + "問を先に出します。"
+               : "クラス全体の間違いから、全員に同じふくしゅうを作ります。一人ずつの記録になります"
+                 "。") +
+        "作ってよろしいですか？";
+    if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return;
+    }
+    if (child) {
+        if (!m_record.StartReview(*child, *review)) {
+            SayNotice();
+        }
+    } else if (const std::optional<int> children = m_record.StartClassReview(*review)) {
+        const std::string done = std::to_string(*children) + "人にふくしゅうを作りました。";
+        AfxMessageBox(done.c_str(), MB_OK | MB_ICONASTERISK);
+    } else {
+        SayNotice();
+    }
+    FillSelected();
 }

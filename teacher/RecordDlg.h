@@ -15,8 +15,8 @@ class PracticeRecord;
 // The teacher's page: one row per child, sorted by any column, and for the selected child its
 // skills, its mistakes by hint in full and its right and wrong answers per day; the page grows
 // as its window does. Reading is free; a change to the record (a child's level, deleting a
-// child, importing) waits behind the grown-up's gate, and is refused at once by a record that
-// can only be read.
+// child, importing, starting a review) waits behind the grown-up's gate, and is refused at once
+// by a record that can only be read.
 class CRecordDlg : public CDialogEx {
 public:
     // `gateSeed` deals the gate's questions.
@@ -41,6 +41,7 @@ protected:
     // The selected child's page for its parents, with the teacher's line; reading alone, so
     // no gate.
     void OnBnClickedParentPage();
+    void OnBnClickedReview();
 
     CListCtrl m_wndChildren;
     CListCtrl m_wndSkills;

@@ -1,14 +1,19 @@
 #include "LessonTestSupport.h"
 #include "core/PracticeJudge.h"
+#include "core/ReviewSet.h"
 #include "platform/DialogWindow.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/RecordFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QObject>
 #include <QProcess>
 #include <QTest>
@@ -27,6 +32,9 @@ namespace {
 
 // Where the test saves the whole screen with the teacher's page open, when it is set.
 constexpr const char* kScreenshotVariable = "PLUMORA_RECORD_SCREENSHOT";
+// The folder the review's test saves its screens in (question.png, page.png, score.png), when
+// it is set.
+constexpr const char* kReviewScreenshotsVariable = "PLUMORA_REVIEW_SCREENSHOTS";
 constexpr int kScriptTimeoutMs = 30000;
 
 // A right click at `global`, as a child opens the window menu.
@@ -125,6 +133,37 @@ bool ChooseChild(QWidget& lesson, const QString& name) {
         },
         [] { xtest::ClickAt(CentreOf(ModalWith(IDC_CHILDNAME_LIST)->Control(IDOK))); });
     return naming.Run();
+}
+
+void SaveScreen(const char* name) {
+    const QByteArray folder = qgetenv(kReviewScreenshotsVariable);
+    if (folder.isEmpty()) {
+        return;
+    }
+    QTest::qWait(500);
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"),
+                       QDir(QString::fromLocal8Bit(folder)).filePath(QLatin1String(name))});
+}
+
+// The question box on screen now, with its Yes button.
+QMessageBox* QuestionBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box && box->isVisible() && box->button(QMessageBox::Yes) ? box : nullptr;
+}
+
+// Types the answer to the grown-up's question on screen, "23 × 17 = ?", on the real keys.
+void AnswerGateByKeys() {
+    DialogWindow* gate = ModalWith(IDC_GATE_ANSWER);
+    const QStringList factors = qobject_cast<QLabel*>(gate->Control(IDC_GATE_QUESTION))
+                                    ->text()
+                                    .split(QStringLiteral(" × "));
+    const int answer = factors[0].toInt() * factors[1].section(u' ', 0, 0).toInt();
+    xtest::ClickAt(CentreOf(gate->Control(IDC_GATE_ANSWER)));
+    for (const QChar digit : QString::number(answer)) {
+        xtest::PressKey(XK_0 + digit.digitValue());
+    }
+    xtest::PressKey(XK_Return);
 }
 
 bool ClickControl(const LessonDialogProbe& dialog, int id) {
@@ -273,6 +312,102 @@ private Q_SLOTS:
         QCOMPARE(FieldText(lesson, IDC_PRACTICE_SCORE),
                  QStringLiteral("レベル 1\n0もんちゅう 0もんせいかい"));
         QVERIFY(fixture.Reopen()->Attempts(std::nullopt).empty());
+    }
+
+    // The teacher makes a review for はると on the teacher's page, and はると's next problems
+    // are the review's, the score counting them, then its own level's again.
+    void reviewMadeByTheTeacherIsDealtToTheChild() {
+        RecordFixture fixture;
+        FillEarlierDays(*fixture.record);
+        LessonDialogProbe lesson;
+        lesson.AttachPracticeRecord(fixture.record.get());
+        lesson.Create();
+        QWidget* window = lesson.GetSafeHwnd();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(ChooseChild(*window, QStringLiteral("はると")));
+        QTRY_COMPARE(FieldText(lesson, IDC_CHILD_NAME), QStringLiteral("なまえ: はると"));
+
+        QString question;
+        QString mistakes;
+        InputScript making;
+        ChooseFromMenu(making, *window, QStringLiteral("きろく…"));
+        making.Then(
+            [] { return ModalWith(IDC_RECORD_CHILDREN) != nullptr; },
+            [] {
+                auto* list = qobject_cast<QTreeWidget*>(
+                    ModalWith(IDC_RECORD_CHILDREN)->Control(IDC_RECORD_CHILDREN));
+                QTreeWidgetItem* row =
+                    list->findItems(QStringLiteral("はると"), Qt::MatchExactly).front();
+                xtest::ClickAt(list->viewport()->mapToGlobal(list->visualItemRect(row).center()));
+            });
+        making.Then(
+            [] {
+                DialogWindow* page = ModalWith(IDC_RECORD_MISTAKES);
+                return page && !qobject_cast<QPlainTextEdit*>(page->Control(IDC_RECORD_MISTAKES))
+                                    ->toPlainText()
+                                    .isEmpty();
+            },
+            [] {
+                xtest::ClickAt(
+                    CentreOf(ModalWith(IDC_RECORD_MISTAKES)->Control(IDC_RECORD_REVIEW)));
+            });
+        making.Then([] { return ModalWith(IDC_GATE_ANSWER) != nullptr; }, AnswerGateByKeys);
+        making.Then([] { return QuestionBox() != nullptr; },
+                    [&question] {
+                        question = QuestionBox()->text();
+                        SaveScreen("question.png");
+                        xtest::ClickAt(CentreOf(QuestionBox()->button(QMessageBox::Yes)));
+                    });
+        making.Then(
+            [] {
+                DialogWindow* page = ModalWith(IDC_RECORD_MISTAKES);
+                return page && !QuestionBox() &&
+                       qobject_cast<QPlainTextEdit*>(page->Control(IDC_RECORD_MISTAKES))
+                           ->toPlainText()
+                           .startsWith(QStringLiteral("ふくしゅう（"));
+            },
+            [&mistakes] {
+                DialogWindow* page = ModalWith(IDC_RECORD_MISTAKES);
+                mistakes = qobject_cast<QPlainTextEdit*>(page->Control(IDC_RECORD_MISTAKES))
+                               ->toPlainText();
+                SaveScreen("page.png");
+                xtest::ClickAt(CentreOf(page->Control(IDOK)));
+            });
+        QVERIFY(making.Run());
+        QTRY_VERIFY(!ModalWith(IDC_RECORD_CHILDREN));
+
+        QCOMPARE(question,
+                 QStringLiteral("はると: 終わりの時刻を求める レベル 3（60分でくり上げわすれ 1回, "
+                                "時（時間）のまちがい（分は正しい） 1回）, 8問\n\n"
+                                "次の練習で、この8問を先に出します。作ってよろしいですか？"));
+        QVERIFY2(mistakes.section(u'\n', 0, 0).contains(QStringLiteral("練習中 0/8問（0問正解）")),
+                 qPrintable(mistakes));
+
+        MessageBoxRecorder boxes;
+        for (int i = 1; i <= kReviewSize; ++i) {
+            QVERIFY(ClickControl(lesson, IDC_PRACTICE));
+            QTRY_COMPARE(
+                FieldText(lesson, IDC_PRACTICE_SCORE),
+                QStringLiteral("ふくしゅう %1/8\n%2もんちゅう %2もんせいかい").arg(i).arg(i - 1));
+            if (i == 1) {
+                SaveScreen("score.png");
+            }
+            QVERIFY(SkillOf(lesson.m_practice.state.Problem()) == PracticeSkill::FindEnd);
+            const PracticeAnswer answer = RightAnswer(lesson.m_practice.state.Problem());
+            QVERIFY(ClickControl(lesson, IDC_HOUR_0 + answer.hour));
+            QVERIFY(ClickControl(lesson, IDC_MINUTE_0 + answer.minute));
+            QVERIFY(ClickControl(lesson, IDC_STEP2_DRAW_HANDS));
+        }
+        QCOMPARE(boxes.Texts().size(), kReviewSize);
+        QVERIFY(ClickControl(lesson, IDC_PRACTICE));
+        QTRY_COMPARE(FieldText(lesson, IDC_PRACTICE_SCORE),
+                     QStringLiteral("レベル 3\n8もんちゅう 8もんせいかい"));
+
+        const std::vector<PracticeRecord::Review> kept = fixture.Reopen()->Reviews("はると");
+        QCOMPARE(kept.size(), std::size_t{1});
+        QCOMPARE(kept[0].answered, kReviewSize);
+        QCOMPARE(kept[0].right, kReviewSize);
+        QVERIFY(kept[0].finishedMs);
     }
 };
 
