@@ -106,4 +106,13 @@ public:
     // written. Nothing on success, or the message for the adult who chose the file.
     virtual std::optional<std::string> ExportCsvFile(const std::string& path,
                                                      const std::optional<std::string>& child) = 0;
+
+    // For the class at a glance and its trends.
+    // Each child's latest `perSkill` attempts of each kind, everyone's, the latest first; of two
+    // at one time, the one kept later first.
+    virtual std::vector<PracticeAttempt> LatestAttemptsOfEachSkill(int perSkill) = 0;
+    // As DayTallies, of the attempts of `skill` alone.
+    virtual std::vector<DayTally> SkillDayTallies(const std::optional<std::string>& child,
+                                                  PracticeSkill skill,
+                                                  const LocalDayOf& localDayOf) = 0;
 };

@@ -1,7 +1,6 @@
 #include "teacher/RecordDlg.h"
 
 #include "core/ClassList.h"
-#include "core/FloorDivision.h"
 #include "core/PracticeCsv.h"
 #include "core/PracticeProblem.h"
 #include "core/PracticeRecord.h"
@@ -12,11 +11,11 @@
 #include "platform/AfxMessageBox.h"
 #include "platform/CFileDialog.h"
 #include "res/resource.h"
+#include "teacher/ClassViewDlg.h"
+#include "teacher/ClassroomDay.h"
 #include "teacher/RecordSummaryPages.h"
 
 #include <charconv>
-#include <chrono>
-#include <ctime>
 #include <limits>
 #include <string>
 #include <vector>
@@ -35,9 +34,6 @@ constexpr const char* kNoMistakes = "間違いはありません。";
 constexpr const char* kPdfFailed = "PDF ファイルを書き込めませんでした。";
 constexpr const char* kPdfKept = "同じ名前のファイルがあった場合は、元のまま残っています。";
 
-constexpr COLORREF kRightColour = RGB(0x4C, 0xAF, 0x50);
-constexpr COLORREF kWrongColour = RGB(0xE5, 0x39, 0x35);
-
 // The children's columns, as ChildRow fills them.
 enum ChildColumn {
     ColName,
@@ -49,15 +45,6 @@ enum ChildColumn {
 };
 
 using R = Route<CRecordDlg>;
-
-// The day an attempt counts for is the classroom's local day, not UTC's.
-int LocalDay(std::int64_t msSinceEpoch) {
-    const std::time_t seconds =
-        static_cast<std::time_t>(FloorDiv<std::int64_t>(msSinceEpoch, kMsPerSecond));
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return LocalDayAtOffset(static_cast<int>(local.tm_gmtoff))(msSinceEpoch);
-}
 
 // "85%（17/20問）"
 std::string ShareText(int right, int problems) {
@@ -132,11 +119,6 @@ std::string LevelLabelText() {
            std::to_string(kLastPracticeLevel) + "）:";
 }
 
-int Today() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return LocalDay(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
 }  // namespace
 
 const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
@@ -151,6 +133,7 @@ const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
         R::Clicked(IDC_RECORD_CLASS_LIST, &CRecordDlg::OnBnClickedImportClassList),
         R::Clicked(IDC_RECORD_SET_LEVEL, &CRecordDlg::OnBnClickedSetLevel),
         R::Clicked(IDC_RECORD_DELETE, &CRecordDlg::OnBnClickedDelete),
+        R::Clicked(IDC_RECORD_CLASS_VIEW, &CRecordDlg::OnBnClickedClassView),
     }};
 
 CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed)
@@ -398,4 +381,9 @@ void CRecordDlg::OnBnClickedDelete() {
         "「" + *child + "」の記録 " + std::to_string(*deleted) + "問を消しました。";
     AfxMessageBox(done.c_str(), MB_OK | MB_ICONASTERISK);
     FillChildren(std::nullopt);
+}
+
+void CRecordDlg::OnBnClickedClassView() {
+    CClassViewDlg view(m_record);
+    view.DoModal();
 }

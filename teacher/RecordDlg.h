@@ -38,6 +38,7 @@ protected:
     void OnBnClickedImportClassList();
     void OnBnClickedSetLevel();
     void OnBnClickedDelete();
+    void OnBnClickedClassView();
 
     CListCtrl m_wndChildren;
     CListCtrl m_wndSkills;
