@@ -744,7 +744,9 @@ std::vector<DayTally> SqlPracticeRecord::TallyDaysOf(const std::optional<std::st
 }
 
 // The class grid needs a few answers of each child and kind, not the term's: they are picked
-// where the rows are, numbered from the latest within each child's kind.
+// where the rows are, numbered from the latest within each child's kind. The numbering reads the
+// table in its own order and sorts it once; through the index by child, every row would be a
+// lookup of its own, twice as slow.
 std::vector<PracticeAttempt> SqlPracticeRecord::LatestAttemptsOfEachSkill(int perSkill) {
     std::vector<PracticeAttempt> attempts;
     if (!m_readable) {
@@ -753,9 +755,10 @@ std::vector<PracticeAttempt> SqlPracticeRecord::LatestAttemptsOfEachSkill(int pe
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + kAttemptColumns +
-                  QStringLiteral(" FROM (SELECT *, row_number() OVER (PARTITION BY child_id, skill "
-                                 "ORDER BY when_ms DESC, id DESC) AS latest FROM attempt) a "
-                                 "JOIN child c ON c.id = a.child_id WHERE a.latest <= :per "
+                  QStringLiteral(" FROM attempt a JOIN child c ON c.id = a.child_id WHERE a.id IN "
+                                 "(SELECT id FROM (SELECT id, row_number() OVER (PARTITION BY "
+                                 "child_id, skill ORDER BY when_ms DESC, id DESC) AS latest FROM "
+                                 "attempt NOT INDEXED) WHERE latest <= :per) "
                                  "ORDER BY a.when_ms DESC, a.id DESC"));
     query.bindValue(QStringLiteral(":per"), perSkill);
     if (!query.exec()) {
