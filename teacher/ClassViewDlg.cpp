@@ -44,7 +44,7 @@ int SkillColumn(PracticeSkill skill) {
     return static_cast<int>(skill) + 1;
 }
 
-// "問題の種類ごとの正答率（一人ひとりの最近10問ずつ。…）" over the grid.
+// "問題の種類ごとの正答率（一人ひとりの、種類ごとに最近10問ずつ）。…" over the grid.
 std::string GridLabelText() {
     return "問題の種類ごとの正答率（一人ひとりの、種類ごとに最近" +
            std::to_string(kRecentAnswersPerSkill) +
