@@ -53,6 +53,7 @@ constexpr Figure kFigures[] = {
     {"BM_RecordOneAttempt", "practice record: one attempt kept, with its commit", 5.0},
     {"BM_TeacherPage", "teacher's page over 100,000 attempts of 30 children", 300.0},
     {"BM_ClassDayTallies", "class chart: right and wrong per day, 100,000 attempts", 0},
+    {"BM_ClassGrid", "class grid over 100,000 attempts of 30 children", 300.0},
     {"BM_ImportCsv", "CSV import of 10,000 rows", 1000.0},
     {"BM_ParentPage", "parents' page PDF, a child with a school year of practice", 200.0},
 };

@@ -1,3 +1,4 @@
+#include "core/ClassGrid.h"
 #include "core/PracticeCsv.h"
 #include "record/SqlPracticeRecord.h"
 #include "support/PracticeAttempts.h"
@@ -79,6 +80,25 @@ void BM_ClassDayTallies(benchmark::State& state) {
     }
 }
 
+// The class at a glance: every child's latest answers of each kind, from the file, made into
+// the grid of shares.
+void BM_ClassGrid(benchmark::State& state) {
+    QTemporaryDir dir;
+    SqlPracticeRecord record(dir.filePath(QStringLiteral("data")));
+    record.ImportCsvFile(CsvFile(dir, kClassAttempts));
+    for (auto _ : state) {
+        const std::vector<PracticeAttempt> latest =
+            record.LatestAttemptsOfEachSkill(kRecentAnswersPerSkill);
+        const ClassGrid grid = MakeClassGrid(record.Children(), latest);
+        benchmark::DoNotOptimize(grid);
+        state.PauseTiming();
+        if (grid.children.size() != kClassSize) {
+            state.SkipWithError("the grid has not a row for every child");
+        }
+        state.ResumeTiming();
+    }
+}
+
 // Another machine's file brought in, into a record that has none of it yet.
 void BM_ImportCsv(benchmark::State& state) {
     QTemporaryDir dir;
@@ -105,4 +125,5 @@ void BM_ImportCsv(benchmark::State& state) {
 BENCHMARK(BM_RecordOneAttempt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeacherPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassDayTallies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);

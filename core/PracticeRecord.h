@@ -145,4 +145,12 @@ public:
     // machine) counts nothing, and the attempt is kept all the same. False when the attempt
     // could not be kept.
     virtual bool RecordReviewAnswer(const PracticeAttempt& attempt, std::int64_t review) = 0;
+    // For the class at a glance and its trends.
+    // Each child's latest `perSkill` attempts of each kind, everyone's, the latest first; of two
+    // at one time, the one kept later first.
+    virtual std::vector<PracticeAttempt> LatestAttemptsOfEachSkill(int perSkill) = 0;
+    // As DayTallies, of the attempts of `skill` alone.
+    virtual std::vector<DayTally> SkillDayTallies(const std::optional<std::string>& child,
+                                                  PracticeSkill skill,
+                                                  const LocalDayOf& localDayOf) = 0;
 };

@@ -1,7 +1,7 @@
 #include "core/SkillStanding.h"
 
 #include <algorithm>
-#include <vector>
+#include <string_view>
 
 SkillStanding StandingOf(const SkillShare& share) {
     if (share.answered == 0) {
@@ -28,8 +28,7 @@ int SharePercent(const SkillShare& share) {
     return (200 * share.right + share.answered) / (2 * share.answered);
 }
 
-std::map<std::string, SkillShares, std::less<>> RecentSkillShares(
-    std::span<const PracticeAttempt> attempts) {
+std::vector<const PracticeAttempt*> CountedAnswers(std::span<const PracticeAttempt> attempts) {
     std::vector<const PracticeAttempt*> latestFirst;
     latestFirst.reserve(attempts.size());
     for (const PracticeAttempt& attempt : attempts) {
@@ -38,13 +37,25 @@ std::map<std::string, SkillShares, std::less<>> RecentSkillShares(
     std::stable_sort(
         latestFirst.begin(), latestFirst.end(),
         [](const PracticeAttempt* a, const PracticeAttempt* b) { return a->whenMs > b->whenMs; });
-    std::map<std::string, SkillShares, std::less<>> shares;
+    std::map<std::string_view, std::array<int, kPracticeSkillCount>> counted;
+    std::vector<const PracticeAttempt*> answers;
     for (const PracticeAttempt* attempt : latestFirst) {
-        SkillShare& share = shares[attempt->child][static_cast<std::size_t>(attempt->skill)];
-        if (share.answered < kRecentAnswersPerSkill) {
-            ++share.answered;
-            share.right += attempt->verdict == PracticeVerdict::Right ? 1 : 0;
+        int& taken = counted[attempt->child][static_cast<std::size_t>(attempt->skill)];
+        if (taken < kRecentAnswersPerSkill) {
+            ++taken;
+            answers.push_back(attempt);
         }
+    }
+    return answers;
+}
+
+std::map<std::string, SkillShares, std::less<>> RecentSkillShares(
+    std::span<const PracticeAttempt> attempts) {
+    std::map<std::string, SkillShares, std::less<>> shares;
+    for (const PracticeAttempt* attempt : CountedAnswers(attempts)) {
+        SkillShare& share = shares[attempt->child][static_cast<std::size_t>(attempt->skill)];
+        ++share.answered;
+        share.right += attempt->verdict == PracticeVerdict::Right ? 1 : 0;
     }
     return shares;
 }

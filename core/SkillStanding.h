@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 // How a child stands with each kind of problem, taken over its latest answers of that kind: the
 // class grid colours its cells by it and a parent's page names what is mastered by it, so both
@@ -43,7 +44,11 @@ int SharePercent(const SkillShare& share);
 // Indexed by PracticeSkill.
 using SkillShares = std::array<SkillShare, kPracticeSkillCount>;
 
-// Each child's share right over its latest kRecentAnswersPerSkill answers of each kind, by
-// name; whatever order `attempts` come in, the latest are those with the latest times.
+// The answers a standing is taken over: each child's latest kRecentAnswersPerSkill answers of
+// each kind, the latest first; whatever order `attempts` come in, the latest are those with the
+// latest times, and of two at one time the one that comes first.
+std::vector<const PracticeAttempt*> CountedAnswers(std::span<const PracticeAttempt> attempts);
+
+// Each child's share right over its counted answers of each kind, by name.
 std::map<std::string, SkillShares, std::less<>> RecentSkillShares(
     std::span<const PracticeAttempt> attempts);

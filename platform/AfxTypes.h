@@ -87,6 +87,13 @@ inline constexpr UINT BN_CLICKED = 0;
 // A list's selection moved, or an item was double-clicked; list boxes and list controls alike.
 inline constexpr UINT LBN_SELCHANGE = 1;
 inline constexpr UINT LBN_DBLCLK = 2;
+// The user chose another item of a drop-down list.
+inline constexpr UINT CBN_SELCHANGE = 1;
+
+// How a list control's column sets its heading and its cells.
+inline constexpr int LVCFMT_LEFT = 0;
+inline constexpr int LVCFMT_RIGHT = 1;
+inline constexpr int LVCFMT_CENTER = 2;
 
 inline constexpr WPARAM ICON_SMALL = 0;
 inline constexpr WPARAM ICON_BIG = 1;

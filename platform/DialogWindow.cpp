@@ -319,6 +319,10 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             auto* list = new QComboBox(this);
             list->setEditable(false);
             list->setFocusPolicy(Qt::StrongFocus);
+            // Chosen by the user alone: a list the dialog fills or sets says nothing.
+            const int id = control.id;
+            connect(list, &QComboBox::activated, this,
+                    [this, id] { m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE)); });
             return list;
         }
         case ControlKind::ListBox: {
@@ -327,12 +331,15 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             ConnectListNotifications(list, control.id);
             return list;
         }
-        case ControlKind::ReportList: {
+        case ControlKind::ReportList:
+        case ControlKind::ReportGrid: {
             auto* list = new QTreeWidget(this);
             list->setRootIsDecorated(false);
             list->setUniformRowHeights(true);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
-            list->setSelectionBehavior(QAbstractItemView::SelectRows);
+            list->setSelectionBehavior(control.kind == ControlKind::ReportGrid
+                                           ? QAbstractItemView::SelectItems
+                                           : QAbstractItemView::SelectRows);
             list->setEditTriggers(QAbstractItemView::NoEditTriggers);
             list->setHeaderLabels(text.split(u'\t'));
             for (int column = 0; column < list->columnCount(); ++column) {

@@ -110,7 +110,8 @@ struct Route {
     static Entry ClickedRange(int firstId, int lastId, typename Entry::Indexed h) {
         return {WM_COMMAND, BN_CLICKED, firstId, lastId, h};
     }
-    // The selection of list `id` moved to another row.
+    // The selection of list `id` moved to another row; or the user chose another item of
+    // drop-down list `id` (CBN_SELCHANGE is the same code).
     static Entry SelChange(int id, typename Entry::Plain h) {
         return {WM_COMMAND, LBN_SELCHANGE, id, id, h};
     }

@@ -22,6 +22,7 @@ enum class ControlKind {
     DropDownList,  // one of a list, chosen; the list is filled by the dialog
     ListBox,       // one column of texts to pick from
     ReportList,    // rows of columns; the text holds the column headings, separated by tabs
+    ReportGrid,    // a report list whose cells are chosen one at a time, not its rows
     ReadOnlyMultilineEdit,  // a text the dialog sets, lines wrapped to its width, scrolled
     BarChart,               // bars of counts per category; the text is the chart's title
 };

@@ -700,22 +700,43 @@ std::vector<SkillSummary> SqlPracticeRecord::SkillSummaries(std::string_view chi
 
 std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::string>& child,
                                                     const LocalDayOf& localDayOf) {
+    return TallyDaysOf(child, std::nullopt, localDayOf);
+}
+
+std::vector<DayTally> SqlPracticeRecord::SkillDayTallies(const std::optional<std::string>& child,
+                                                         PracticeSkill skill,
+                                                         const LocalDayOf& localDayOf) {
+    return TallyDaysOf(child, skill, localDayOf);
+}
+
+std::vector<DayTally> SqlPracticeRecord::TallyDaysOf(const std::optional<std::string>& child,
+                                                     const std::optional<PracticeSkill>& skill,
+                                                     const LocalDayOf& localDayOf) {
     if (!m_readable) {
         return {};
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const QString select = QStringLiteral(
+    QString select = QStringLiteral(
         "SELECT a.when_ms / :quarter * :quarter, sum(a.verdict = :right), "
         "sum(a.verdict <> :right) FROM attempt a");
-    const QString group = QStringLiteral(" GROUP BY a.when_ms / :quarter");
+    QStringList conditions;
     if (child) {
-        query.prepare(select +
-                      QStringLiteral(" JOIN child c ON c.id = a.child_id WHERE c.name = :name") +
-                      group);
+        select += QStringLiteral(" JOIN child c ON c.id = a.child_id");
+        conditions << QStringLiteral("c.name = :name");
+    }
+    if (skill) {
+        conditions << QStringLiteral("a.skill = :skill");
+    }
+    if (!conditions.isEmpty()) {
+        select += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    }
+    query.prepare(select + QStringLiteral(" GROUP BY a.when_ms / :quarter"));
+    if (child) {
         query.bindValue(QStringLiteral(":name"), FromUtf8(*child));
-    } else {
-        query.prepare(select + group);
+    }
+    if (skill) {
+        query.bindValue(QStringLiteral(":skill"), FromUtf8(SkillKey(*skill)));
     }
     query.bindValue(QStringLiteral(":quarter"), static_cast<qint64>(kQuarterHourMs));
     query.bindValue(QStringLiteral(":right"), FromUtf8(VerdictKey(PracticeVerdict::Right)));
@@ -728,6 +749,34 @@ std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::str
             {query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt()});
     }
     return TallyDays(counts, localDayOf);
+}
+
+// The class grid needs a few answers of each child and kind, not the term's: they are picked
+// where the rows are, numbered from the latest within each child's kind. The numbering reads the
+// table in its own order and sorts it once; through the index by child, every row would be a
+// lookup of its own, twice as slow.
+std::vector<PracticeAttempt> SqlPracticeRecord::LatestAttemptsOfEachSkill(int perSkill) {
+    std::vector<PracticeAttempt> attempts;
+    if (!m_readable) {
+        return attempts;
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT ") + kAttemptColumns +
+                  QStringLiteral(" FROM attempt a JOIN child c ON c.id = a.child_id WHERE a.id IN "
+                                 "(SELECT id FROM (SELECT id, row_number() OVER (PARTITION BY "
+                                 "child_id, skill ORDER BY when_ms DESC, id DESC) AS latest FROM "
+                                 "attempt NOT INDEXED) WHERE latest <= :per) "
+                                 "ORDER BY a.when_ms DESC, a.id DESC"));
+    query.bindValue(QStringLiteral(":per"), perSkill);
+    if (!query.exec()) {
+        return attempts;
+    }
+    TextCache machines;
+    while (query.next()) {
+        attempts.push_back(ReadAttempt(query, machines));
+    }
+    return attempts;
 }
 
 std::variant<std::vector<PracticeAttempt>, PracticeRecord::Import>

@@ -73,6 +73,10 @@ public:
     std::optional<Review> RunningReview(std::string_view child) override;
     std::vector<Review> Reviews(std::string_view child) override;
     bool RecordReviewAnswer(const PracticeAttempt& attempt, std::int64_t review) override;
+    std::vector<PracticeAttempt> LatestAttemptsOfEachSkill(int perSkill) override;
+    std::vector<DayTally> SkillDayTallies(const std::optional<std::string>& child,
+                                          PracticeSkill skill,
+                                          const LocalDayOf& localDayOf) override;
 
     // The record's file name inside its folder.
     static const QString kFileName;
@@ -101,6 +105,10 @@ private:
     // The name an attempt or a level of `name` is kept under: the known child's of that name,
     // else of the name normalized, else the name normalized; nothing when it breaks a rule.
     std::optional<std::string> ChildToKeep(std::string_view name);
+    // Right and wrong per local day, of `child` or everyone, of `skill` or every kind.
+    std::vector<DayTally> TallyDaysOf(const std::optional<std::string>& child,
+                                      const std::optional<PracticeSkill>& skill,
+                                      const LocalDayOf& localDayOf);
 
     QString m_folder;
     QString m_path;

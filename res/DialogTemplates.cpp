@@ -147,6 +147,7 @@ constexpr ControlTemplate kRecordControls[] = {
     {Edit, IDC_RECORD_LEVEL, "", 421, 286, 20, 14},
     {PushButton, IDC_RECORD_SET_LEVEL, "レベルを変える…", 445, 286, 70, 14},
     {PushButton, IDC_RECORD_DELETE, "この子の記録を消す…", 353, 302, 110, 14},
+    {PushButton, IDC_RECORD_CLASS_VIEW, "クラス全体を見る…", 7, 318, 110, 14},
     {DefaultPushButton, IDOK, "閉じる", 543, 302, 50, 14},
 };
 
@@ -173,7 +174,38 @@ constexpr ControlLayout kRecordLayout[] = {
     {IDC_RECORD_SET_LEVEL, 60, 100, 0, 0},
     {IDC_RECORD_DELETE, 60, 100, 0, 0},
     {IDC_RECORD_PARENT_PAGE, 0, 100, 0, 0},
+    {IDC_RECORD_CLASS_VIEW, 0, 100, 0, 0},
     // The window's own button, in the corner.
+    {IDOK, 100, 100, 0, 0},
+};
+
+// The class at a glance: a cell per child and kind of problem, the selected cell's mistakes, and
+// the selected child's or the class's weeks. The grid's kinds and the texts that name the
+// record's thresholds are filled in when the view opens.
+constexpr ControlTemplate kClassViewControls[] = {
+    {Label, IDC_CLASS_GRID_LABEL, "", 7, 5, 606, 10},
+    {ReportGrid, IDC_CLASS_GRID, "名前", 7, 16, 606, 200},
+    {Label, IDC_CLASS_LEGEND, "", 7, 220, 606, 10},
+    {Label, IDC_CLASS_MISTAKES_LABEL, "選んだセルの間違い（多い順）", 7, 236, 240, 10},
+    {ReadOnlyMultilineEdit, IDC_CLASS_MISTAKES, "", 7, 247, 240, 129},
+    {NoPrefixLabel, IDC_CLASS_TREND_LABEL, "", 253, 236, 220, 10},
+    {Label, IDC_CLASS_TREND_SKILL_LABEL, "問題の種類:", 477, 236, 42, 10},
+    {DropDownList, IDC_CLASS_TREND_SKILL, "", 521, 233, 92, 14},
+    {BarChart, IDC_CLASS_TREND_CHART, "", 253, 250, 360, 126},
+    {DefaultPushButton, IDOK, "閉じる", 563, 382, 50, 14},
+};
+
+// The grid takes the growth's height but for what the mistakes and the chart take.
+constexpr ControlLayout kClassViewLayout[] = {
+    {IDC_CLASS_GRID_LABEL, 0, 0, 100, 0},
+    {IDC_CLASS_GRID, 0, 0, 100, 60},
+    {IDC_CLASS_LEGEND, 0, 60, 100, 0},
+    {IDC_CLASS_MISTAKES_LABEL, 0, 60, 0, 0},
+    {IDC_CLASS_MISTAKES, 0, 60, 40, 40},
+    {IDC_CLASS_TREND_LABEL, 40, 60, 60, 0},
+    {IDC_CLASS_TREND_SKILL_LABEL, 100, 60, 0, 0},
+    {IDC_CLASS_TREND_SKILL, 100, 60, 0, 0},
+    {IDC_CLASS_TREND_CHART, 40, 60, 60, 40},
     {IDOK, 100, 100, 0, 0},
 };
 
@@ -228,6 +260,8 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
         {IDD_CHILDNAME, "なまえ", 164, 187, kDialogFont, kDialogFontPoints, kChildNameControls},
         {IDD_RECORD, "きろく（先生・保護者の方へ）", 600, 352, kDialogFont, kDialogFontPoints,
          kRecordControls},
+        {IDD_CLASS_VIEW, "クラス全体の記録", 620, 400, kDialogFont, kDialogFontPoints,
+         kClassViewControls},
         {IDD_GROWNUP_GATE, "大人の方の確認", 184, 82, kDialogFont, kDialogFontPoints,
          kGrownUpGateControls},
         {IDD_WORKSHEET, "プリント", 200, 160, kDialogFont, kDialogFontPoints, kWorksheetControls},
@@ -245,6 +279,7 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 const DialogLayout* FindDialogLayout(UINT id) {
     static const DialogLayout layouts[] = {
         {IDD_RECORD, kRecordLayout},
+        {IDD_CLASS_VIEW, kClassViewLayout},
     };
     for (const DialogLayout& layout : layouts) {
         if (layout.dialogId == id) {

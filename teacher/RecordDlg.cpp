@@ -1,7 +1,6 @@
 #include "teacher/RecordDlg.h"
 
 #include "core/ClassList.h"
-#include "core/FloorDivision.h"
 #include "core/ParentReport.h"
 #include "core/PracticeCsv.h"
 #include "core/PracticeProblem.h"
@@ -16,12 +15,12 @@
 #include "platform/AfxMessageBox.h"
 #include "platform/CFileDialog.h"
 #include "res/resource.h"
+#include "teacher/ClassViewDlg.h"
+#include "teacher/ClassroomDay.h"
 #include "teacher/RecordSummaryPages.h"
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <ctime>
 #include <limits>
 #include <string>
 #include <vector>
@@ -44,9 +43,6 @@ constexpr const char* kWholeClass = "クラス全員";
 // The latest reviews shown for a child; older ones stay in the record.
 constexpr std::size_t kReviewsShown = 3;
 
-constexpr COLORREF kRightColour = RGB(0x4C, 0xAF, 0x50);
-constexpr COLORREF kWrongColour = RGB(0xE5, 0x39, 0x35);
-
 // The children's columns, as ChildRow fills them.
 enum ChildColumn {
     ColName,
@@ -58,15 +54,6 @@ enum ChildColumn {
 };
 
 using R = Route<CRecordDlg>;
-
-// The day an attempt counts for is the classroom's local day, not UTC's.
-int LocalDay(std::int64_t msSinceEpoch) {
-    const std::time_t seconds =
-        static_cast<std::time_t>(FloorDiv<std::int64_t>(msSinceEpoch, kMsPerSecond));
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return LocalDayAtOffset(static_cast<int>(local.tm_gmtoff))(msSinceEpoch);
-}
 
 // "85%（17/20問）"
 std::string ShareText(int right, int problems) {
@@ -164,11 +151,6 @@ std::string ReviewResultText(const PracticeRecord::Review& review) {
            " — もとにした間違い: " + ReviewKindsText(review.set);
 }
 
-int Today() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return LocalDay(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
 }  // namespace
 
 const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
@@ -185,6 +167,7 @@ const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
         R::Clicked(IDC_RECORD_DELETE, &CRecordDlg::OnBnClickedDelete),
         R::Clicked(IDC_RECORD_PARENT_PAGE, &CRecordDlg::OnBnClickedParentPage),
         R::Clicked(IDC_RECORD_REVIEW, &CRecordDlg::OnBnClickedReview),
+        R::Clicked(IDC_RECORD_CLASS_VIEW, &CRecordDlg::OnBnClickedClassView),
     }};
 
 CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed)
@@ -503,4 +486,7 @@ void CRecordDlg::OnBnClickedReview() {
         SayNotice();
     }
     FillSelected();
-}
+    void CRecordDlg::OnBnClickedClassView() {
+        CClassViewDlg view(m_record);
+        view.DoModal();
+    }

@@ -42,6 +42,7 @@ protected:
     // no gate.
     void OnBnClickedParentPage();
     void OnBnClickedReview();
+    void OnBnClickedClassView();
 
     CListCtrl m_wndChildren;
     CListCtrl m_wndSkills;
