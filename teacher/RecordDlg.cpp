@@ -486,7 +486,9 @@ void CRecordDlg::OnBnClickedReview() {
         SayNotice();
     }
     FillSelected();
-    void CRecordDlg::OnBnClickedClassView() {
-        CClassViewDlg view(m_record);
-        view.DoModal();
-    }
+}
+
+void CRecordDlg::OnBnClickedClassView() {
+    CClassViewDlg view(m_record);
+    view.DoModal();
+}
