@@ -521,10 +521,6 @@ void LayOutHead(SheetPage& page, const WorksheetRequest& request, int pageIndex,
                0, kSheetMargin, kHeadingHeight, kHeadFont, width);
     number.box.left = kSheetWidth - kSheetMargin - number.box.width;
     page.texts.push_back(std::move(number));
-    if (answers) {
-        return;
-    }
-
     const int top = HeadRowTop();
     const int lineY = top + kHeadRowHeight;
     int x = kSheetMargin;
@@ -538,23 +534,32 @@ void LayOutHead(SheetPage& page, const WorksheetRequest& request, int pageIndex,
         page.lines.push_back({x, lineY, x + length, lineY});
         x += length + kLabelGap;
     };
-    if (request.nameLine) {
+    // A review is one child's: its name stands written on the line, the unnamed child's left for
+    // a hand to write, and its answers say whose they are. A long name is smaller, to keep to
+    // its line, and the line longer for the longest.
+    const bool namesTheChild =
+        request.review && request.nameLine && request.review->child != kNamelessChild;
+    int nameLength = kNameLineLength;
+    if (namesTheChild) {
         label(kNameLabel);
-        // A review is one child's: its name stands written on the line, the unnamed child's
-        // left for a hand to write.
-        int length = kNameLineLength;
-        if (request.review && request.review->child != kNamelessChild) {
-            // A long name smaller, to keep to its line, and the line longer for the longest.
-            const std::string& child = request.review->child;
-            int font = kHeadFont;
-            while (font > kSmallestFont && width(child, font) > length - 2 * kLabelGap) {
-                --font;
-            }
-            const int height = LineHeight(kHeadFont);
-            page.texts.push_back(TextAt(child, x + kLabelGap, lineY - height, height, font, width));
-            length = std::max(length, page.texts.back().box.width + 2 * kLabelGap);
+        const std::string& child = request.review->child;
+        int font = kHeadFont;
+        while (font > kSmallestFont && width(child, font) > nameLength - 2 * kLabelGap) {
+            --font;
         }
-        line(length);
+        const int height = LineHeight(kHeadFont);
+        page.texts.push_back(TextAt(child, x + kLabelGap, lineY - height, height, font, width));
+        nameLength = std::max(nameLength, page.texts.back().box.width + 2 * kLabelGap);
+    }
+    if (answers) {
+        return;
+    }
+
+    if (request.nameLine) {
+        if (!namesTheChild) {
+            label(kNameLabel);
+        }
+        line(nameLength);
         x += kFieldGap;
     }
     line(kDateLineLength);

@@ -808,8 +808,11 @@ void WorksheetTest::reviewSheetIsHeadedWithTheChildsName() {
                      (page.texts[i].text + " / " + page.texts[j].text).c_str());
         }
     }
-    QVERIFY(HasText(LayOutSheetPage(request, sheet.front(), 0, true, EmWidth),
-                    "とけいの ふくしゅう  こたえ"));
+    // Whose answers they are, where the problems' page names the child.
+    const SheetPage answers = LayOutSheetPage(request, sheet.front(), 0, true, EmWidth);
+    QVERIFY(HasText(answers, "とけいの ふくしゅう  こたえ"));
+    QCOMPARE(HasText(answers, child.toStdString()), nameShown);
+    QVERIFY(answers.lines.empty());
     QCOMPARE(QString::fromStdString(WorksheetFileName(request)),
              QStringLiteral("とけいふくしゅう-") + child + QStringLiteral("-41.pdf"));
 }
