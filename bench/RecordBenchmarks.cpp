@@ -1,4 +1,5 @@
 #include "core/PracticeCsv.h"
+#include "core/ReviewSheet.h"
 #include "record/SqlPracticeRecord.h"
 #include "support/PracticeAttempts.h"
 
@@ -100,9 +101,25 @@ void BM_ImportCsv(benchmark::State& state) {
     }
 }
 
+// Opening the worksheet box: the review to print of every child of the class.
+void BM_ReviewsToPrint(benchmark::State& state) {
+    QTemporaryDir dir;
+    SqlPracticeRecord record(dir.filePath(QStringLiteral("data")));
+    record.ImportCsvFile(CsvFile(dir, kClassAttempts));
+    for (auto _ : state) {
+        const std::vector<WorksheetReview> reviews = ReviewsToPrint(record);
+        if (reviews.size() != kClassSize) {
+            state.SkipWithError("a child with mistakes was not offered");
+            return;
+        }
+        benchmark::DoNotOptimize(reviews);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_RecordOneAttempt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeacherPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassDayTallies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewsToPrint)->Unit(benchmark::kMillisecond);
