@@ -1,10 +1,10 @@
 #include "app/RecordCommand.h"
 
+#include "app/CommandRecord.h"
 #include "core/ClassList.h"
 #include "core/RecordCommandLine.h"
 #include "core/WorksheetCommandLine.h"
 #include "platform/WinMain.h"
-#include "record/NormalizedChildName.h"
 #include "record/OpenPracticeRecord.h"
 #include "record/SqlPracticeRecord.h"
 
@@ -26,27 +26,6 @@ void SayDone(const std::string& message) {
     std::fprintf(stdout, "%s\n", message.c_str());
 }
 
-// Whether what the record holds can be read: a record set aside and started anew, or one that
-// can only be read, still can.
-bool IsReadable(SqlPracticeRecord::Start start) {
-    using Start = SqlPracticeRecord::Start;
-    return start == Start::Opened || start == Start::SetAside || start == Start::ReadOnly;
-}
-
-// The child `name` means, as the record keeps it: the same name, or one the same normalized.
-std::optional<std::string> KnownChild(PracticeRecord& record, const std::string& name) {
-    const std::variant<std::string, NameRule> normalized = NormalizedChildName(name);
-    const std::string* wanted = std::get_if<std::string>(&normalized);
-    for (const std::string& child : record.Children()) {
-        const std::variant<std::string, NameRule> known = NormalizedChildName(child);
-        const std::string* knownName = std::get_if<std::string>(&known);
-        if (child == name || (wanted && knownName && *knownName == *wanted)) {
-            return child;
-        }
-    }
-    return std::nullopt;
-}
-
 int Export(SqlPracticeRecord& record, const ExportCsvCommand& command) {
     if (!IsReadable(record.StartState())) {
         return kExitNotWritten;
@@ -55,8 +34,7 @@ int Export(SqlPracticeRecord& record, const ExportCsvCommand& command) {
     if (command.child) {
         child = KnownChild(record, *command.child);
         if (!child) {
-            SayError("記録に「" + *command.child +
-                     "」という子どもはいません。名前を確かめてください。何も書き出していません。");
+            SayError(UnknownChildText(*command.child));
             return kExitBadOption;
         }
     }
@@ -97,10 +75,7 @@ int ImportClassList(SqlPracticeRecord& record, const ImportClassListCommand& com
 
 int RunCommandOnRecord() {
     SqlPracticeRecord record(PracticeRecordFolder());
-    // What the window would show an adult at its start: a file set aside, one only read.
-    while (const std::optional<std::string> notice = record.TakeNotice()) {
-        SayError(*notice);
-    }
+    SayRecordNotices(record, g_programName);
     if (const auto* exportCommand = std::get_if<ExportCsvCommand>(&g_command)) {
         return Export(record, *exportCommand);
     }

@@ -1,5 +1,6 @@
 #include "core/ClassGrid.h"
 #include "core/PracticeCsv.h"
+#include "core/ReviewSheet.h"
 #include "record/SqlPracticeRecord.h"
 #include "support/PracticeAttempts.h"
 
@@ -120,6 +121,21 @@ void BM_ImportCsv(benchmark::State& state) {
     }
 }
 
+// Opening the worksheet box: the review to print of every child of the class.
+void BM_ReviewsToPrint(benchmark::State& state) {
+    QTemporaryDir dir;
+    SqlPracticeRecord record(dir.filePath(QStringLiteral("data")));
+    record.ImportCsvFile(CsvFile(dir, kClassAttempts));
+    for (auto _ : state) {
+        const std::vector<WorksheetReview> reviews = ReviewsToPrint(record);
+        if (reviews.size() != kClassSize) {
+            state.SkipWithError("a child with mistakes was not offered");
+            return;
+        }
+        benchmark::DoNotOptimize(reviews);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_RecordOneAttempt)->Unit(benchmark::kMillisecond);
@@ -127,3 +143,4 @@ BENCHMARK(BM_TeacherPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassDayTallies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewsToPrint)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kLevelOption = "--level";
+constexpr const char* kReviewOption = "--review";
 constexpr const char* kProblemsOption = "--problems";
 constexpr const char* kPagesOption = "--pages";
 constexpr const char* kSeedOption = "--seed";
@@ -53,6 +54,11 @@ std::string CommandLineUsage() {
         {std::string(kLevelOption) + " N", "レベル（" +
                                                range(kFirstPracticeLevel, kLastPracticeLevel) +
                                                "）" + unless(defaults.level)},
+        {std::string(kReviewOption) + " 名前",
+         "その子どものふくしゅう（まちがいの多い問題）のプリントにします。\n"
+         "      始めたふくしゅうがあればそれを、なければ今のまちがいから選びます。\n"
+         "      記録は変えません。" +
+             std::string(kLevelOption) + " と一緒には指定できません。"},
         {std::string(kProblemsOption) + " N",
          "1ページの問題の数（" + counts + " のどれか）" + unless(defaults.problemsPerPage)},
         {std::string(kPagesOption) + " N", "ページ数（" +
@@ -79,7 +85,9 @@ std::string CommandLineUsage() {
     }
     usage += std::string("\n例（レベル 3、1ページに 8 問、2 ページ、番号 41）:\n") + "  plumora " +
              kWorksheetOption + " " + kLevelOption + " 3 " + kProblemsOption + " 8 " +
-             kPagesOption + " 2 " + kSeedOption + " 41 " + kOutputOption + " とけい.pdf\n\n";
+             kPagesOption + " 2 " + kSeedOption + " 41 " + kOutputOption + " とけい.pdf\n";
+    usage += std::string("例（はるとのふくしゅう）:\n") + "  plumora " + kWorksheetOption + " " +
+             kReviewOption + " はると " + kOutputOption + " review.pdf\n\n";
     usage += "終了コード: " + std::to_string(kExitWritten) + " 終わりました。" +
              std::to_string(kExitNotWritten) + " ファイルを読み書きできませんでした。" +
              std::to_string(kExitBadOption) +
@@ -92,6 +100,7 @@ std::variant<WorksheetCommand, WorksheetCommandError> ParseWorksheetCommandLine(
     WorksheetCommand command;
     command.request.seed = defaultSeed;
     bool hasOutput = false;
+    bool hasLevel = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == kWorksheetOption) {
@@ -105,9 +114,9 @@ std::variant<WorksheetCommand, WorksheetCommandError> ParseWorksheetCommandLine(
             command.request.nameLine = false;
             continue;
         }
-        const bool takesValue = option == kLevelOption || option == kProblemsOption ||
-                                option == kPagesOption || option == kSeedOption ||
-                                option == kOutputOption;
+        const bool takesValue = option == kLevelOption || option == kReviewOption ||
+                                option == kProblemsOption || option == kPagesOption ||
+                                option == kSeedOption || option == kOutputOption;
         if (!takesValue) {
             return WorksheetCommandError{"知らないオプションです: " + option};
         }
@@ -121,6 +130,11 @@ std::variant<WorksheetCommand, WorksheetCommandError> ParseWorksheetCommandLine(
             }
             command.outputPath = value;
             hasOutput = true;
+        } else if (option == kReviewOption) {
+            if (value.empty()) {
+                return WorksheetCommandError{option + " のあとに子どもの名前を指定してください。"};
+            }
+            command.reviewChild = value;
         } else if (option == kLevelOption) {
             const auto level =
                 ParseTypedNumberBetween(value, kFirstPracticeLevel, kLastPracticeLevel);
@@ -128,6 +142,7 @@ std::variant<WorksheetCommand, WorksheetCommandError> ParseWorksheetCommandLine(
                 return RangeError(kLevelOption, kFirstPracticeLevel, kLastPracticeLevel);
             }
             command.request.level = *level;
+            hasLevel = true;
         } else if (option == kProblemsOption) {
             const auto count = ParseTypedNumberBetween(value, 0, kWorksheetProblemCounts.back());
             if (!count || !IsWorksheetProblemCount(*count)) {
@@ -151,6 +166,10 @@ std::variant<WorksheetCommand, WorksheetCommandError> ParseWorksheetCommandLine(
             }
             command.request.seed = *seed;
         }
+    }
+    if (hasLevel && command.reviewChild) {
+        return WorksheetCommandError{std::string(kReviewOption) + " と " + kLevelOption +
+                                     " は一緒に指定できません。どちらか一つにしてください。"};
     }
     if (!hasOutput) {
         return WorksheetCommandError{"書き出すPDFファイルを -o で指定してください。"};

@@ -2,12 +2,13 @@
 
 #include "core/Worksheet.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 // The command line that writes a worksheet without opening a window:
-//   plumora --worksheet [--level N] [--problems 6|8|12] [--pages N] [--seed N]
+//   plumora --worksheet [--level N | --review NAME] [--problems 6|8|12] [--pages N] [--seed N]
 //           [--no-answers] [--no-name] -o FILE.pdf
 // and `plumora --help`, alone or with the rest, which says so.
 
@@ -32,6 +33,9 @@ std::string CommandLineUsage();
 struct WorksheetCommand {
     WorksheetRequest request;
     std::string outputPath;
+    // The child whose review the sheet prints, as it was typed: the record says which review
+    // that is, or that there is none.
+    std::optional<std::string> reviewChild;
 
     friend bool operator==(const WorksheetCommand&, const WorksheetCommand&) = default;
 };

@@ -1,5 +1,6 @@
 #include "core/WorksheetLayout.h"
 
+#include "core/ChildName.h"
 #include "core/DayTime.h"
 #include "core/DialMinutes.h"
 #include "core/PracticeJudge.h"
@@ -49,6 +50,7 @@ constexpr int kRulerShare = 17;
 constexpr int kRulerStripHeight = 84;
 
 constexpr const char* kHeading = "とけいの れんしゅう  レベル ";
+constexpr const char* kReviewHeading = "とけいの ふくしゅう";
 constexpr const char* kAnswersHeading = "  こたえ";
 constexpr const char* kNumberLabel = "ばんごう ";
 constexpr const char* kNameLabel = "なまえ";
@@ -506,7 +508,8 @@ int GridTop() {
 // The heading and the sheet's number; on the problems' page the name, the date and the score.
 void LayOutHead(SheetPage& page, const WorksheetRequest& request, int pageIndex, bool answers,
                 const SheetTextWidth& width) {
-    std::string heading = kHeading + std::to_string(request.level);
+    std::string heading =
+        request.review ? std::string(kReviewHeading) : kHeading + std::to_string(request.level);
     if (answers) {
         heading += kAnswersHeading;
     }
@@ -518,10 +521,6 @@ void LayOutHead(SheetPage& page, const WorksheetRequest& request, int pageIndex,
                0, kSheetMargin, kHeadingHeight, kHeadFont, width);
     number.box.left = kSheetWidth - kSheetMargin - number.box.width;
     page.texts.push_back(std::move(number));
-    if (answers) {
-        return;
-    }
-
     const int top = HeadRowTop();
     const int lineY = top + kHeadRowHeight;
     int x = kSheetMargin;
@@ -535,9 +534,32 @@ void LayOutHead(SheetPage& page, const WorksheetRequest& request, int pageIndex,
         page.lines.push_back({x, lineY, x + length, lineY});
         x += length + kLabelGap;
     };
-    if (request.nameLine) {
+    // A review is one child's: its name stands written on the line, the unnamed child's left for
+    // a hand to write, and its answers say whose they are. A long name is smaller, to keep to
+    // its line, and the line longer for the longest.
+    const bool namesTheChild =
+        request.review && request.nameLine && request.review->child != kNamelessChild;
+    int nameLength = kNameLineLength;
+    if (namesTheChild) {
         label(kNameLabel);
-        line(kNameLineLength);
+        const std::string& child = request.review->child;
+        int font = kHeadFont;
+        while (font > kSmallestFont && width(child, font) > nameLength - 2 * kLabelGap) {
+            --font;
+        }
+        const int height = LineHeight(kHeadFont);
+        page.texts.push_back(TextAt(child, x + kLabelGap, lineY - height, height, font, width));
+        nameLength = std::max(nameLength, page.texts.back().box.width + 2 * kLabelGap);
+    }
+    if (answers) {
+        return;
+    }
+
+    if (request.nameLine) {
+        if (!namesTheChild) {
+            label(kNameLabel);
+        }
+        line(nameLength);
         x += kFieldGap;
     }
     line(kDateLineLength);
@@ -590,8 +612,9 @@ SheetPage LayOutSheetPage(const WorksheetRequest& request,
     const int firstNumber = pageIndex * request.problemsPerPage + 1;
     const auto layOut = [&](std::size_t i, int font, bool onAnswers) {
         const int index = static_cast<int>(i);
-        return LayOutCell(problems[i], grid, request.level, firstNumber + index,
-                          SheetGridCell(request.problemsPerPage, index), font, onAnswers, width);
+        return LayOutCell(problems[i], grid, WorksheetProblemLevel(request, problems[i]),
+                          firstNumber + index, SheetGridCell(request.problemsPerPage, index), font,
+                          onAnswers, width);
     };
     int font = grid.largestFont;
     while (font > kSmallestFont) {

@@ -179,7 +179,7 @@ void CPlumoraDlg::OnSysCommand(UINT id, LPARAM lParam) {
         if (const PaperPart* paper =
                 PartOrSay(LoadPaperPart(), kPaperLibrary, kWorksheetBoxMissing)) {
             // The sheet starts at the level the child practises at.
-            paper->openWorksheetBox(m_practice.state.Score().Level(), this);
+            paper->openWorksheetBox(m_practice.state.Score().Level(), m_practice.record, this);
         }
     } else {
         CDialogEx::OnSysCommand(id, lParam);

@@ -5,8 +5,8 @@
 
 namespace {
 
-void OpenWorksheetBox(int level, CWnd* parent) {
-    CWorksheetDlg box(level, parent);
+void OpenWorksheetBox(int level, PracticeRecord* record, CWnd* parent) {
+    CWorksheetDlg box(level, record, parent);
     box.DoModal();
 }
 

@@ -7,13 +7,15 @@
 #include <string>
 
 class CWnd;
+class PracticeRecord;
 
 // What the program reaches in paper. It is a library of its own, loaded the first time a
 // worksheet is asked for (from the window menu or the command line), with the toolkit's
 // printing that only it needs.
 struct PaperPart {
-    // The worksheet box at `level` until the adult closes it.
-    void (*openWorksheetBox)(int level, CWnd* parent);
+    // The worksheet box at `level` until the adult closes it, offering the reviews of
+    // `record`'s children (none without a record).
+    void (*openWorksheetBox)(int level, PracticeRecord* record, CWnd* parent);
     // As WriteWorksheetPdf in paper/WorksheetPages.h: nothing once written, else why not.
     std::optional<std::string> (*writeWorksheetPdf)(const WorksheetRequest& request,
                                                     const std::string& path);

@@ -1,6 +1,7 @@
 #include "paper/WorksheetDlg.h"
 
 #include "clock/ClockStyle.h"
+#include "core/ReviewSheet.h"
 #include "core/TypedNumber.h"
 #include "paper/WorksheetPages.h"
 #include "platform/AfxMessageBox.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+constexpr const char* kReviewItemPrefix = "ふくしゅう: ";
 constexpr const char* kPdfExtension = "pdf";
 constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
 constexpr const char* kBadNumberText =
@@ -42,8 +44,9 @@ const MessageMapOf<CWorksheetDlg> CWorksheetDlg::messageMap{
         R::Clicked(IDC_WORKSHEET_PRINT, &CWorksheetDlg::OnBnClickedPrint),
     }};
 
-CWorksheetDlg::CWorksheetDlg(int level, CWnd* parent)
+CWorksheetDlg::CWorksheetDlg(int level, PracticeRecord* record, CWnd* parent)
     : CDialogEx(IDD_WORKSHEET, parent),
+      m_reviews(record ? ReviewsToPrint(*record) : std::vector<WorksheetReview>()),
       m_nLevelIndex(std::clamp(level, kFirstPracticeLevel, kLastPracticeLevel) -
                     kFirstPracticeLevel),
       m_nAnswerPages(BST_CHECKED),
@@ -60,6 +63,9 @@ BOOL CWorksheetDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
     for (int level = kFirstPracticeLevel; level <= kLastPracticeLevel; ++level) {
         m_levelList.AddString(std::to_string(level).c_str());
+    }
+    for (const WorksheetReview& review : m_reviews) {
+        m_levelList.AddString((kReviewItemPrefix + review.child).c_str());
     }
     for (const int count : kWorksheetProblemCounts) {
         m_problemsList.AddString(std::to_string(count).c_str());
@@ -142,7 +148,14 @@ std::optional<WorksheetRequest> CWorksheetDlg::ReadRequest() {
     }
     WorksheetRequest request;
     request.seed = *number;
-    request.level = kFirstPracticeLevel + std::max(m_nLevelIndex, 0);
+    // The reviews come after the levels.
+    const int reviewIndex = m_nLevelIndex - (kLastPracticeLevel - kFirstPracticeLevel + 1);
+    if (reviewIndex >= 0 && reviewIndex < static_cast<int>(m_reviews.size())) {
+        request.review = m_reviews[static_cast<std::size_t>(reviewIndex)];
+    } else {
+        request.level = std::clamp(kFirstPracticeLevel + m_nLevelIndex, kFirstPracticeLevel,
+                                   kLastPracticeLevel);
+    }
     request.problemsPerPage = kWorksheetProblemCounts[static_cast<std::size_t>(
         std::clamp(m_nProblemsIndex, 0, static_cast<int>(kWorksheetProblemCounts.size()) - 1))];
     request.pages = kFewestWorksheetPages + std::max(m_nPagesIndex, 0);

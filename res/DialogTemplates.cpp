@@ -233,7 +233,7 @@ constexpr ControlTemplate kParentCommentControls[] = {
 // For the adult who prints: plain, polite Japanese, but for the texts the sheet itself uses.
 constexpr ControlTemplate kWorksheetControls[] = {
     {Label, IDC_STATIC, "レベル", 10, 11, 80, 10},
-    {DropDownList, IDC_WORKSHEET_LEVEL, "", 95, 8, 60, 14},
+    {DropDownList, IDC_WORKSHEET_LEVEL, "", 95, 8, 95, 14},
     {Label, IDC_STATIC, "1ページの問題の数", 10, 29, 80, 10},
     {DropDownList, IDC_WORKSHEET_PROBLEMS, "", 95, 26, 60, 14},
     {Label, IDC_STATIC, "ページ数", 10, 47, 80, 10},

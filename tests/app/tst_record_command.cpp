@@ -1,6 +1,7 @@
 #include "core/WorksheetCommandLine.h"
 #include "record/OpenPracticeRecord.h"
 #include "record/SqlPracticeRecord.h"
+#include "support/PdfTools.h"
 #include "support/PracticeAttempts.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,45 @@ void MakeClassRecord(const QString& data) {
     QVERIFY(record.Record(MakeAttempt(std::string(kNamelessChild), kSchoolDayMs)));
 }
 
+// The class's record with mistakes to review: はると missed finding the end (level 3) three
+// times and reading a clock (level 2) once; ゆい got everything right; the unnamed child missed
+// setting a clock; そら has a running review of turning lengths into minutes and no mistakes.
+void MakeReviewRecord(const QString& data) {
+    SqlPracticeRecord record(data);
+    std::int64_t when = kSchoolDayMs;
+    const auto answer = [&](const std::string& child, PracticeVerdict verdict, PracticeSkill skill,
+                            int level) {
+        when += kMinuteMs;
+        return record.Record(MakeAttempt(child, when, verdict, skill, level));
+    };
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(answer("はると", PracticeVerdict::CarryHint, PracticeSkill::FindEnd, 3));
+        QVERIFY(answer("はると", PracticeVerdict::Right, PracticeSkill::FindEnd, 3));
+    }
+    QVERIFY(answer("はると", PracticeVerdict::MinutesHint, PracticeSkill::ReadClock, 2));
+    QVERIFY(answer("ゆい", PracticeVerdict::Right, PracticeSkill::FindEnd, 3));
+    QVERIFY(answer(std::string(kNamelessChild), PracticeVerdict::MinutesHint,
+                   PracticeSkill::SetClock, 1));
+    QVERIFY(answer("そら", PracticeVerdict::Right, PracticeSkill::ReadClock, 9));
+    ReviewKind lengths;
+    lengths.skill = PracticeSkill::ToMinutes;
+    lengths.level = 9;
+    lengths.misses = 2;
+    QVERIFY(record.StartReview("そら", ReviewSet{{lengths}, kReviewSize}));
+}
+
+// What printing must leave as it was: every child's reviews and answers.
+QString RecordState(const QString& data) {
+    SqlPracticeRecord record(data);
+    QString state;
+    for (const std::string& child : record.Children()) {
+        state += QString::fromStdString(child) + QLatin1Char(' ') +
+                 QString::number(record.Reviews(child).size()) + QLatin1Char(' ') +
+                 QString::number(record.Attempts(child).size()) + QLatin1Char('\n');
+    }
+    return state;
+}
+
 std::size_t AttemptCount(const QString& data) {
     return SqlPracticeRecord(data).Attempts(std::nullopt).size();
 }
@@ -146,6 +186,10 @@ private Q_SLOTS:
     void fileIsNamedByteForByte();
     void recordIsTheWindowsWithoutTheOverride();
     void helpListsTheRecordCommands();
+    void reviewSheetPrintsTheChildsReview_data();
+    void reviewSheetPrintsTheChildsReview();
+    void reviewSheetRefusalsWriteNothing_data();
+    void reviewSheetRefusalsWriteNothing();
 };
 
 void RecordCommandTest::exportWritesWhatThePageWrites_data() {
@@ -401,11 +445,93 @@ void RecordCommandTest::helpListsTheRecordCommands() {
     const Run run = RunProgram({QStringLiteral("--help")}, folder);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.output, QString::fromStdString(CommandLineUsage()));
-    for (const char* shown : {"--export-csv ファイル.csv [--child 名前]", "(なまえなし)",
-                              "--import ファイル.csv [ファイル.csv ...]",
-                              "--import-class-list 名簿.csv", "Shift_JIS", "終了コード"}) {
+    for (const char* shown :
+         {"--export-csv ファイル.csv [--child 名前]", "(なまえなし)",
+          "--import ファイル.csv [ファイル.csv ...]", "--import-class-list 名簿.csv", "Shift_JIS",
+          "終了コード", "--review 名前", "--worksheet --review はると -o review.pdf"}) {
         QVERIFY2(run.output.contains(QString::fromUtf8(shown)), shown);
     }
+}
+
+void RecordCommandTest::reviewSheetPrintsTheChildsReview_data() {
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<QStringList>("instructions");
+    QTest::addColumn<QString>("nameShown");
+    QTest::newRow("a child's mistakes, the most missed kind first")
+        << "はると" << QStringList{"おわりの時こくをかこう。", "とけいをよもう。"} << "はると";
+    QTest::newRow("the unnamed child, a child like the others, with a line to write on")
+        << "(なまえなし)" << QStringList{"はりをかこう。"} << QString();
+    QTest::newRow("the unnamed child in full-width brackets")
+        << "（なまえなし）" << QStringList{"はりをかこう。"} << QString();
+    QTest::newRow("a running review, though the child made no mistakes")
+        << "そら" << QStringList{"なん分になおそう。"} << "そら";
+}
+
+// The sheet of a child's review, from the record the window opens: its instructions and the
+// child's name, the same problems for the same number, and the record as it was.
+void RecordCommandTest::reviewSheetPrintsTheChildsReview() {
+    QFETCH(QString, child);
+    QFETCH(QStringList, instructions);
+    QFETCH(QString, nameShown);
+    Folder folder;
+    MakeReviewRecord(folder.Data());
+    const QString before = RecordState(folder.Data());
+    QStringList first;
+    for (const QString& output : {QStringLiteral("review.pdf"), QStringLiteral("again.pdf")}) {
+        const Run run = RunProgram(
+            {QStringLiteral("--worksheet"), QStringLiteral("--review"), child,
+             QStringLiteral("--seed"), QStringLiteral("41"), QStringLiteral("-o"), output},
+            folder);
+        QCOMPARE(run.exitCode, kExitWritten);
+        QCOMPARE(run.errors, QString());
+        const QString pdf = folder.Path(output);
+        QCOMPARE(PdfPageCount(pdf), 2);
+        const QString problems = Squeezed(PdfPageText(pdf, 1));
+        QVERIFY2(problems.contains(QStringLiteral("とけいのふくしゅう")), qPrintable(problems));
+        for (const QString& instruction : instructions) {
+            QVERIFY2(problems.contains(instruction), qPrintable(instruction));
+        }
+        if (!nameShown.isEmpty()) {
+            QVERIFY2(problems.contains(QStringLiteral("なまえ") + nameShown), qPrintable(problems));
+        }
+        QVERIFY(!problems.contains(QStringLiteral("なまえなし")));
+        const QStringList pages{PdfPageText(pdf, 1), PdfPageText(pdf, 2)};
+        if (first.isEmpty()) {
+            first = pages;
+        } else {
+            QCOMPARE(pages, first);
+        }
+    }
+    QCOMPARE(RecordState(folder.Data()), before);
+}
+
+void RecordCommandTest::reviewSheetRefusalsWriteNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a child the record does not know")
+        << QStringList{"--worksheet", "--review", "ぽち", "-o", "review.pdf"}
+        << "「ぽち」という子どもはいません";
+    QTest::newRow("a child with no mistakes")
+        << QStringList{"--worksheet", "--review", "ゆい", "-o", "review.pdf"}
+        << "「ゆい」の記録には、ふくしゅうにするまちがいがありません";
+    QTest::newRow("a review and a level")
+        << QStringList{"--worksheet", "--review", "はると", "--level", "3", "-o", "review.pdf"}
+        << "--level";
+}
+
+void RecordCommandTest::reviewSheetRefusalsWriteNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    Folder folder;
+    MakeReviewRecord(folder.Data());
+    const QString before = RecordState(folder.Data());
+    const Run run = RunProgram(arguments, folder);
+    QCOMPARE(run.exitCode, kExitBadOption);
+    QVERIFY2(run.errors.contains(said), qPrintable(run.errors));
+    QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+    QCOMPARE(run.output, QString());
+    QVERIFY(!QFileInfo::exists(folder.Path(QStringLiteral("review.pdf"))));
+    QCOMPARE(RecordState(folder.Data()), before);
 }
 
 QTEST_GUILESS_MAIN(RecordCommandTest)

@@ -1,8 +1,10 @@
 #include "core/DayTime.h"
+#include "core/PracticeAttempt.h"
 #include "core/PracticeJudge.h"
 #include "core/TimeRuler.h"
 #include "core/TimeSolver.h"
 #include "core/TimeText.h"
+#include "core/ReviewSet.h"
 #include "core/Worksheet.h"
 #include "core/WorksheetLayout.h"
 
@@ -50,6 +52,28 @@ WorksheetRequest Request(int level, int count, std::uint32_t seed, bool nameLine
     request.seed = seed;
     request.nameLine = nameLine;
     return request;
+}
+
+ReviewKind KindOf(PracticeSkill skill, int level, int misses) {
+    ReviewKind kind;
+    kind.skill = skill;
+    kind.level = level;
+    kind.misses = misses;
+    return kind;
+}
+
+// A review's sheet for `child`, `count` problems a page on `pages` pages.
+WorksheetRequest ReviewRequest(const std::string& child, const ReviewSet& set, int count, int pages,
+                               std::uint32_t seed) {
+    WorksheetRequest request = Request(kFirstPracticeLevel, count, seed);
+    request.pages = pages;
+    request.review = WorksheetReview{child, set};
+    return request;
+}
+
+bool HasText(const SheetPage& page, const std::string& text) {
+    return std::any_of(page.texts.begin(), page.texts.end(),
+                       [&](const SheetText& shown) { return shown.text == text; });
 }
 
 // The lowest edge of anything in the cell.
@@ -192,6 +216,10 @@ private Q_SLOTS:
     void sameNumberDealsTheSameSheet_data();
     void sameNumberDealsTheSameSheet();
     void fileNameSaysLevelAndNumber();
+    void reviewSheetDealsItsKindsAtTheirLevels_data();
+    void reviewSheetDealsItsKindsAtTheirLevels();
+    void reviewSheetIsHeadedWithTheChildsName_data();
+    void reviewSheetIsHeadedWithTheChildsName();
     void facesAndBoxesAreAsLargeAsTheGridAsks_data();
     void facesAndBoxesAreAsLargeAsTheGridAsks();
     void noProblemComesTwiceWhileTheLevelHasOthers_data();
@@ -673,6 +701,120 @@ void WorksheetTest::sameNumberDealsTheSameSheet() {
 void WorksheetTest::fileNameSaysLevelAndNumber() {
     QCOMPARE(QString::fromStdString(WorksheetFileName(Request(3, 8, 41))),
              QStringLiteral("とけいプリント-3-41.pdf"));
+}
+
+Q_DECLARE_METATYPE(ReviewSet)
+
+void WorksheetTest::reviewSheetDealsItsKindsAtTheirLevels_data() {
+    QTest::addColumn<ReviewSet>("review");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one kind, reading at the first level")
+        << ReviewSet{{KindOf(PracticeSkill::ReadClock, 1, 3)}, kReviewSize} << 6;
+    QTest::newRow("three kinds: a pair of clocks, one to read, one to set, 12 a page")
+        << ReviewSet{{KindOf(PracticeSkill::FindEnd, 6, 4), KindOf(PracticeSkill::ReadClock, 4, 2),
+                      KindOf(PracticeSkill::SetClock, 1, 1)},
+                     kReviewSize}
+        << 12;
+    QTest::newRow("a clock beside a length and a time of the day, 8 a page")
+        << ReviewSet{{KindOf(PracticeSkill::ToMinutes, 9, 3), KindOf(PracticeSkill::SetClock, 2, 2),
+                      KindOf(PracticeSkill::FindElapsed, 11, 1)},
+                     kReviewSize}
+        << 8;
+    QTest::newRow("missed at a level that never dealt it, as an old file says")
+        << ReviewSet{{KindOf(PracticeSkill::FindStart, 1, 2),
+                      KindOf(PracticeSkill::ReadClock, 3, 1)},
+                     kReviewSize}
+        << 6;
+}
+
+// Each problem is of the kind the review's order gives it, over and over, at the level the
+// review deals that kind at and shown as that level shows it; the same number deals the same
+// sheet and no problem comes twice on a page. A page that mixes kinds still gives every face
+// the size its grid asks for.
+void WorksheetTest::reviewSheetDealsItsKindsAtTheirLevels() {
+    QFETCH(ReviewSet, review);
+    QFETCH(int, count);
+    const std::vector<int> order = ReviewOrder(review);
+    const SheetGrid& grid = SheetGridOf(count);
+    for (std::uint32_t seed = 0; seed < kSeedsPerLevel; ++seed) {
+        const WorksheetRequest request = ReviewRequest("はると", review, count, 2, seed);
+        const auto sheet = DealWorksheet(request);
+        QVERIFY(sheet == DealWorksheet(request));
+        QCOMPARE(sheet.size(), std::size_t{2});
+        std::size_t dealt = 0;
+        for (const std::vector<PracticeProblem>& page : sheet) {
+            QCOMPARE(page.size(), static_cast<std::size_t>(count));
+            for (std::size_t i = 0; i < page.size(); ++i, ++dealt) {
+                const ReviewKind& kind =
+                    review.kinds[static_cast<std::size_t>(order[dealt % order.size()])];
+                QCOMPARE(SkillOf(page[i]), kind.skill);
+                QCOMPARE(WorksheetProblemLevel(request, page[i]), ReviewLevel(kind));
+                QVERIFY(std::find(page.begin() + static_cast<std::ptrdiff_t>(i) + 1, page.end(),
+                                  page[i]) == page.end());
+            }
+        }
+        const SheetPage page = LayOutSheetPage(request, sheet.front(), 0, false, EmWidth);
+        for (std::size_t i = 0; i < page.cells.size(); ++i) {
+            const int level = WorksheetProblemLevel(request, sheet.front()[i]);
+            for (const SheetClock& clock : page.cells[i].clocks) {
+                QVERIFY2(clock.box.width >= grid.smallestFace,
+                         QByteArray("seed ") + QByteArray::number(seed) + Describe(clock.box));
+                QCOMPARE(clock.numerals, PracticeDeck::ShowsNumerals(level));
+            }
+        }
+        WorksheetRequest other = request;
+        other.seed = seed + 1;
+        QVERIFY(DealWorksheet(other) != sheet);
+    }
+}
+
+void WorksheetTest::reviewSheetIsHeadedWithTheChildsName_data() {
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<bool>("nameLine");
+    QTest::addColumn<bool>("nameShown");
+    QTest::newRow("a child's name on its line") << "はると" << true << true;
+    QTest::newRow("a long name, smaller, on its line")
+        << QString(40, QChar(0x3042)) << true << true;
+    QTest::newRow("the unnamed child: a line to write on") << "(なまえなし)" << true << false;
+    QTest::newRow("no name line, no name") << "はると" << false << false;
+}
+
+void WorksheetTest::reviewSheetIsHeadedWithTheChildsName() {
+    QFETCH(QString, child);
+    QFETCH(bool, nameLine);
+    QFETCH(bool, nameShown);
+    const ReviewSet review{{KindOf(PracticeSkill::ReadClock, 2, 1)}, kReviewSize};
+    WorksheetRequest request = ReviewRequest(child.toStdString(), review, 6, 1, 41);
+    request.nameLine = nameLine;
+    const auto sheet = DealWorksheet(request);
+    const SheetPage page = LayOutSheetPage(request, sheet.front(), 0, false, EmWidth);
+    QVERIFY(HasText(page, "とけいの ふくしゅう"));
+    QCOMPARE(page.lines.size(), std::size_t{nameLine ? 3u : 2u});
+    QCOMPARE(HasText(page, child.toStdString()), nameShown);
+    for (const SheetText& text : page.texts) {
+        if (text.text == child.toStdString()) {
+            // Written on the name's line, within it.
+            const SheetLine& line = page.lines.front();
+            QVERIFY(text.box.left >= line.x1 && text.box.Right() <= line.x2);
+            QVERIFY(text.box.Bottom() <= line.y1);
+        }
+    }
+    // The head's texts and the score's box keep apart, however long the name.
+    for (std::size_t i = 0; i < page.texts.size(); ++i) {
+        QVERIFY(!Overlap(page.texts[i].box, page.frames.front()) ||
+                Contains(page.frames.front(), page.texts[i].box));
+        for (std::size_t j = i + 1; j < page.texts.size(); ++j) {
+            QVERIFY2(!Overlap(page.texts[i].box, page.texts[j].box),
+                     (page.texts[i].text + " / " + page.texts[j].text).c_str());
+        }
+    }
+    // Whose answers they are, where the problems' page names the child.
+    const SheetPage answers = LayOutSheetPage(request, sheet.front(), 0, true, EmWidth);
+    QVERIFY(HasText(answers, "とけいの ふくしゅう  こたえ"));
+    QCOMPARE(HasText(answers, child.toStdString()), nameShown);
+    QVERIFY(answers.lines.empty());
+    QCOMPARE(QString::fromStdString(WorksheetFileName(request)),
+             QStringLiteral("とけいふくしゅう-") + child + QStringLiteral("-41.pdf"));
 }
 
 void WorksheetTest::facesAndBoxesAreAsLargeAsTheGridAsks_data() {

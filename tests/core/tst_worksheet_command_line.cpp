@@ -31,6 +31,8 @@ class WorksheetCommandLineTest : public QObject {
 private Q_SLOTS:
     void goodValuesMakeTheSheet_data();
     void goodValuesMakeTheSheet();
+    void reviewNamesTheChildAsTyped_data();
+    void reviewNamesTheChildAsTyped();
     void badValuesNameTheOption_data();
     void badValuesNameTheOption();
     void worksheetIsAskedForOnlyByItsOption_data();
@@ -78,6 +80,42 @@ void WorksheetCommandLineTest::goodValuesMakeTheSheet() {
     QCOMPARE(QString::fromStdString(command->outputPath), output);
 }
 
+void WorksheetCommandLineTest::reviewNamesTheChildAsTyped_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<WorksheetRequest>("request");
+    QTest::newRow("the teacher's example")
+        << "--worksheet --review はると -o review.pdf"
+        << "はると" << WorksheetRequest{1, 6, 1, true, true, kClockSeed};
+    QTest::newRow("the unnamed child, with every option of the sheet")
+        << "--worksheet --review (なまえなし) --problems 8 --pages 2 --seed 41 --no-answers "
+           "--no-name -o r.pdf"
+        << "(なまえなし)" << WorksheetRequest{1, 8, 2, false, false, 41};
+    QTest::newRow("full-width letters kept for the record to match")
+        << "-o r.pdf --review ＨＡＲＵＴＯ --worksheet"
+        << "ＨＡＲＵＴＯ" << WorksheetRequest{1, 6, 1, true, true, kClockSeed};
+    QTest::newRow("a later name wins")
+        << "--worksheet --review ゆい --review はると -o r.pdf"
+        << "はると" << WorksheetRequest{1, 6, 1, true, true, kClockSeed};
+    QTest::newRow("a level's sheet names none")
+        << "--worksheet --level 3 -o r.pdf" << QString()
+        << WorksheetRequest{3, 6, 1, true, true, kClockSeed};
+}
+
+void WorksheetCommandLineTest::reviewNamesTheChildAsTyped() {
+    QFETCH(QString, line);
+    QFETCH(QString, child);
+    QFETCH(WorksheetRequest, request);
+    const auto parsed = ParseWorksheetCommandLine(Arguments(line), kClockSeed);
+    const auto* error = std::get_if<WorksheetCommandError>(&parsed);
+    QVERIFY2(!error, error ? error->message.c_str() : "");
+    const auto* command = std::get_if<WorksheetCommand>(&parsed);
+    QCOMPARE(command->reviewChild.has_value(), !child.isNull());
+    QCOMPARE(QString::fromStdString(command->reviewChild.value_or("")), child);
+    // The record says which review it is; the command line only names the child.
+    QVERIFY(command->request == request);
+}
+
 void WorksheetCommandLineTest::badValuesNameTheOption_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("named");
@@ -111,6 +149,12 @@ void WorksheetCommandLineTest::badValuesNameTheOption_data() {
                                << "-o";
     QTest::newRow("an unknown option") << "--worksheet --colour -o a.pdf"
                                        << "--colour";
+    QTest::newRow("a review and a level") << "--worksheet --review はると --level 3 -o a.pdf"
+                                          << "--level";
+    QTest::newRow("a level and a review") << "--worksheet --level 3 --review はると -o a.pdf"
+                                          << "--review";
+    QTest::newRow("a review with no name at the end") << "--worksheet -o a.pdf --review"
+                                                      << "--review";
 }
 
 void WorksheetCommandLineTest::badValuesNameTheOption() {

@@ -1,12 +1,14 @@
 #include "support/PdfTools.h"
 
 #include "core/PracticeProblem.h"
+#include "core/ReviewSet.h"
 #include "paper/WorksheetDlg.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 #include "support/DialogFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/RecordFixture.h"
 #include "support/WindowMenu.h"
 
 #include <QAccessible>
@@ -87,6 +89,39 @@ FileChoice ClickAndChooseFile(QPushButton* button, const QString& path) {
     return choice;
 }
 
+// A class's record with reviews to print: はると missed finding the end and reading a clock,
+// ゆい got everything right, the unnamed child missed setting a clock, and そら has a review
+// running and no mistakes.
+void MakeReviewRecord(PracticeRecord& record) {
+    std::int64_t when = kMorningMs;
+    const auto answer = [&](const std::string& child, PracticeVerdict verdict,
+                            PracticeSkill skill) {
+        when += 60'000;
+        return record.Record(Attempt(child, when, verdict, skill));
+    };
+    QVERIFY(answer("はると", PracticeVerdict::CarryHint, PracticeSkill::FindEnd));
+    QVERIFY(answer("はると", PracticeVerdict::CarryHint, PracticeSkill::FindEnd));
+    QVERIFY(answer("はると", PracticeVerdict::MinutesHint, PracticeSkill::ReadClock));
+    QVERIFY(answer("ゆい", PracticeVerdict::Right, PracticeSkill::FindEnd));
+    QVERIFY(
+        answer(std::string(kNamelessChild), PracticeVerdict::MinutesHint, PracticeSkill::SetClock));
+    QVERIFY(answer("そら", PracticeVerdict::Right, PracticeSkill::ReadClock));
+    ReviewKind lengths;
+    lengths.skill = PracticeSkill::ToMinutes;
+    lengths.level = 9;
+    lengths.misses = 2;
+    QVERIFY(record.StartReview("そら", ReviewSet{{lengths}, kReviewSize}));
+}
+
+// Every child's reviews, for what printing must leave as it was.
+std::vector<std::vector<PracticeRecord::Review>> AllReviews(PracticeRecord& record) {
+    std::vector<std::vector<PracticeRecord::Review>> reviews;
+    for (const std::string& child : record.Children()) {
+        reviews.push_back(record.Reviews(child));
+    }
+    return reviews;
+}
+
 void TypeNumber(CDialogEx& box, const QString& number) {
     QLineEdit* edit = Control<QLineEdit>(box, IDC_WORKSHEET_NUMBER);
     edit->setFocus();
@@ -106,6 +141,8 @@ private Q_SLOTS:
     void init();
     void offersEverySheetAtTheChildsLevel_data();
     void offersEverySheetAtTheChildsLevel();
+    void offersEachChildsReviewAfterTheLevels_data();
+    void offersEachChildsReviewAfterTheLevels();
     void savesTheSheetItsWidgetsAskFor_data();
     void savesTheSheetItsWidgetsAskFor();
     void refusesANumberItCannotPrintAgain_data();
@@ -175,6 +212,70 @@ void WorksheetBoxTest::offersEverySheetAtTheChildsLevel() {
     QCOMPARE(Control<QPushButton>(box, IDC_WORKSHEET_SAVE_PDF)->text(),
              QStringLiteral("PDFにほぞん…"));
     QCOMPARE(Control<QPushButton>(box, IDC_WORKSHEET_PRINT)->text(), QStringLiteral("いんさつ…"));
+}
+
+void WorksheetBoxTest::offersEachChildsReviewAfterTheLevels_data() {
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("nameShown");
+    QTest::newRow("a child's own mistakes") << "はると" << false << "はると";
+    QTest::newRow("the unnamed child, a child like the others")
+        << "(なまえなし)" << false << QString();
+    QTest::newRow("the review running, though the child made no mistakes")
+        << "そら" << true << "そら";
+}
+
+// The level list offers, after the levels, the review of each child that has mistakes or a
+// review running, in the class's order; choosing one prints that review, the record unchanged,
+// and the next box opens at the child's level again.
+void WorksheetBoxTest::offersEachChildsReviewAfterTheLevels() {
+    QFETCH(QString, child);
+    QFETCH(bool, running);
+    QFETCH(QString, nameShown);
+    RecordFixture fixture;
+    MakeReviewRecord(*fixture.record);
+    const auto reviewsBefore = AllReviews(*fixture.record);
+    const std::string name = child.toStdString();
+    const ReviewSet expected = running ? fixture.record->RunningReview(name)->set
+                                       : *ChooseReview(fixture.record->Attempts(name));
+    {
+        CWorksheetDlg box(2, fixture.record.get());
+        QVERIFY(box.Create());
+        QComboBox* levels = Control<QComboBox>(box, IDC_WORKSHEET_LEVEL);
+        QStringList offered = Numbers(kFirstPracticeLevel, kLastPracticeLevel);
+        for (const std::string& known : fixture.record->Children()) {
+            if (known != "ゆい") {
+                offered << QStringLiteral("ふくしゅう: ") + QString::fromStdString(known);
+            }
+        }
+        QCOMPARE(Items(levels), offered);
+        QCOMPARE(levels->currentText(), QStringLiteral("2"));
+        levels->setCurrentIndex(
+            static_cast<int>(offered.indexOf(QStringLiteral("ふくしゅう: ") + child)));
+        const std::optional<WorksheetRequest> request = box.ReadRequest();
+        QVERIFY(request && request->review);
+        QCOMPARE(QString::fromStdString(request->review->child), child);
+        QVERIFY(request->review->set == expected);
+
+        TypeNumber(box, QStringLiteral("41"));
+        const QString path =
+            m_dir.filePath(QStringLiteral("review-%1.pdf").arg(QTest::currentDataTag()));
+        const FileChoice choice =
+            ClickAndChooseFile(Control<QPushButton>(box, IDC_WORKSHEET_SAVE_PDF), path);
+        QVERIFY(choice.shown);
+        QCOMPARE(choice.offeredName,
+                 QStringLiteral("とけいふくしゅう-") + child + QStringLiteral("-41.pdf"));
+        const QString first = Squeezed(PdfPageText(path, 1));
+        QVERIFY2(first.contains(QStringLiteral("とけいのふくしゅう")), qPrintable(first));
+        QVERIFY2(first.contains(QStringLiteral("なまえ") + nameShown), qPrintable(first));
+        QVERIFY(!first.contains(QStringLiteral("なまえなし")));
+        QVERIFY(!first.contains(QStringLiteral("レベル")));
+        box.GetSafeHwnd()->close();
+    }
+    CWorksheetDlg next(3, fixture.record.get());
+    QVERIFY(next.Create());
+    QCOMPARE(Control<QComboBox>(next, IDC_WORKSHEET_LEVEL)->currentText(), QStringLiteral("3"));
+    QVERIFY(AllReviews(*fixture.Reopen()) == reviewsBefore);
 }
 
 void WorksheetBoxTest::savesTheSheetItsWidgetsAskFor_data() {
