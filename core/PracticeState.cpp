@@ -2,7 +2,8 @@
 
 PracticeState::PracticeState(std::uint32_t seed, int level) : m_deck(seed), m_score(level) {}
 
-PracticeProblem PracticeState::Deal() {
+PracticeProblem PracticeState::Deal(const PracticeLevels& levels) {
+    m_score.KeepWithin(levels);
     return m_deck.Next(m_score.Level());
 }
 

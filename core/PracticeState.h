@@ -16,8 +16,9 @@ public:
     // `level`: where a child who has shown where to begin starts, as a kept record can say.
     explicit PracticeState(std::uint32_t seed, int level = kFirstPracticeLevel);
 
-    // Deals a problem at the score's level.
-    PracticeProblem Deal();
+    // Deals a problem at the score's level, kept within `levels` first: a teacher's change
+    // reaches the child at its next problem.
+    PracticeProblem Deal(const PracticeLevels& levels);
     // Puts `problem` on screen, dealt at the score's level now; one posed before leaves
     // uncounted.
     void Pose(const PracticeProblem& problem);

@@ -19,7 +19,7 @@ constexpr const char* kSetTimeClosing = "に あわせよう。";
 }  // namespace
 
 void CPlumoraDlg::OnBnClickedPractice() {
-    PosePracticeProblem(m_practice.state.Deal());
+    PosePracticeProblem(m_practice.Deal());
 }
 
 void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {

@@ -3,6 +3,22 @@
 #include "core/PracticeAttempt.h"
 #include "core/PracticeRecord.h"
 
+std::string_view PracticeSession::Child() const {
+    return childName.empty() ? kNamelessChild : std::string_view(childName);
+}
+
+PracticeProblem PracticeSession::Deal() {
+    if (!record) {
+        return state.Deal(PracticeLevels{});
+    }
+    const int before = state.Score().Level();
+    PracticeProblem problem = state.Deal(record->PracticeLevelsFor(Child()));
+    if (!childName.empty() && state.Score().Level() != before) {
+        record->SetLevel(childName, state.Score().Level());
+    }
+    return problem;
+}
+
 void PracticeSession::Pose(const PracticeProblem& problem) {
     state.Pose(problem);
     posedAt = std::chrono::steady_clock::now();
@@ -17,7 +33,7 @@ std::optional<std::string> PracticeSession::RecordAnswer(PracticeAnswer answer,
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::steady_clock::now() - posedAt);
     PracticeAttempt attempt;
-    attempt.child = childName.empty() ? std::string(kNamelessChild) : childName;
+    attempt.child = std::string(Child());
     attempt.whenMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class PracticeRecord;
 
@@ -14,6 +15,10 @@ class PracticeRecord;
 struct PracticeSession {
     explicit PracticeSession(std::uint32_t seed) : state(seed) {}
 
+    // The next problem, dealt within the levels that apply to the child as the record says at
+    // this moment: a change the teacher makes, here or on another machine, reaches the child at
+    // its next problem. A named child's kept level follows when they move it.
+    PracticeProblem Deal();
     // Poses `problem`, timed from now.
     void Pose(const PracticeProblem& problem);
     // Keeps the judged answer in the record at the level its problem was dealt at, with a named
@@ -27,4 +32,8 @@ struct PracticeSession {
     // Where practice is recorded; none while the program runs without a record.
     PracticeRecord* record = nullptr;
     std::string childName;  // empty while no name is chosen
+
+private:
+    // Whom the record keeps the practice under.
+    std::string_view Child() const;
 };

@@ -85,6 +85,8 @@ inline constexpr UINT MK_LBUTTON = 0x0001;
 
 inline constexpr UINT BN_CLICKED = 0;
 // A list's selection moved, or an item was double-clicked; list boxes and list controls alike.
+// A drop-down list's choice moved too (its own CBN_SELCHANGE has the same value), only when the
+// user chose, never when the program selected.
 inline constexpr UINT LBN_SELCHANGE = 1;
 inline constexpr UINT LBN_DBLCLK = 2;
 

@@ -319,6 +319,9 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             auto* list = new QComboBox(this);
             list->setEditable(false);
             list->setFocusPolicy(Qt::StrongFocus);
+            const int id = control.id;
+            connect(list, &QComboBox::activated, this,
+                    [this, id] { m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE)); });
             return list;
         }
         case ControlKind::ListBox: {

@@ -68,6 +68,12 @@ public:
     std::optional<std::string> ExportCsvFile(const std::string& path,
                                              const std::optional<std::string>& child) override;
 
+    std::optional<PracticeLevels> ClassPracticeLevels() override;
+    std::optional<PracticeLevels> ChildPracticeLevels(std::string_view child) override;
+    bool SetClassPracticeLevels(const std::optional<PracticeLevels>& levels) override;
+    bool SetChildPracticeLevels(std::string_view child,
+                                const std::optional<PracticeLevels>& levels) override;
+
     // The record's file name inside its folder.
     static const QString kFileName;
 
@@ -93,6 +99,12 @@ private:
     // The name an attempt or a level of `name` is kept under: the known child's of that name,
     // else of the name normalized, else the name normalized; nothing when it breaks a rule.
     std::optional<std::string> ChildToKeep(std::string_view name);
+    // The setting `select` finds, bound and ready; nothing for none, or one that is no longer a
+    // range of this version's levels.
+    std::optional<PracticeLevels> ReadPracticeLevels(QSqlQuery& select);
+    // Inside the caller's transaction: the kept level of each child `select` gives (its id and
+    // level) moved to the nearest of `levels`.
+    bool MoveLevelsWithin(QSqlQuery& select, const PracticeLevels& levels);
 
     QString m_folder;
     QString m_path;
