@@ -857,7 +857,7 @@ std::optional<std::string> SqlPracticeRecord::ExportCsvFile(
     return std::nullopt;
 }
 
-std::optional<PracticeLevels> SqlPracticeRecord::ReadPracticeLevels(QSqlQuery& select) {
+std::optional<PracticeLevels> SqlPracticeRecord::SelectPracticeLevels(QSqlQuery& select) {
     if (!m_readable || !select.exec() || !select.next()) {
         return std::nullopt;
     }
@@ -871,7 +871,7 @@ std::optional<PracticeLevels> SqlPracticeRecord::ClassPracticeLevels() {
     query.prepare(
         QStringLiteral("SELECT lowest, highest, moves_by_itself FROM practice_levels "
                        "WHERE child_id IS NULL"));
-    return ReadPracticeLevels(query);
+    return SelectPracticeLevels(query);
 }
 
 std::optional<PracticeLevels> SqlPracticeRecord::ChildPracticeLevels(std::string_view child) {
@@ -880,7 +880,7 @@ std::optional<PracticeLevels> SqlPracticeRecord::ChildPracticeLevels(std::string
         QStringLiteral("SELECT p.lowest, p.highest, p.moves_by_itself FROM practice_levels p "
                        "JOIN child c ON c.id = p.child_id WHERE c.name = :name"));
     query.bindValue(QStringLiteral(":name"), FromUtf8(child));
-    return ReadPracticeLevels(query);
+    return SelectPracticeLevels(query);
 }
 
 bool SqlPracticeRecord::MoveLevelsWithin(QSqlQuery& select, const PracticeLevels& levels) {
@@ -960,7 +960,8 @@ bool SqlPracticeRecord::SetChildPracticeLevels(std::string_view child,
         BindPracticeLevels(insert, *levels);
         ok = ok && insert.exec();
     }
-    // Back to the class's, the child's level goes inside those.
+    // The child's level goes inside the levels that now apply: its own, or the class's once it
+    // has given its own up.
     ok = ok && MoveLevelsWithin(level, PracticeLevelsThatApply(levels, ClassPracticeLevels()));
     if (!ok || !transaction.Commit()) {
         Notify(WriteFailedNotice());

@@ -101,7 +101,7 @@ private:
     std::optional<std::string> ChildToKeep(std::string_view name);
     // The setting `select` finds, bound and ready; nothing for none, or one that is no longer a
     // range of this version's levels.
-    std::optional<PracticeLevels> ReadPracticeLevels(QSqlQuery& select);
+    std::optional<PracticeLevels> SelectPracticeLevels(QSqlQuery& select);
     // Inside the caller's transaction: the kept level of each child `select` gives (its id and
     // level) moved to the nearest of `levels`.
     bool MoveLevelsWithin(QSqlQuery& select, const PracticeLevels& levels);

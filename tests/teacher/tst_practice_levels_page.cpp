@@ -8,6 +8,7 @@
 #include "support/RecordFixture.h"
 #include "teacher/RecordDlg.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -387,6 +388,33 @@ private Q_SLOTS:
             QStringLiteral("「練習の設定…」で設定を変えてください。")));
         QCOMPARE(gate.Answered(), 0);
         QCOMPARE(fixture.Reopen()->Level("ゆい"), before);
+    }
+
+    // A screen reader names the box's level fields by what they take (the choice of whose
+    // setting it is, a drop-down list, is heard through its label).
+    void screenReaderNamesTheFields_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lowest") << IDC_LEVELS_LOWEST << QStringLiteral("いちばん低いレベル");
+        QTest::newRow("highest") << IDC_LEVELS_HIGHEST << QStringLiteral("いちばん高いレベル");
+    }
+
+    void screenReaderNamesTheFields() {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        RecordFixture fixture;
+        auto page = OpenPage(*fixture.record);
+        QString named;
+        ModalDriver driver;
+        driver.Then([&](DialogWindow& window) {
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(window.Control(id));
+            named = accessible ? accessible->text(QAccessible::Name) : QString();
+            Cancel(window);
+        });
+        Press(*page, IDC_RECORD_PRACTICE_LEVELS);
+        QVERIFY(driver.AllAnswered());
+        QCOMPARE(named, name);
     }
 
     // A record that can only be read refuses at once: no box, no gate.
