@@ -3,6 +3,7 @@
 #include "core/ChildName.h"
 #include "core/PracticeAttempt.h"
 #include "core/PracticeCsv.h"
+#include "core/PracticeLevels.h"
 #include "core/PracticeSummary.h"
 #include "core/ReviewSet.h"
 
@@ -153,4 +154,23 @@ public:
     virtual std::vector<DayTally> SkillDayTallies(const std::optional<std::string>& child,
                                                   PracticeSkill skill,
                                                   const LocalDayOf& localDayOf) = 0;
+    // What the class practises: the levels the teacher lets practice deal from, for the whole
+    // class and, in place of the class's, for a child of its own. "(なまえなし)" follows the
+    // class's and has none of its own. Nothing where none is set.
+    virtual std::optional<PracticeLevels> ClassPracticeLevels() = 0;
+    virtual std::optional<PracticeLevels> ChildPracticeLevels(std::string_view child) = 0;
+    // Nothing takes the setting away: the class's back to every level, moving by itself, a
+    // child's back to the class's. Each child's kept level is moved inside the levels that now
+    // apply to it. False when it could not be kept (the notice says why), for levels that are
+    // not a range, or for "(なまえなし)"'s own.
+    virtual bool SetClassPracticeLevels(const std::optional<PracticeLevels>& levels) = 0;
+    virtual bool SetChildPracticeLevels(std::string_view child,
+                                        const std::optional<PracticeLevels>& levels) = 0;
+    // The setting that applies to `child`, read afresh: another copy of the program, or the
+    // teacher's page, may have changed it since.
+    PracticeLevels PracticeLevelsFor(std::string_view child) {
+        return PracticeLevelsThatApply(
+            child == kNamelessChild ? std::nullopt : ChildPracticeLevels(child),
+            ClassPracticeLevels());
+    }
 };

@@ -41,11 +41,24 @@ void PracticeScore::CountAside(bool right) {
     m_right += right ? 1 : 0;
 }
 
-// A new level is a fresh start. A run that found no level beyond the last is used up all the
-// same; keeping it would make no difference to where the child goes next.
+bool PracticeScore::KeepWithin(const PracticeLevels& levels) {
+    m_levels = levels;
+    const int previous = m_level;
+    m_level = m_levels.Nearest(m_level);
+    if (m_level == previous) {
+        return false;
+    }
+    m_rightRun = 0;
+    m_wrongRun = 0;
+    return true;
+}
+
+// A new level is a fresh start. A run that found no level beyond the last, or beyond those the
+// teacher lets practice deal from, is used up all the same; keeping it would make no difference
+// to where the child goes next.
 PracticeScore::LevelChange PracticeScore::ChangeLevel(int step) {
     const int previous = m_level;
-    m_level = std::clamp(m_level + step, kFirstPracticeLevel, kLastPracticeLevel);
+    m_level = m_levels.Nearest(m_levels.movesByItself ? m_level + step : m_level);
     m_rightRun = 0;
     m_wrongRun = 0;
     if (m_level == previous) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/PracticeLevels.h"
 #include "core/PracticeProblem.h"
 
 #include <string>
 
 // The child's practice so far: the level the next problem is dealt at, and how many answers
 // were judged and how many of them were right. Three right in a row go a level up, two wrong
-// in a row a level down, within the levels there are.
+// in a row a level down, within the levels there are and those the teacher lets it deal from;
+// not at all while the teacher holds levels where they are.
 class PracticeScore {
 public:
     PracticeScore() = default;
@@ -24,6 +26,9 @@ public:
     // Counts an answer to a problem from outside the child's level, as a review's: it moves no
     // level and leaves the runs as they were, so the child's own practice goes on where it was.
     void CountAside(bool right);
+    // Deals within `levels` from now on, at the nearest level inside them when the level lies
+    // outside; true when that moved the level, which starts afresh as any new level does.
+    bool KeepWithin(const PracticeLevels& levels);
 
     int Level() const { return m_level; }
     int JudgedCount() const { return m_judged; }
@@ -33,6 +38,7 @@ private:
     LevelChange ChangeLevel(int step);
 
     int m_level = kFirstPracticeLevel;
+    PracticeLevels m_levels;
     int m_judged = 0;
     int m_right = 0;
     int m_rightRun = 0;

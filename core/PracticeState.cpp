@@ -16,7 +16,8 @@ void PracticeState::DropFinishedReview() {
     }
 }
 
-PracticeProblem PracticeState::Deal() {
+PracticeProblem PracticeState::Deal(const PracticeLevels& levels) {
+    m_score.KeepWithin(levels);
     DropFinishedReview();
     if (const ReviewKind* kind = NextReviewKind()) {
         return DealReviewProblem(m_deck, *kind);

@@ -18,8 +18,9 @@ public:
     // `level`: where a child who has shown where to begin starts, as a kept record can say.
     explicit PracticeState(std::uint32_t seed, int level = kFirstPracticeLevel);
 
-    // Deals the running review's next problem, or one at the score's level.
-    PracticeProblem Deal();
+    // Deals the running review's next problem, or one at the score's level kept within `levels`
+    // first: a teacher's change reaches the child at its next problem.
+    PracticeProblem Deal(const PracticeLevels& levels = PracticeLevels{});
     // Puts `problem` on screen, dealt where Deal deals now (a review's problem counts in the
     // review); one posed before leaves uncounted.
     void Pose(const PracticeProblem& problem);

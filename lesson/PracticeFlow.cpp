@@ -19,8 +19,7 @@ constexpr const char* kSetTimeClosing = "に あわせよう。";
 }  // namespace
 
 void CPlumoraDlg::OnBnClickedPractice() {
-    m_practice.TakeUpReview();
-    PosePracticeProblem(m_practice.state.Deal());
+    PosePracticeProblem(m_practice.Deal());
 }
 
 void CPlumoraDlg::PosePracticeProblem(const PracticeProblem& problem) {

@@ -3,20 +3,33 @@
 #include "core/PracticeAttempt.h"
 #include "core/PracticeRecord.h"
 
+std::string_view PracticeSession::Child() const {
+    return childName.empty() ? kNamelessChild : std::string_view(childName);
+}
+
+PracticeProblem PracticeSession::Deal() {
+    TakeUpReview();
+    if (!record) {
+        return state.Deal(PracticeLevels{});
+    }
+    const int before = state.Score().Level();
+    PracticeProblem problem = state.Deal(record->PracticeLevelsFor(Child()));
+    if (!childName.empty() && state.Score().Level() != before) {
+        record->SetLevel(childName, state.Score().Level());
+    }
+    return problem;
+}
+
 void PracticeSession::Pose(const PracticeProblem& problem) {
     state.Pose(problem);
     posedAt = std::chrono::steady_clock::now();
-}
-
-std::string PracticeSession::RecordedChild() const {
-    return childName.empty() ? std::string(kNamelessChild) : childName;
 }
 
 // A review keeps its progress in the record; the state's own count carries on only where the
 // record cannot keep one (a record that is only read), so that the review still ends.
 void PracticeSession::TakeUpReview() {
     const std::optional<PracticeRecord::Review> running =
-        record ? record->RunningReview(RecordedChild()) : std::nullopt;
+        record ? record->RunningReview(Child()) : std::nullopt;
     if (!running) {
         DropReview();
         return;
@@ -41,7 +54,7 @@ std::optional<std::string> PracticeSession::RecordAnswer(PracticeAnswer answer,
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::steady_clock::now() - posedAt);
     PracticeAttempt attempt;
-    attempt.child = RecordedChild();
+    attempt.child = std::string(Child());
     attempt.whenMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class PracticeRecord;
 
@@ -14,6 +15,11 @@ class PracticeRecord;
 struct PracticeSession {
     explicit PracticeSession(std::uint32_t seed) : state(seed) {}
 
+    // The next problem: the child's running review's, or one dealt within the levels that apply
+    // to the child, as the record says at this moment: a change the teacher makes, here or on
+    // another machine, reaches the child at its next problem. A named child's kept level
+    // follows when they move it.
+    PracticeProblem Deal();
     // Poses `problem`, timed from now.
     void Pose(const PracticeProblem& problem);
     // Before a problem is dealt: the child's running review in the record deals from it on (one
@@ -36,6 +42,6 @@ struct PracticeSession {
     std::optional<std::int64_t> reviewId;
 
 private:
-    // The name the record keeps the child's practice under.
-    std::string RecordedChild() const;
+    // Whom the record keeps the practice under.
+    std::string_view Child() const;
 };

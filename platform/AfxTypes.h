@@ -87,7 +87,8 @@ inline constexpr UINT BN_CLICKED = 0;
 // A list's selection moved, or an item was double-clicked; list boxes and list controls alike.
 inline constexpr UINT LBN_SELCHANGE = 1;
 inline constexpr UINT LBN_DBLCLK = 2;
-// The user chose another item of a drop-down list.
+// The user chose another item of a drop-down list, never when the program selected one; the
+// same code as a list's, so one routing entry serves both.
 inline constexpr UINT CBN_SELCHANGE = 1;
 
 // How a list control's column sets its heading and its cells.

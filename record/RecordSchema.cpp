@@ -136,9 +136,25 @@ constexpr std::array kVersion5 = {
     " FOREIGN KEY (review_id, kind_rank) REFERENCES review_kind (review_id, rank))",
 };
 
+// What the class practises: one row for the whole class, without a child, and one for each
+// child with a setting of its own. A child's row goes with the child, however it is deleted, so
+// that a child added later under a used id does not find another's setting. Made only where
+// missing, so that a file whose version number was set back runs it again without failing.
+constexpr std::array kVersion6 = {
+    "CREATE TABLE IF NOT EXISTS practice_levels ("
+    " child_id INTEGER UNIQUE REFERENCES child (id),"
+    " lowest INTEGER NOT NULL,"
+    " highest INTEGER NOT NULL,"
+    " moves_by_itself INTEGER NOT NULL)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS practice_levels_of_class ON practice_levels"
+    " (child_id IS NULL) WHERE child_id IS NULL",
+    "CREATE TRIGGER IF NOT EXISTS practice_levels_go_with_child AFTER DELETE ON child"
+    " BEGIN DELETE FROM practice_levels WHERE child_id = old.id; END",
+};
+
 constexpr std::array kMigrations = {
     Migration{1, kVersion1}, Migration{2, kVersion2}, Migration{3, kVersion3},
-    Migration{4, kVersion4}, Migration{5, kVersion5},
+    Migration{4, kVersion4}, Migration{5, kVersion5}, Migration{6, kVersion6},
 };
 static_assert(kMigrations.back().version == kRecordSchemaVersion);
 

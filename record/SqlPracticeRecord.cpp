@@ -184,6 +184,12 @@ PracticeAttempt ReadAttempt(const QSqlQuery& query, TextCache& machines) {
     return a;
 }
 
+void BindPracticeLevels(QSqlQuery& query, const PracticeLevels& levels) {
+    query.bindValue(QStringLiteral(":lowest"), levels.lowest);
+    query.bindValue(QStringLiteral(":highest"), levels.highest);
+    query.bindValue(QStringLiteral(":moves"), levels.movesByItself ? 1 : 0);
+}
+
 bool IsLevel(int level) {
     return level >= kFirstPracticeLevel && level <= kLastPracticeLevel;
 }
@@ -967,4 +973,117 @@ std::vector<PracticeRecord::Review> SqlPracticeRecord::Reviews(std::string_view 
 
 bool SqlPracticeRecord::RecordReviewAnswer(const PracticeAttempt& attempt, std::int64_t review) {
     return KeepAttempt(attempt, review);
+}
+
+std::optional<PracticeLevels> SqlPracticeRecord::SelectPracticeLevels(QSqlQuery& select) {
+    if (!m_readable || !select.exec() || !select.next()) {
+        return std::nullopt;
+    }
+    const PracticeLevels levels{select.value(0).toInt(), select.value(1).toInt(),
+                                select.value(2).toBool()};
+    return IsPracticeLevels(levels) ? std::optional(levels) : std::nullopt;
+}
+
+std::optional<PracticeLevels> SqlPracticeRecord::ClassPracticeLevels() {
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("SELECT lowest, highest, moves_by_itself FROM practice_levels "
+                       "WHERE child_id IS NULL"));
+    return SelectPracticeLevels(query);
+}
+
+std::optional<PracticeLevels> SqlPracticeRecord::ChildPracticeLevels(std::string_view child) {
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("SELECT p.lowest, p.highest, p.moves_by_itself FROM practice_levels p "
+                       "JOIN child c ON c.id = p.child_id WHERE c.name = :name"));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(child));
+    return SelectPracticeLevels(query);
+}
+
+bool SqlPracticeRecord::MoveLevelsWithin(QSqlQuery& select, const PracticeLevels& levels) {
+    if (!select.exec()) {
+        return false;
+    }
+    QSqlQuery update(m_db);
+    update.prepare(QStringLiteral("UPDATE child SET level = :level WHERE id = :id"));
+    while (select.next()) {
+        const int level = select.value(1).toInt();
+        if (levels.Nearest(level) == level) {
+            continue;
+        }
+        update.bindValue(QStringLiteral(":level"), levels.Nearest(level));
+        update.bindValue(QStringLiteral(":id"), select.value(0));
+        if (!update.exec()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqlPracticeRecord::SetClassPracticeLevels(const std::optional<PracticeLevels>& levels) {
+    if (!m_open || (levels && !IsPracticeLevels(*levels))) {
+        return false;
+    }
+    WriteTransaction transaction(m_db);
+    QSqlQuery remove(m_db);
+    QSqlQuery insert(m_db);
+    insert.prepare(
+        QStringLiteral("INSERT INTO practice_levels (child_id, lowest, highest, moves_by_itself) "
+                       "VALUES (NULL, :lowest, :highest, :moves)"));
+    // The children the class's setting applies to: those without one of their own.
+    QSqlQuery children(m_db);
+    children.setForwardOnly(true);
+    children.prepare(
+        QStringLiteral("SELECT id, level FROM child WHERE id NOT IN "
+                       "(SELECT child_id FROM practice_levels WHERE child_id IS NOT NULL)"));
+    bool ok = transaction.IsBegun() &&
+              remove.exec(QStringLiteral("DELETE FROM practice_levels WHERE child_id IS NULL"));
+    if (levels) {
+        BindPracticeLevels(insert, *levels);
+        ok = ok && insert.exec() && MoveLevelsWithin(children, *levels);
+    }
+    if (!ok || !transaction.Commit()) {
+        Notify(WriteFailedNotice());
+        return false;
+    }
+    return true;
+}
+
+bool SqlPracticeRecord::SetChildPracticeLevels(std::string_view child,
+                                               const std::optional<PracticeLevels>& levels) {
+    if (!m_open || child == kNamelessChild || (levels && !IsPracticeLevels(*levels))) {
+        return false;
+    }
+    WriteTransaction transaction(m_db);
+    const std::optional<std::string> name = ChildToKeep(child);
+    if (!name) {
+        return false;
+    }
+    QSqlQuery remove(m_db);
+    remove.prepare(QStringLiteral(
+        "DELETE FROM practice_levels WHERE child_id = (SELECT id FROM child WHERE name = :name)"));
+    remove.bindValue(QStringLiteral(":name"), FromUtf8(*name));
+    QSqlQuery insert(m_db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO practice_levels (child_id, lowest, highest, moves_by_itself) "
+        "VALUES ((SELECT id FROM child WHERE name = :name), :lowest, :highest, :moves)"));
+    insert.bindValue(QStringLiteral(":name"), FromUtf8(*name));
+    QSqlQuery level(m_db);
+    level.prepare(QStringLiteral("SELECT id, level FROM child WHERE name = :name"));
+    level.bindValue(QStringLiteral(":name"), FromUtf8(*name));
+    bool ok = transaction.IsBegun() && (!levels || InsertChild(*name, kFirstPracticeLevel)) &&
+              remove.exec();
+    if (levels) {
+        BindPracticeLevels(insert, *levels);
+        ok = ok && insert.exec();
+    }
+    // The child's level goes inside the levels that now apply: its own, or the class's once it
+    // has given its own up.
+    ok = ok && MoveLevelsWithin(level, PracticeLevelsThatApply(levels, ClassPracticeLevels()));
+    if (!ok || !transaction.Commit()) {
+        Notify(WriteFailedNotice());
+        return false;
+    }
+    return true;
 }

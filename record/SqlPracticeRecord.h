@@ -77,6 +77,11 @@ public:
     std::vector<DayTally> SkillDayTallies(const std::optional<std::string>& child,
                                           PracticeSkill skill,
                                           const LocalDayOf& localDayOf) override;
+    std::optional<PracticeLevels> ClassPracticeLevels() override;
+    std::optional<PracticeLevels> ChildPracticeLevels(std::string_view child) override;
+    bool SetClassPracticeLevels(const std::optional<PracticeLevels>& levels) override;
+    bool SetChildPracticeLevels(std::string_view child,
+                                const std::optional<PracticeLevels>& levels) override;
 
     // The record's file name inside its folder.
     static const QString kFileName;
@@ -109,6 +114,12 @@ private:
     std::vector<DayTally> TallyDaysOf(const std::optional<std::string>& child,
                                       const std::optional<PracticeSkill>& skill,
                                       const LocalDayOf& localDayOf);
+    // The setting `select` finds, bound and ready; nothing for none, or one that is no longer a
+    // range of this version's levels.
+    std::optional<PracticeLevels> SelectPracticeLevels(QSqlQuery& select);
+    // Inside the caller's transaction: the kept level of each child `select` gives (its id and
+    // level) moved to the nearest of `levels`.
+    bool MoveLevelsWithin(QSqlQuery& select, const PracticeLevels& levels);
 
     QString m_folder;
     QString m_path;

@@ -56,6 +56,9 @@ constexpr AccessibleName kNames[] = {
     {IDC_WORKSHEET_PROBLEMS, "1ページの問題の数"},
     {IDC_WORKSHEET_PAGES, "ページ数"},
     {IDC_WORKSHEET_NUMBER, "プリントの番号"},
+    {IDC_LEVELS_WHOSE, "設定する相手"},
+    {IDC_LEVELS_LOWEST, "いちばん低いレベル"},
+    {IDC_LEVELS_HIGHEST, "いちばん高いレベル"},
 };
 
 // A clock that can move takes the keys a keyboard dial takes.

@@ -148,6 +148,7 @@ constexpr ControlTemplate kRecordControls[] = {
     {PushButton, IDC_RECORD_SET_LEVEL, "レベルを変える…", 445, 286, 70, 14},
     {PushButton, IDC_RECORD_DELETE, "この子の記録を消す…", 353, 302, 110, 14},
     {PushButton, IDC_RECORD_CLASS_VIEW, "クラス全体を見る…", 7, 318, 110, 14},
+    {PushButton, IDC_RECORD_PRACTICE_LEVELS, "練習の設定…", 235, 318, 112, 14},
     {DefaultPushButton, IDOK, "閉じる", 543, 302, 50, 14},
 };
 
@@ -175,6 +176,7 @@ constexpr ControlLayout kRecordLayout[] = {
     {IDC_RECORD_DELETE, 60, 100, 0, 0},
     {IDC_RECORD_PARENT_PAGE, 0, 100, 0, 0},
     {IDC_RECORD_CLASS_VIEW, 0, 100, 0, 0},
+    {IDC_RECORD_PRACTICE_LEVELS, 0, 100, 0, 0},
     // The window's own button, in the corner.
     {IDOK, 100, 100, 0, 0},
 };
@@ -207,6 +209,25 @@ constexpr ControlLayout kClassViewLayout[] = {
     {IDC_CLASS_TREND_SKILL, 100, 60, 0, 0},
     {IDC_CLASS_TREND_CHART, 40, 60, 60, 40},
     {IDOK, 100, 100, 0, 0},
+};
+
+// What the class, or one child, practises. The levels' labels name the levels there are, and
+// the choice of whose setting it is lists the selected child, when the box opens.
+constexpr ControlTemplate kPracticeLevelsControls[] = {
+    {Label, IDC_STATIC, "設定する相手:", 7, 9, 70, 10},
+    {DropDownList, IDC_LEVELS_WHOSE, "", 80, 7, 133, 14},
+    {WrappingLabel, IDC_LEVELS_NOTE, "", 7, 25, 206, 20},
+    {Label, IDC_LEVELS_LOWEST_LABEL, "", 7, 51, 120, 10},
+    {Edit, IDC_LEVELS_LOWEST, "", 130, 49, 24, 14},
+    {Label, IDC_LEVELS_HIGHEST_LABEL, "", 7, 69, 120, 10},
+    {Edit, IDC_LEVELS_HIGHEST, "", 130, 67, 24, 14},
+    {WrappingLabel, IDC_STATIC,
+     "2つを同じレベルにすると、そのレベルだけを練習します。子どもには、今のレベルだけが見えます"
+     "。",
+     7, 86, 206, 20},
+    {CheckBox, IDC_LEVELS_MOVES, "レベルを自動で上げ下げする", 7, 109, 206, 12},
+    {DefaultPushButton, IDOK, "OK", 106, 128, 52, 14},
+    {PushButton, IDCANCEL, "キャンセル", 161, 128, 52, 14},
 };
 
 // Before a change to the record: a question for the adult, in the adult's words.
@@ -267,6 +288,8 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
         {IDD_WORKSHEET, "プリント", 200, 160, kDialogFont, kDialogFontPoints, kWorksheetControls},
         {IDD_PARENT_COMMENT, "保護者向けのページ", 250, 71, kDialogFont, kDialogFontPoints,
          kParentCommentControls},
+        {IDD_PRACTICE_LEVELS, "練習の設定", 220, 149, kDialogFont, kDialogFontPoints,
+         kPracticeLevelsControls},
     };
     for (const DialogTemplate& tmpl : templates) {
         if (tmpl.id == id) {

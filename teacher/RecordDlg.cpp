@@ -12,6 +12,7 @@
 #include "teacher/GrownUpGateDlg.h"
 #include "teacher/ParentCommentDlg.h"
 #include "teacher/ParentPage.h"
+#include "teacher/PracticeLevelsDlg.h"
 #include "platform/AfxMessageBox.h"
 #include "platform/CFileDialog.h"
 #include "res/resource.h"
@@ -77,12 +78,13 @@ std::string MistakesText(const SkillSummary& skill) {
     return text.empty() ? "なし" : text;
 }
 
-std::vector<std::string> ChildRow(const ChildSummary& child) {
+// `levels`: the setting that applies to the child, which its level column shows.
+std::vector<std::string> ChildRow(const ChildSummary& child, const PracticeLevels& levels) {
     return {child.child,
             std::to_string(child.problems),
             std::to_string(child.right),
             ShareText(child.recentRight, child.recentProblems),
-            std::to_string(child.level),
+            LevelCellText(child.level, levels),
             child.lastPractisedMs ? IsoDateText(LocalDay(*child.lastPractisedMs)) : "-"};
 }
 
@@ -122,10 +124,14 @@ std::string LevelRangeText() {
            std::to_string(kLastPracticeLevel) + " までの数字で入力してください。";
 }
 
-// "レベル（1〜11）:" beside the level's box.
-std::string LevelLabelText() {
-    return "レベル（" + std::to_string(kFirstPracticeLevel) + "〜" +
-           std::to_string(kLastPracticeLevel) + "）:";
+// A level the child's setting does not let practice deal from.
+std::string OutsideLevelsText(const PracticeLevels& levels) {
+    const std::string allowed =
+        levels.IsHeld() ? "レベル " + std::to_string(levels.lowest) + " に固定されています。"
+                        : "レベル " + std::to_string(levels.lowest) + " から " +
+                              std::to_string(levels.highest) + " までです。";
+    return "この子の練習の設定では、" + allowed +
+           "その中のレベルを入力するか、「練習の設定…」で設定を変えてください。";
 }
 
 // Where a PDF file could not be written and why, with what became of a file there before.
@@ -168,6 +174,7 @@ const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
         R::Clicked(IDC_RECORD_PARENT_PAGE, &CRecordDlg::OnBnClickedParentPage),
         R::Clicked(IDC_RECORD_REVIEW, &CRecordDlg::OnBnClickedReview),
         R::Clicked(IDC_RECORD_CLASS_VIEW, &CRecordDlg::OnBnClickedClassView),
+        R::Clicked(IDC_RECORD_PRACTICE_LEVELS, &CRecordDlg::OnBnClickedPracticeLevels),
     }};
 
 CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed)
@@ -183,7 +190,7 @@ void CRecordDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CRecordDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
-    SetDlgItemText(IDC_RECORD_LEVEL_LABEL, LevelLabelText().c_str());
+    SetDlgItemText(IDC_RECORD_LEVEL_LABEL, (LevelsThereAreText() + ":").c_str());
     FillChildren(std::nullopt);
     return TRUE;
 }
@@ -191,7 +198,8 @@ BOOL CRecordDlg::OnInitDialog() {
 void CRecordDlg::FillChildren(const std::optional<std::string>& selected) {
     m_wndChildren.DeleteAllItems();
     for (const ChildSummary& child : m_record.ChildSummaries()) {
-        const std::vector<std::string> cells = ChildRow(child);
+        const std::vector<std::string> cells =
+            ChildRow(child, m_record.PracticeLevelsFor(child.child));
         const int row = m_wndChildren.InsertItem(m_wndChildren.GetItemCount(), cells[0].c_str());
         for (std::size_t column = 1; column < cells.size(); ++column) {
             m_wndChildren.SetItemText(row, static_cast<int>(column), cells[column].c_str());
@@ -330,7 +338,7 @@ void CRecordDlg::ExportPdf(const std::optional<std::string>& child) {
     for (const ChildSummary& row : m_record.ChildSummaries()) {
         if (!child || row.child == *child) {
             RecordSummaryChild& shown = summary.children.emplace_back();
-            shown.row = ChildRow(row);
+            shown.row = ChildRow(row, m_record.PracticeLevelsFor(row.child));
             for (const SkillSummary& skill : m_record.SkillSummaries(row.child)) {
                 shown.skills.push_back(SkillRow(skill));
             }
@@ -414,6 +422,11 @@ void CRecordDlg::OnBnClickedSetLevel() {
         AfxMessageBox(LevelRangeText().c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    if (const PracticeLevels levels = m_record.PracticeLevelsFor(*child);
+        levels.Nearest(*level) != *level) {
+        AfxMessageBox(OutsideLevelsText(levels).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     if (!RequireRecording() || !PassGate()) {
         return;
     }
@@ -491,4 +504,15 @@ void CRecordDlg::OnBnClickedReview() {
 void CRecordDlg::OnBnClickedClassView() {
     CClassViewDlg view(m_record);
     view.DoModal();
+}
+
+void CRecordDlg::OnBnClickedPracticeLevels() {
+    if (!RequireRecording()) {
+        return;
+    }
+    const std::optional<std::string> child = SelectedChild();
+    CPracticeLevelsDlg levels(m_record, child, m_gateQuestions);
+    if (levels.DoModal() == IDOK) {
+        FillChildren(child);
+    }
 }

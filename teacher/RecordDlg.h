@@ -14,9 +14,9 @@ class PracticeRecord;
 
 // The teacher's page: one row per child, sorted by any column, and for the selected child its
 // skills, its mistakes by hint in full and its right and wrong answers per day; the page grows
-// as its window does. Reading is free; a change to the record (a child's level, deleting a
-// child, importing, starting a review) waits behind the grown-up's gate, and is refused at once
-// by a record that can only be read.
+// as its window does. Reading is free; a change to the record (a child's level, the levels the
+// class or a child practises, deleting a child, importing, starting a review) waits behind the
+// grown-up's gate, and is refused at once by a record that can only be read.
 class CRecordDlg : public CDialogEx {
 public:
     // `gateSeed` deals the gate's questions.
@@ -43,6 +43,7 @@ protected:
     void OnBnClickedParentPage();
     void OnBnClickedReview();
     void OnBnClickedClassView();
+    void OnBnClickedPracticeLevels();
 
     CListCtrl m_wndChildren;
     CListCtrl m_wndSkills;
