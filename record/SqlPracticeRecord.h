@@ -68,6 +68,11 @@ public:
     std::optional<std::string> ExportCsvFile(const std::string& path,
                                              const std::optional<std::string>& child) override;
 
+    ChildChange RenameChild(std::string_view child, std::string_view newName) override;
+    ChildChange MergeChildren(std::string_view from, std::string_view into) override;
+    std::optional<std::string> ChildNamed(std::string_view name) override;
+    std::vector<RecordedChild> RecordedChildren() override;
+
     // The record's file name inside its folder.
     static const QString kFileName;
 
@@ -88,11 +93,17 @@ private:
     std::variant<std::vector<PracticeAttempt>, Import> ReadImportFile(const std::string& path);
     // Inserts a child unless known, inside the caller's transaction.
     bool InsertChild(const std::string& name, int level);
-    // Each known child's name by the name normalized, to find a child a name means.
+    // Each known child's name by the name normalized, and by each name it went by before, to
+    // find the child a name means.
     std::unordered_map<std::string, std::string> KnownByNormalized();
     // The name an attempt or a level of `name` is kept under: the known child's of that name,
     // else of the name normalized, else the name normalized; nothing when it breaks a rule.
     std::optional<std::string> ChildToKeep(std::string_view name);
+    // Why a rename or a merge cannot begin; nothing when the record keeps changes.
+    std::optional<ChildChange> ChildChangeRefused() const;
+    // Inside the caller's transaction: the child's id, and `name` made one it went by.
+    std::optional<qint64> ChildId(std::string_view name);
+    bool KeepFormerName(std::string_view name, qint64 childId);
 
     QString m_folder;
     QString m_path;
