@@ -126,6 +126,10 @@ public:
     // former ones, lead to `into` from then on. `into` keeps its level and its class number,
     // or takes the class number of `from` when it is on no class list. All or nothing.
     virtual ChildChange MergeChildren(std::string_view from, std::string_view into) = 0;
+    // What RenameChild and MergeChildren would do, with nothing changed: for the question
+    // before the change, which names the answers that move, or for a refusal said at once.
+    virtual ChildChange CheckRename(std::string_view child, std::string_view newName) = 0;
+    virtual ChildChange CheckMerge(std::string_view from, std::string_view into) = 0;
     // The child `name` leads to: the child of that name (normalized), or the one that went by
     // it before a rename or a merge; nothing for a name the record does not know.
     virtual std::optional<std::string> ChildNamed(std::string_view name) = 0;

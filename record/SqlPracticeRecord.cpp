@@ -658,6 +658,28 @@ bool SqlPracticeRecord::KeepFormerName(std::string_view name, qint64 childId) {
 
 PracticeRecord::ChildChange SqlPracticeRecord::RenameChild(std::string_view child,
                                                            std::string_view newName) {
+    return Rename(child, newName, true);
+}
+
+PracticeRecord::ChildChange SqlPracticeRecord::CheckRename(std::string_view child,
+                                                           std::string_view newName) {
+    return Rename(child, newName, false);
+}
+
+PracticeRecord::ChildChange SqlPracticeRecord::MergeChildren(std::string_view from,
+                                                             std::string_view into) {
+    return Merge(from, into, true);
+}
+
+PracticeRecord::ChildChange SqlPracticeRecord::CheckMerge(std::string_view from,
+                                                          std::string_view into) {
+    return Merge(from, into, false);
+}
+
+// Checked and done inside one transaction, so that what was checked is what is changed; a
+// check rolls it back.
+PracticeRecord::ChildChange SqlPracticeRecord::Rename(std::string_view child,
+                                                      std::string_view newName, bool keep) {
     if (std::optional<ChildChange> refused = ChildChangeRefused()) {
         return std::move(*refused);
     }
@@ -693,14 +715,14 @@ PracticeRecord::ChildChange SqlPracticeRecord::RenameChild(std::string_view chil
     }
     const int moved = count.value(0).toInt();
     count.finish();
-    if (!transaction.Commit()) {
+    if (keep && !transaction.Commit()) {
         return failed;
     }
     return {moved, name, std::nullopt};
 }
 
-PracticeRecord::ChildChange SqlPracticeRecord::MergeChildren(std::string_view from,
-                                                             std::string_view into) {
+PracticeRecord::ChildChange SqlPracticeRecord::Merge(std::string_view from,
+                                                     std::string_view into, bool keep) {
     if (std::optional<ChildChange> refused = ChildChangeRefused()) {
         return std::move(*refused);
     }
@@ -762,7 +784,7 @@ PracticeRecord::ChildChange SqlPracticeRecord::MergeChildren(std::string_view fr
         !run(QStringLiteral(
             "UPDATE child_former_name SET child_id = :into WHERE child_id = :from")) ||
         !run(QStringLiteral("DELETE FROM child WHERE id = :from")) ||
-        !KeepFormerName(from, *intoId) || !number.exec() || !transaction.Commit()) {
+        !KeepFormerName(from, *intoId) || !number.exec() || (keep && !transaction.Commit())) {
         return failed;
     }
     return {*moved, merging.kept.name, std::nullopt};

@@ -70,6 +70,8 @@ public:
 
     ChildChange RenameChild(std::string_view child, std::string_view newName) override;
     ChildChange MergeChildren(std::string_view from, std::string_view into) override;
+    ChildChange CheckRename(std::string_view child, std::string_view newName) override;
+    ChildChange CheckMerge(std::string_view from, std::string_view into) override;
     std::optional<std::string> ChildNamed(std::string_view name) override;
     std::vector<RecordedChild> RecordedChildren() override;
 
@@ -99,6 +101,9 @@ private:
     // The name an attempt or a level of `name` is kept under: the known child's of that name,
     // else of the name normalized, else the name normalized; nothing when it breaks a rule.
     std::optional<std::string> ChildToKeep(std::string_view name);
+    // A rename or a merge, committed only when `keep`.
+    ChildChange Rename(std::string_view child, std::string_view newName, bool keep);
+    ChildChange Merge(std::string_view from, std::string_view into, bool keep);
     // Why a rename or a merge cannot begin; nothing when the record keeps changes.
     std::optional<ChildChange> ChildChangeRefused() const;
     // Inside the caller's transaction: the child's id, and `name` made one it went by.

@@ -51,6 +51,7 @@ constexpr AccessibleName kNames[] = {
     {IDC_RECORD_MISTAKES, "選んだ子の間違いの内訳"},
     {IDC_RECORD_LEVEL, "新しいレベル"},
     {IDC_GATE_ANSWER, "計算の答え"},
+    {IDC_CHILD_CHANGE_NAME, "新しい名前"},
     {IDC_WORKSHEET_LEVEL, "レベル"},
     {IDC_WORKSHEET_PROBLEMS, "1ページの問題の数"},
     {IDC_WORKSHEET_PAGES, "ページ数"},

@@ -146,6 +146,8 @@ constexpr ControlTemplate kRecordControls[] = {
     {PushButton, IDC_RECORD_SET_LEVEL, "レベルを変える…", 445, 286, 70, 14},
     {PushButton, IDC_RECORD_DELETE, "この子の記録を消す…", 353, 302, 110, 14},
     {DefaultPushButton, IDOK, "閉じる", 543, 302, 50, 14},
+    {PushButton, IDC_RECORD_RENAME, "名前を変える…", 353, 318, 110, 14},
+    {PushButton, IDC_RECORD_MERGE, "記録をまとめる…", 467, 318, 110, 14},
 };
 
 // As the page grows, the lists on the left take three fifths of the width and share the
@@ -169,6 +171,8 @@ constexpr ControlLayout kRecordLayout[] = {
     {IDC_RECORD_LEVEL, 60, 100, 0, 0},
     {IDC_RECORD_SET_LEVEL, 60, 100, 0, 0},
     {IDC_RECORD_DELETE, 60, 100, 0, 0},
+    {IDC_RECORD_RENAME, 0, 100, 0, 0},
+    {IDC_RECORD_MERGE, 0, 100, 0, 0},
     // The window's own button, in the corner.
     {IDOK, 100, 100, 0, 0},
 };
@@ -182,6 +186,18 @@ constexpr ControlTemplate kGrownUpGateControls[] = {
     {WrappingLabel, IDC_GATE_MESSAGE, "", 7, 47, 170, 10},
     {DefaultPushButton, IDOK, "OK", 70, 61, 52, 14},
     {PushButton, IDCANCEL, "キャンセル", 125, 61, 52, 14},
+};
+
+// Before a child is renamed, or merged into another: the child, and its new name or the child
+// to merge into (the dialog shows the one it asks for, and sets the labels).
+constexpr ControlTemplate kChildChangeControls[] = {
+    {Label, IDC_CHILD_CHANGE_FROM_LABEL, "", 7, 9, 60, 10},
+    {NoPrefixLabel, IDC_CHILD_CHANGE_FROM, "", 70, 9, 163, 10},
+    {Label, IDC_CHILD_CHANGE_TO_LABEL, "", 7, 28, 60, 10},
+    {DropDownList, IDC_CHILD_CHANGE_INTO, "", 70, 25, 163, 14, 0, true},
+    {Edit, IDC_CHILD_CHANGE_NAME, "", 70, 25, 163, 14, 0, true},
+    {DefaultPushButton, IDOK, "次へ", 128, 46, 52, 14},
+    {PushButton, IDCANCEL, "キャンセル", 183, 46, 52, 14},
 };
 
 // For the adult who prints: plain, polite Japanese, but for the texts the sheet itself uses.
@@ -212,10 +228,11 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
         {IDD_PLUMORA_DIALOG, "Kelvora！！", 594, 364, kDialogFont, kDialogFontPoints,
          lessonControls},
         {IDD_CHILDNAME, "なまえ", 164, 187, kDialogFont, kDialogFontPoints, kChildNameControls},
-        {IDD_RECORD, "きろく（先生・保護者の方へ）", 600, 320, kDialogFont, kDialogFontPoints,
+        {IDD_RECORD, "きろく（先生・保護者の方へ）", 600, 352, kDialogFont, kDialogFontPoints,
          kRecordControls},
         {IDD_GROWNUP_GATE, "大人の方の確認", 184, 82, kDialogFont, kDialogFontPoints,
          kGrownUpGateControls},
+        {IDD_CHILD_CHANGE, "", 240, 66, kDialogFont, kDialogFontPoints, kChildChangeControls},
         {IDD_WORKSHEET, "プリント", 200, 160, kDialogFont, kDialogFontPoints, kWorksheetControls},
     };
     for (const DialogTemplate& tmpl : templates) {

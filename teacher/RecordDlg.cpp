@@ -1,5 +1,6 @@
 #include "teacher/RecordDlg.h"
 
+#include "core/ChildChange.h"
 #include "core/ClassList.h"
 #include "core/FloorDivision.h"
 #include "core/PracticeCsv.h"
@@ -151,6 +152,8 @@ const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
         R::Clicked(IDC_RECORD_CLASS_LIST, &CRecordDlg::OnBnClickedImportClassList),
         R::Clicked(IDC_RECORD_SET_LEVEL, &CRecordDlg::OnBnClickedSetLevel),
         R::Clicked(IDC_RECORD_DELETE, &CRecordDlg::OnBnClickedDelete),
+        R::Clicked(IDC_RECORD_RENAME, &CRecordDlg::OnBnClickedRename),
+        R::Clicked(IDC_RECORD_MERGE, &CRecordDlg::OnBnClickedMerge),
     }};
 
 CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed)
@@ -398,4 +401,43 @@ void CRecordDlg::OnBnClickedDelete() {
         "「" + *child + "」の記録 " + std::to_string(*deleted) + "問を消しました。";
     AfxMessageBox(done.c_str(), MB_OK | MB_ICONASTERISK);
     FillChildren(std::nullopt);
+}
+
+void CRecordDlg::OnBnClickedRename() {
+    ChangeChild(CChildChangeDlg::Change::Rename);
+}
+
+void CRecordDlg::OnBnClickedMerge() {
+    ChangeChild(CChildChangeDlg::Change::Merge);
+}
+
+void CRecordDlg::ChangeChild(CChildChangeDlg::Change change) {
+    const std::optional<std::string> child = RequireSelectedChild();
+    if (!child || !RequireRecording() || !PassGate()) {
+        return;
+    }
+    CChildChangeDlg box(m_record, *child, change);
+    if (box.DoModal() != IDOK) {
+        return;
+    }
+    const bool rename = change == CChildChangeDlg::Change::Rename;
+    const PracticeRecord::ChildChange& checked = box.Checked();
+    const std::string question = rename
+                                     ? RenameQuestionText(*child, checked.name, checked.moved)
+                                     : MergeQuestionText(*child, checked.name, checked.moved);
+    if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return;
+    }
+    const PracticeRecord::ChildChange done = rename
+                                                 ? m_record.RenameChild(*child, checked.name)
+                                                 : m_record.MergeChildren(*child, checked.name);
+    if (done.refusal) {
+        AfxMessageBox(done.refusal->c_str(), MB_OK | MB_ICONEXCLAMATION);
+        FillChildren(child);
+        return;
+    }
+    const std::string said = rename ? RenamedText(*child, done.name, done.moved)
+                                    : MergedText(*child, done.name, done.moved);
+    AfxMessageBox(said.c_str(), MB_OK | MB_ICONASTERISK);
+    FillChildren(done.name);
 }

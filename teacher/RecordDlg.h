@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GrownUpQuestion.h"
+#include "teacher/ChildChangeDlg.h"
 #include "platform/CBarChartCtrl.h"
 #include "platform/CDialogEx.h"
 #include "platform/CListCtrl.h"
@@ -16,7 +17,7 @@ class PracticeRecord;
 // skills, its mistakes by hint in full and its right and wrong answers per day; the page grows
 // as its window does. Reading is free; a change to the record (a child's level, deleting a
 // child, importing) waits behind the grown-up's gate, and is refused at once by a record that
-// can only be read.
+// can only be read. So are renaming a child and merging two children's records into one.
 class CRecordDlg : public CDialogEx {
 public:
     // `gateSeed` deals the gate's questions.
@@ -38,6 +39,8 @@ protected:
     void OnBnClickedImportClassList();
     void OnBnClickedSetLevel();
     void OnBnClickedDelete();
+    void OnBnClickedRename();
+    void OnBnClickedMerge();
 
     CListCtrl m_wndChildren;
     CListCtrl m_wndSkills;
@@ -60,6 +63,9 @@ private:
     bool PassGate();
     void ExportCsv(const std::optional<std::string>& child);
     void ExportPdf(const std::optional<std::string>& child);
+    // Renames the selected child or merges it into another, after the gate, the box that asks
+    // how, and the question that names the answers that move.
+    void ChangeChild(CChildChangeDlg::Change change);
 
     PracticeRecord& m_record;
     GrownUpQuestions m_gateQuestions;

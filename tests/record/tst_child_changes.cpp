@@ -67,6 +67,14 @@ PracticeRecord::ChildChange Run(PracticeRecord& record, const ChildChangeRun& ru
                                                      : record.MergeChildren(child, other);
 }
 
+// What the change would do, asked first: nothing changes.
+PracticeRecord::ChildChange Check(PracticeRecord& record, const ChildChangeRun& run) {
+    const std::string child = run.child.toStdString();
+    const std::string other = run.other.toStdString();
+    return run.operation == QStringLiteral("rename") ? record.CheckRename(child, other)
+                                                     : record.CheckMerge(child, other);
+}
+
 // The fourth version's file, opened as the program opens it.
 struct FourthVersionRecord {
     QTemporaryDir dir;
@@ -143,7 +151,13 @@ void ChildChangesTest::changesMoveEveryAnswer() {
     const QStringList before = AnswersWithoutChild(record);
     const QSet<QString> ids = Ids(record);
     QCOMPARE(before.size(), 5);
+    const std::map<QString, int> byChild = AnswersByChild(record);
 
+    const PracticeRecord::ChildChange checked = Check(record, run);
+    QVERIFY2(!checked.refusal, checked.refusal ? checked.refusal->c_str() : "");
+    QCOMPARE(checked.moved, moved);
+    QCOMPARE(QString::fromStdString(checked.name), kept);
+    QCOMPARE(AnswersByChild(record), byChild);
     const PracticeRecord::ChildChange change = Run(record, run);
     QVERIFY2(!change.refusal, change.refusal ? change.refusal->c_str() : "");
     QCOMPARE(change.moved, moved);
@@ -212,6 +226,7 @@ void ChildChangesTest::refusedChangeChangesNothing() {
     const std::map<QString, int> byChild = AnswersByChild(record);
     const std::vector<RecordedChild> children = record.RecordedChildren();
 
+    QCOMPARE(Check(record, run).refusal, Run(record, run).refusal);
     const PracticeRecord::ChildChange change = Run(record, run);
     QVERIFY(change.refusal);
     const QString refusal = QString::fromStdString(*change.refusal);
