@@ -109,16 +109,18 @@ constexpr ControlTemplate kAboutControls[] = {
     {DefaultPushButton, IDOK, "OK", 113, 41, 50, 14},
 };
 
-// The child picks its own name or adds it; the texts are the child's.
+// The child picks its own name or adds it; the texts are the child's. The list holds a class
+// of 42 and the nameless row in three columns of fifteen, at the dialog's natural size and
+// zoomed down for a netbook alike.
 constexpr ControlTemplate kChildNameControls[] = {
-    {Label, IDC_STATIC, "じぶんの なまえを えらんでね。", 7, 7, 150, 10},
-    {ListBox, IDC_CHILDNAME_LIST, "", 7, 19, 150, 90},
-    {Label, IDC_STATIC, "なまえが なければ、入力して「ついか」。", 7, 114, 150, 10},
-    {Edit, IDC_CHILDNAME_EDIT, "", 7, 126, 110, 14},
-    {PushButton, IDC_CHILDNAME_ADD, "ついか", 121, 126, 36, 14},
-    {WrappingLabel, IDC_CHILDNAME_MESSAGE, "", 7, 144, 150, 18},
-    {DefaultPushButton, IDOK, "これにする", 50, 166, 52, 14},
-    {PushButton, IDCANCEL, "やめる", 105, 166, 52, 14},
+    {Label, IDC_STATIC, "じぶんの なまえを えらんでね。", 7, 7, 310, 10},
+    {MultiColumnListBox, IDC_CHILDNAME_LIST, "", 7, 19, 310, 240},
+    {Label, IDC_STATIC, "なまえが なければ、入力して「ついか」。", 7, 264, 310, 10},
+    {Edit, IDC_CHILDNAME_EDIT, "", 7, 276, 150, 14},
+    {PushButton, IDC_CHILDNAME_ADD, "ついか", 161, 276, 36, 14},
+    {WrappingLabel, IDC_CHILDNAME_MESSAGE, "", 7, 294, 310, 18},
+    {DefaultPushButton, IDOK, "これにする", 203, 316, 55, 14},
+    {PushButton, IDCANCEL, "やめる", 262, 316, 55, 14},
 };
 
 // The teacher's page: every child, then the selected child's skills, mistakes and days.
@@ -227,7 +229,7 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
          kAboutControls},
         {IDD_PLUMORA_DIALOG, "Kelvora！！", 594, 364, kDialogFont, kDialogFontPoints,
          lessonControls},
-        {IDD_CHILDNAME, "なまえ", 164, 187, kDialogFont, kDialogFontPoints, kChildNameControls},
+        {IDD_CHILDNAME, "なまえ", 324, 337, kDialogFont, kDialogFontPoints, kChildNameControls},
         {IDD_RECORD, "きろく（先生・保護者の方へ）", 600, 352, kDialogFont, kDialogFontPoints,
          kRecordControls},
         {IDD_GROWNUP_GATE, "大人の方の確認", 184, 82, kDialogFont, kDialogFontPoints,

@@ -422,15 +422,13 @@ void CRecordDlg::ChangeChild(CChildChangeDlg::Change change) {
     }
     const bool rename = change == CChildChangeDlg::Change::Rename;
     const PracticeRecord::ChildChange& checked = box.Checked();
-    const std::string question = rename
-                                     ? RenameQuestionText(*child, checked.name, checked.moved)
-                                     : MergeQuestionText(*child, checked.name, checked.moved);
+    const std::string question = rename ? RenameQuestionText(*child, checked.name, checked.moved)
+                                        : MergeQuestionText(*child, checked.name, checked.moved);
     if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
-    const PracticeRecord::ChildChange done = rename
-                                                 ? m_record.RenameChild(*child, checked.name)
-                                                 : m_record.MergeChildren(*child, checked.name);
+    const PracticeRecord::ChildChange done = rename ? m_record.RenameChild(*child, checked.name)
+                                                    : m_record.MergeChildren(*child, checked.name);
     if (done.refusal) {
         AfxMessageBox(done.refusal->c_str(), MB_OK | MB_ICONEXCLAMATION);
         FillChildren(child);

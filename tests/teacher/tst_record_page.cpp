@@ -449,9 +449,9 @@ private Q_SLOTS:
             << QStringList{rename, QStringLiteral("「はると」の 名前を 「はると(2くみ)」に "
                                                   "変えました（記録 5問）。")}
             << QStringList{"はると(2くみ)", "ゆい"} << "はると(2くみ)";
-        QTest::newRow("rename, no") << IDC_RECORD_RENAME << "はると（2くみ）" << false
-                                    << QStringList{rename} << QStringList{"はると", "ゆい"}
-                                    << "はると";
+        QTest::newRow("rename, no")
+            << IDC_RECORD_RENAME << "はると（2くみ）" << false << QStringList{rename}
+            << QStringList{"はると", "ゆい"} << "はると";
         QTest::newRow("rename to another child's name, refused in the box")
             << IDC_RECORD_RENAME << "ゆい" << true
             << QStringList{QStringLiteral(
@@ -460,7 +460,8 @@ private Q_SLOTS:
             << QStringList{"はると", "ゆい"} << "はると";
         QTest::newRow("merge, yes")
             << IDC_RECORD_MERGE << "ゆい" << true
-            << QStringList{merge, QStringLiteral("「はると」の 記録 5問を 「ゆい」に まとめました。")}
+            << QStringList{merge,
+                           QStringLiteral("「はると」の 記録 5問を 「ゆい」に まとめました。")}
             << QStringList{"ゆい"} << "ゆい";
         QTest::newRow("merge, no") << IDC_RECORD_MERGE << "ゆい" << false << QStringList{merge}
                                    << QStringList{"はると", "ゆい"} << "はると";
@@ -965,9 +966,8 @@ private Q_SLOTS:
         QCOMPARE(written.readAll().count("\r\n"), 7);
 
         page->SetDlgItemText(IDC_RECORD_LEVEL, "5");
-        for (const int button :
-             {IDC_RECORD_IMPORT, IDC_RECORD_CLASS_LIST, IDC_RECORD_SET_LEVEL, IDC_RECORD_DELETE,
-              IDC_RECORD_RENAME, IDC_RECORD_MERGE}) {
+        for (const int button : {IDC_RECORD_IMPORT, IDC_RECORD_CLASS_LIST, IDC_RECORD_SET_LEVEL,
+                                 IDC_RECORD_DELETE, IDC_RECORD_RENAME, IDC_RECORD_MERGE}) {
             MessageBoxRecorder boxes;
             ModalDriver gate;
             Press(*page, button);
