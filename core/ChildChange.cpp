@@ -109,7 +109,7 @@ std::string ChildChangeRefusalText(const ChildChangeRefusal& refusal) {
 }
 
 std::string RenameQuestionText(std::string_view child, std::string_view newName, int answers) {
-    return Quoted(child) + "の 名前を " + Quoted(newName) + "に 変えます。記録 " +
+    return Quoted(child) + "の 名前を " + Quoted(newName) + "に 変えます。\n記録 " +
            std::to_string(answers) + "問も 新しい名前に 移ります。よろしいですか。";
 }
 
@@ -120,8 +120,8 @@ std::string MergeQuestionText(std::string_view from, std::string_view into, int 
 }
 
 std::string RenamedText(std::string_view child, std::string_view newName, int answers) {
-    return Quoted(child) + "の 名前を " + Quoted(newName) + "に 変えました（記録 " +
-           std::to_string(answers) + "問）。";
+    return Quoted(child) + "の 名前を " + Quoted(newName) + "に 変えました。\n記録 " +
+           std::to_string(answers) + "問は 新しい名前に 移りました。";
 }
 
 std::string MergedText(std::string_view from, std::string_view into, int answers) {

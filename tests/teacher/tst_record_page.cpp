@@ -439,7 +439,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("childrenAfter");
         QTest::addColumn<QString>("selectedAfter");
         const QString rename = QStringLiteral(
-            "「はると」の 名前を 「はると(2くみ)」に 変えます。記録 5問も 新しい名前に 移ります。"
+            "「はると」の 名前を 「はると(2くみ)」に 変えます。\n記録 5問も 新しい名前に 移ります。"
             "よろしいですか。");
         const QString merge = QStringLiteral(
             "「はると」の 記録 5問を 「ゆい」に まとめます。よろしいですか。\n「はると」は "
@@ -447,7 +447,8 @@ private Q_SLOTS:
         QTest::newRow("rename, yes")
             << IDC_RECORD_RENAME << "はると（2くみ）" << true
             << QStringList{rename, QStringLiteral("「はると」の 名前を 「はると(2くみ)」に "
-                                                  "変えました（記録 5問）。")}
+                                                  "変えました。\n記録 5問は 新しい名前に "
+                                                  "移りました。")}
             << QStringList{"はると(2くみ)", "ゆい"} << "はると(2くみ)";
         QTest::newRow("rename, no")
             << IDC_RECORD_RENAME << "はると（2くみ）" << false << QStringList{rename}
