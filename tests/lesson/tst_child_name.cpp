@@ -4,13 +4,13 @@
 #include "platform/CWinApp.h"
 #include "platform/DialogWindow.h"
 #include "platform/WindowZoom.h"
+#include "support/ClassLists.h"
 #include "support/DialogFixture.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/RecordFixture.h"
 #include "support/WindowMenu.h"
 
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,42 +93,6 @@ void ChooseThroughMenu(LessonDialogProbe& lesson, const QString& name) {
 
 QString ShownName(const LessonDialogProbe& lesson) {
     return FieldText(lesson, IDC_CHILD_NAME);
-}
-
-// `names` read into the fixture's record as a class list, in their order.
-void ReadClassList(RecordFixture& fixture, const QStringList& names) {
-    const QString path = fixture.folder.filePath(QStringLiteral("名簿.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(names.join(u'\n').toUtf8());
-    file.close();
-    const PracticeRecord::ClassListImport read =
-        fixture.record->ImportClassListFile(path.toStdString());
-    QVERIFY2(!read.refusal, read.refusal ? read.refusal->c_str() : "");
-}
-
-// A class of 42, as long as names grow: a surname and a given name in kana, two in kanji, one
-// in katakana, one a long foreign name.
-QStringList ClassOfFortyTwo() {
-    QStringList names;
-    const QStringList surnames{"あおき", "いとう", "うえだ",   "えんどう", "おおた",
-                               "かとう", "きむら", "くどう",   "こばやし", "さとう",
-                               "しみず", "すずき", "せきぐち", "たかはし"};
-    const QStringList given{"はると", "ゆいな", "そうた"};
-    for (const QString& given : given) {
-        for (const QString& surname : surnames) {
-            names << surname + u' ' + given;
-        }
-    }
-    names.removeLast();
-    names.removeLast();
-    names.removeLast();
-    names.removeLast();
-    names << "佐藤 花子"
-          << "高橋 陽翔"
-          << "ハルト"
-          << "キャサリン・ジョーンズ";
-    return names;
 }
 
 DialogWindow& WindowOf(const CWnd& dialog) {
