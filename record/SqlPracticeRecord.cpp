@@ -721,8 +721,8 @@ PracticeRecord::ChildChange SqlPracticeRecord::Rename(std::string_view child,
     return {moved, name, std::nullopt};
 }
 
-PracticeRecord::ChildChange SqlPracticeRecord::Merge(std::string_view from,
-                                                     std::string_view into, bool keep) {
+PracticeRecord::ChildChange SqlPracticeRecord::Merge(std::string_view from, std::string_view into,
+                                                     bool keep) {
     if (std::optional<ChildChange> refused = ChildChangeRefused()) {
         return std::move(*refused);
     }
