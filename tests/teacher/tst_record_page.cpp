@@ -492,7 +492,9 @@ private Q_SLOTS:
         ModalDriver dialogs;
         dialogs.Then(AnswerGate(GateAnswer(0)));
         QStringList offered;
+        QString title;
         dialogs.Then([&](DialogWindow& window) {
+            title = window.windowTitle();
             if (auto* into = qobject_cast<QComboBox*>(window.Control(IDC_CHILD_CHANGE_INTO));
                 into && into->isVisibleTo(&window)) {
                 for (int i = 0; i < into->count(); ++i) {
@@ -515,6 +517,8 @@ private Q_SLOTS:
         const QList<QTreeWidgetItem*> selected = List(*page, IDC_RECORD_CHILDREN)->selectedItems();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.front()->text(0), selectedAfter);
+        QCOMPARE(title, button == IDC_RECORD_MERGE ? QStringLiteral("記録をまとめる")
+                                                   : QStringLiteral("名前を変える"));
         if (button == IDC_RECORD_MERGE) {
             // Never the child itself, nor the answers given with no name.
             QCOMPARE(offered, QStringList{"ゆい"});
