@@ -413,7 +413,17 @@ void CRecordDlg::OnBnClickedMerge() {
 
 void CRecordDlg::ChangeChild(CChildChangeDlg::Change change) {
     const std::optional<std::string> child = RequireSelectedChild();
-    if (!child || !RequireRecording() || !PassGate()) {
+    if (!child || !RequireRecording()) {
+        return;
+    }
+    // Said before the gate: no answer to it would change this.
+    if (*child == kNamelessChild) {
+        AfxMessageBox(
+            ChildChangeRefusalText({ChildChangeFault::Nameless, *child, NameRule::Empty}).c_str(),
+            MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!PassGate()) {
         return;
     }
     CChildChangeDlg box(m_record, *child, change);

@@ -394,7 +394,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("score");
         QTest::newRow("renamed") << false << QStringLiteral("なまえ: はるくん")
-                                 << QStringLiteral("レベル 4\n1もんちゅう");
+                                 << QStringLiteral("レベル 3\n1もんちゅう");
         QTest::newRow("merged into ゆい at level 2")
             << true << QStringLiteral("なまえ: ゆい")
             << QStringLiteral("レベル 2\n0もんちゅう 0もんせいかい");
@@ -406,10 +406,12 @@ private Q_SLOTS:
         QFETCH(QString, score);
         RecordFixture fixture;
         fixture.record->AddChild("はると");
-        fixture.record->SetLevel("はると", 4);
+        // Finding the end, answered on the keys whatever the problem dealt.
+        fixture.record->SetLevel("はると", 3);
         fixture.record->AddChild("ゆい");
         fixture.record->SetLevel("ゆい", 2);
         auto lesson = RecordedLesson(*fixture.record);
+        lesson->m_practice.state = PracticeState(20260301);
         lesson->ChooseChildName("はると");
         lesson->Click(IDC_PRACTICE);
         {

@@ -525,6 +525,31 @@ private Q_SLOTS:
         }
     }
 
+    // The answers given with no name are no one child's: renaming or merging them is refused at
+    // once, before the gate.
+    void namelessAnswersAreNeitherRenamedNorMerged_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("rename") << IDC_RECORD_RENAME;
+        QTest::newRow("merge") << IDC_RECORD_MERGE;
+    }
+
+    void namelessAnswersAreNeitherRenamedNorMerged() {
+        QFETCH(int, button);
+        RecordFixture fixture;
+        FillClass(*fixture.record);
+        fixture.record->Record(Attempt("(なまえなし)", kMorningMs, PracticeVerdict::Right));
+        auto page = OpenPage(*fixture.record);
+        SelectChild(*page, QStringLiteral("(なまえなし)"));
+        MessageBoxRecorder boxes;
+        ModalDriver gate;
+        Press(*page, button);
+        QCOMPARE(boxes.Texts().size(), 1);
+        QVERIFY2(boxes.Texts().front().contains(QStringLiteral("名前を選ばずに練習した記録")),
+                 qPrintable(boxes.Texts().front()));
+        QCOMPARE(gate.Answered(), 0);
+        QCOMPARE(ListedChildren(*page), (QStringList{"(なまえなし)", "はると", "ゆい"}));
+    }
+
     // A cancelled gate before an import opens no file dialog and takes nothing.
     void cancelledGateImportsNothing() {
         RecordFixture fixture;
