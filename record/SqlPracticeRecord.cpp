@@ -695,6 +695,9 @@ PracticeRecord::ChildChange SqlPracticeRecord::Rename(std::string_view child,
     }
     const std::string& name = std::get<std::string>(checked);
     const std::optional<qint64> id = ChildId(child);
+    if (!id) {
+        return failed;
+    }
     QSqlQuery count(m_db);
     count.prepare(QStringLiteral("SELECT count(*) FROM attempt WHERE child_id = :id"));
     QSqlQuery rename(m_db);
@@ -702,9 +705,6 @@ PracticeRecord::ChildChange SqlPracticeRecord::Rename(std::string_view child,
     // The new name is the child's own from now on, whoever went by it before.
     QSqlQuery taken(m_db);
     taken.prepare(QStringLiteral("DELETE FROM child_former_name WHERE name = :name"));
-    if (!id) {
-        return failed;
-    }
     count.bindValue(QStringLiteral(":id"), *id);
     rename.bindValue(QStringLiteral(":name"), FromUtf8(name));
     rename.bindValue(QStringLiteral(":id"), *id);
@@ -763,6 +763,7 @@ PracticeRecord::ChildChange SqlPracticeRecord::Merge(std::string_view from, std:
             return failed;
         }
     }
+    alike.finish();
     const auto run = [this, &fromId, &intoId](const QString& statement) {
         QSqlQuery query(m_db);
         query.prepare(statement);

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void anotherChildMayTakeAFormerName();
     void deletedChildTakesItsFormerNames();
     void readOnlyRecordRefusesAtOnce();
+    void fullDiskChangesNothing();
 };
 
 void ChildChangesTest::changesMoveEveryAnswer_data() {
@@ -369,6 +370,26 @@ void ChildChangesTest::readOnlyRecordRefusesAtOnce() {
              qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).startsWith(QStringLiteral("merge: ")), qPrintable(lines.at(1)));
     QCOMPARE(FileBytes(RecordPath(folder)), before);
+}
+
+// The disk fills as the change is written: it is said, and the record is as it was, every
+// answer under the child it was under.
+void ChildChangesTest::fullDiskChangesNothing() {
+    FourthVersionRecord fixture;
+    fixture.Open();
+    const std::map<QString, int> byChild = AnswersByChild(*fixture.record);
+    fixture.record.reset();
+    const QStringList lines = RunHelper({"--file-size-limit", "0", "--limit-after-open",
+                                         fixture.folder, "change", "はると", "ゆい"});
+    // The rename is refused by its rule before anything is written; the merge meets the disk.
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith(QStringLiteral("rename: 「ゆい」という子どもは、すでに")),
+             qPrintable(lines.at(0)));
+    QCOMPARE(lines.at(1),
+             QStringLiteral("merge: 記録に書き込めなかったため、名前も記録も何も変えていません。"));
+    SqlPracticeRecord reopened(fixture.folder);
+    QCOMPARE(AnswersByChild(reopened), byChild);
+    QCOMPARE(reopened.ChildNamed("はると"), std::optional<std::string>("はると"));
 }
 
 QTEST_GUILESS_MAIN(ChildChangesTest)
