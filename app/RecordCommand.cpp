@@ -4,7 +4,6 @@
 #include "core/RecordCommandLine.h"
 #include "core/WorksheetCommandLine.h"
 #include "platform/WinMain.h"
-#include "record/NormalizedChildName.h"
 #include "record/OpenPracticeRecord.h"
 #include "record/SqlPracticeRecord.h"
 
@@ -33,27 +32,14 @@ bool IsReadable(SqlPracticeRecord::Start start) {
     return start == Start::Opened || start == Start::SetAside || start == Start::ReadOnly;
 }
 
-// The child `name` means, as the record keeps it: the same name, or one the same normalized.
-std::optional<std::string> KnownChild(PracticeRecord& record, const std::string& name) {
-    const std::variant<std::string, NameRule> normalized = NormalizedChildName(name);
-    const std::string* wanted = std::get_if<std::string>(&normalized);
-    for (const std::string& child : record.Children()) {
-        const std::variant<std::string, NameRule> known = NormalizedChildName(child);
-        const std::string* knownName = std::get_if<std::string>(&known);
-        if (child == name || (wanted && knownName && *knownName == *wanted)) {
-            return child;
-        }
-    }
-    return std::nullopt;
-}
-
 int Export(SqlPracticeRecord& record, const ExportCsvCommand& command) {
     if (!IsReadable(record.StartState())) {
         return kExitNotWritten;
     }
     std::optional<std::string> child;
     if (command.child) {
-        child = KnownChild(record, *command.child);
+        // The same name, one the same normalized, or one the child went by before a rename.
+        child = record.ChildNamed(*command.child);
         if (!child) {
             SayError("記録に「" + *command.child +
                      "」という子どもはいません。名前を確かめてください。何も書き出していません。");

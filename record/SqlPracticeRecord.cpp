@@ -510,9 +510,11 @@ int SqlPracticeRecord::Level(std::string_view child) {
     if (!m_readable) {
         return kFirstPracticeLevel;
     }
+    // A copy of the program that still holds a child's former name goes on at its level.
+    const std::optional<std::string> named = ChildNamed(child);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT level FROM child WHERE name = :name"));
-    query.bindValue(QStringLiteral(":name"), FromUtf8(child));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(named.value_or(std::string(child))));
     if (query.exec() && query.next() && IsLevel(query.value(0).toInt())) {
         return query.value(0).toInt();
     }

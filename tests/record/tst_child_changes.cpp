@@ -302,6 +302,7 @@ void ChildChangesTest::formerNameLeadsToTheChild() {
     QCOMPARE(record.ChildNamed("はると(2くみ)"), std::optional<std::string>("はると(2くみ)"));
     QCOMPARE(record.ChildNamed("だれか"), std::nullopt);
     // A program still holding the former name records under the child, and the name box finds it.
+    QCOMPARE(record.Level("はると"), 6);
     QVERIFY(record.Record(MakeAttempt("はると", kSchoolDayMs + 10 * kMinuteMs)));
     QCOMPARE(record.Attempts(std::string("はると(2くみ)")).size(), std::size_t(3));
     const auto added = record.AddChild("はると");
