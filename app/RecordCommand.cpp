@@ -32,7 +32,8 @@ int Export(SqlPracticeRecord& record, const ExportCsvCommand& command) {
     }
     std::optional<std::string> child;
     if (command.child) {
-        child = KnownChild(record, *command.child);
+        // The same name, one the same normalized, or one the child went by before a rename.
+        child = record.ChildNamed(*command.child);
         if (!child) {
             SayError(UnknownChildText(*command.child));
             return kExitBadOption;

@@ -87,3 +87,20 @@ std::string IsolatedName(std::string_view name) {
     return std::string(kFirstStrongIsolate) + std::string(name) +
            std::string(kPopDirectionalIsolate);
 }
+
+std::string NameRuleText(NameRule rule) {
+    switch (rule) {
+        case NameRule::Empty:
+        case NameRule::OnlySpaces:
+            return "名前がありません。";
+        case NameRule::TooLong:
+            return "名前が長すぎます（" + std::to_string(kLongestChildName) + "文字まで）。";
+        case NameRule::ControlCharacter:
+            return "名前に制御文字が含まれています。";
+        case NameRule::InvisibleCharacter:
+            return "名前に目に見えない文字が含まれています。";
+        case NameRule::NotUtf8:
+            return "名前の文字を読み取れません。";
+    }
+    return {};
+}

@@ -34,6 +34,9 @@ using CompatibilityComposition = std::string (*)(std::string_view utf8);
 std::variant<std::string, NameRule> NormalizeChildName(std::string_view name,
                                                        CompatibilityComposition nfkc);
 
+// The rule a name breaks, for an adult (the name box tells the child in its own words).
+std::string NameRuleText(NameRule rule);
+
 // `name` isolated as a run of its own direction (Unicode's first-strong isolate around it), so
 // that a name written right to left, or holding a direction override, cannot turn the words
 // around it when it is drawn inside a sentence or a heading.

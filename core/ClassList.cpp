@@ -71,23 +71,6 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-std::string RuleText(NameRule rule) {
-    switch (rule) {
-        case NameRule::Empty:
-        case NameRule::OnlySpaces:
-            return "名前がありません。";
-        case NameRule::TooLong:
-            return "名前が長すぎます（" + std::to_string(kLongestChildName) + "文字まで）。";
-        case NameRule::ControlCharacter:
-            return "名前に制御文字が含まれています。";
-        case NameRule::InvisibleCharacter:
-            return "名前に目に見えない文字が含まれています。";
-        case NameRule::NotUtf8:
-            return "名前の文字を読み取れません。";
-    }
-    return {};
-}
-
 }  // namespace
 
 ClassListParse ParseClassList(std::string_view text, CompatibilityComposition nfkc) {
@@ -138,7 +121,7 @@ std::string ClassListRefusalText(const ClassListRefusal& refusal) {
     std::string text;
     switch (refusal.fault) {
         case ClassListFault::BadName:
-            text = std::to_string(refusal.line) + "行目の" + RuleText(refusal.rule);
+            text = std::to_string(refusal.line) + "行目の" + NameRuleText(refusal.rule);
             break;
         case ClassListFault::SameNameTwice:
             text = std::to_string(refusal.firstLine) + "行目と" + std::to_string(refusal.line) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ChildChange.h"
 #include "core/ChildName.h"
 #include "core/PracticeAttempt.h"
 #include "core/PracticeCsv.h"
@@ -173,4 +174,31 @@ public:
             child == kNamelessChild ? std::nullopt : ChildPracticeLevels(child),
             ClassPracticeLevels());
     }
+    // A teacher's changes to who a child is: renaming, merging two children into one, and the
+    // names a child went by before, for whoever still holds one.
+    struct ChildChange {
+        // The answers that moved to the child kept (under its new name, or into it).
+        int moved = 0;
+        // The child kept, by its name now.
+        std::string name;
+        // Why nothing changed, for the adult who asked; nothing when it is done.
+        std::optional<std::string> refusal;
+    };
+    // Gives `child` the name `newName`, normalized as every name that comes in is. Its answers,
+    // level and place in the class stay; its former name leads to it from then on, so that a
+    // file written before, read in again, lands on it and adds nothing. All or nothing.
+    virtual ChildChange RenameChild(std::string_view child, std::string_view newName) = 0;
+    // Moves every answer of `from` to `into` and forgets `from`, whose names, its own and its
+    // former ones, lead to `into` from then on. `into` keeps its level and its class number,
+    // or takes the class number of `from` when it is on no class list. All or nothing.
+    virtual ChildChange MergeChildren(std::string_view from, std::string_view into) = 0;
+    // What RenameChild and MergeChildren would do, with nothing changed: for the question
+    // before the change, which names the answers that move, or for a refusal said at once.
+    virtual ChildChange CheckRename(std::string_view child, std::string_view newName) = 0;
+    virtual ChildChange CheckMerge(std::string_view from, std::string_view into) = 0;
+    // The child `name` leads to: the child of that name (normalized), or the one that went by
+    // it before a rename or a merge; nothing for a name the record does not know.
+    virtual std::optional<std::string> ChildNamed(std::string_view name) = 0;
+    // The known children as Children() orders them, with their levels and class numbers.
+    virtual std::vector<RecordedChild> RecordedChildren() = 0;
 };

@@ -33,6 +33,17 @@ std::string KnownText(const std::string& name) {
     return "「" + name + "」は もう あるよ。その なまえを えらんだよ。";
 }
 
+// "12  はると": the child's number in the class list (出席番号) before its name, the numbers of
+// one digit padded to two with a figure space so that the names line up.
+std::string RowText(const RecordedChild& child) {
+    if (!child.classNumber) {
+        return child.name;
+    }
+    const std::string number = std::to_string(*child.classNumber);
+    constexpr const char* kFigureSpace = "\u2007";
+    return (number.size() < 2 ? kFigureSpace : "") + number + "  " + child.name;
+}
+
 using R = Route<CChildNameDlg>;
 
 }  // namespace
@@ -61,20 +72,27 @@ BOOL CChildNameDlg::OnInitDialog() {
 
 void CChildNameDlg::FillNames(const std::string& selected) {
     m_wndNames.ResetContent();
-    m_wndNames.AddString(std::string(kNamelessChild).c_str());
+    m_rowNames.clear();
+    const auto addRow = [this](const std::string& name, const std::string& text) {
+        const int row = m_wndNames.AddString(text.c_str());
+        m_wndNames.SetItemSearchText(row, name.c_str());
+        m_rowNames.push_back(name);
+        return row;
+    };
+    addRow(std::string(), std::string(kNamelessChild));
     int selectedRow = 0;
-    for (const std::string& name : m_record.Children()) {
-        if (name == kNamelessChild) {
+    for (const RecordedChild& child : m_record.RecordedChildren()) {
+        if (child.name == kNamelessChild) {
             continue;  // the first row already
         }
-        const int row = m_wndNames.AddString(name.c_str());
-        if (name == selected) {
+        const int row = addRow(child.name, RowText(child));
+        if (child.name == selected) {
             selectedRow = row;
         }
     }
     // A record that keeps nothing knows no names; the child's own still counts for this run.
     if (!selected.empty() && selectedRow == 0) {
-        selectedRow = m_wndNames.AddString(selected.c_str());
+        selectedRow = addRow(selected, selected);
     }
     m_wndNames.SetCurSel(selectedRow);
 }
@@ -110,6 +128,6 @@ void CChildNameDlg::OnOK() {
         return;
     }
     const int row = m_wndNames.GetCurSel();
-    m_strChosen = row > 0 ? std::string(m_wndNames.GetText(row).GetString()) : std::string();
+    m_strChosen = row > 0 ? m_rowNames[static_cast<std::size_t>(row)] : std::string();
     EndDialog(IDOK);
 }

@@ -5,11 +5,14 @@
 #include "platform/CString.h"
 
 #include <string>
+#include <vector>
 
 class PracticeRecord;
 
-// The name box: the child clicks its own name among those the record knows, or adds it.
-// The first row is for practising without a name.
+// The name box: the child clicks its own name among those the record knows, or adds it. The
+// names stand in columns in the class list's order, each after its number there, large enough
+// to find among a class's at a glance, and typing a name's first letters (kana, as the child
+// types them) selects it. The first row is for practising without a name.
 class CChildNameDlg : public CDialogEx {
 public:
     // `current` is the name chosen now, empty for none.
@@ -40,4 +43,6 @@ private:
 
     PracticeRecord& m_record;
     std::string m_strChosen;
+    // Each row's child, the nameless row's empty.
+    std::vector<std::string> m_rowNames;
 };

@@ -10,7 +10,6 @@
 #include "teacher/TeacherPart.h"
 #include "res/resource.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -195,10 +194,20 @@ void CPlumoraDlg::AttachPracticeRecord(PracticeRecord* record) {
     }
     const std::string remembered =
         app->GetProfileString(kPracticeSection, kChildNameEntry, "").GetString();
-    for (const std::string& known : record->Children()) {
-        if (!remembered.empty() && known == remembered && known != kNamelessChild) {
-            m_practice.childName = remembered;
+    // A child the teacher renamed, or merged into another, since is found by the name it had.
+    const std::optional<std::string> known =
+        remembered.empty() ? std::nullopt : record->ChildNamed(remembered);
+    if (known && *known != kNamelessChild) {
+        m_practice.childName = *known;
+        if (*known != remembered) {
+            RememberChildName();
         }
+    }
+}
+
+void CPlumoraDlg::RememberChildName() {
+    if (CWinApp* app = AfxGetApp()) {
+        app->WriteProfileString(kPracticeSection, kChildNameEntry, m_practice.childName.c_str());
     }
 }
 
@@ -206,10 +215,7 @@ void CPlumoraDlg::OpenChildNameBox() {
     CChildNameDlg box(*m_practice.record, m_practice.childName);
     if (box.DoModal() == IDOK) {
         ChooseChildName(box.ChosenName());
-        if (CWinApp* app = AfxGetApp()) {
-            app->WriteProfileString(kPracticeSection, kChildNameEntry,
-                                    m_practice.childName.c_str());
-        }
+        RememberChildName();
     }
     // Adding a name may have met a fault of the record's file.
     if (const std::optional<std::string> fault = m_practice.record->TakeNotice()) {
@@ -223,11 +229,17 @@ void CPlumoraDlg::OpenRecordPage() {
         return;
     }
     teacher->openRecordPage(*m_practice.record, SeedFromClock());
-    // The teacher may have changed the chosen child's level, or deleted its record.
-    const std::vector<std::string> known = m_practice.record->Children();
-    const bool forgotten =
-        m_practice.record->IsRecording() &&
-        std::find(known.begin(), known.end(), m_practice.childName) == known.end();
+    // The teacher may have changed the chosen child's level, renamed it, merged it into
+    // another child or deleted its record.
+    const std::optional<std::string> known =
+        m_practice.childName.empty() ? std::nullopt
+                                     : m_practice.record->ChildNamed(m_practice.childName);
+    if (known && *known != m_practice.childName) {
+        // The same child under its new name, which keeps its score unless its level changed.
+        m_practice.childName = *known;
+        RememberChildName();
+    }
+    const bool forgotten = m_practice.record->IsRecording() && !known;
     ChooseChildName(forgotten ? std::string() : m_practice.childName);
 }
 

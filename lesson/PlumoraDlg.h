@@ -145,6 +145,8 @@ protected:
     // The window menu's "なまえ…" and "きろく…".
     void OpenChildNameBox();
     void OpenRecordPage();
+    // Keeps the chosen name for the next start.
+    void RememberChildName();
     // Practice goes on under `name` (empty: no name) at the level its record holds.
     void ChooseChildName(const std::string& name);
 

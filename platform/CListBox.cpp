@@ -56,3 +56,10 @@ CString CListBox::GetText(int index) const {
     const QListWidgetItem* item = list ? list->item(index) : nullptr;
     return item ? CString(item->text().toUtf8().constData()) : CString();
 }
+
+void CListBox::SetItemSearchText(int index, const char* text) {
+    QListWidget* list = List(*this);
+    if (QListWidgetItem* item = list ? list->item(index) : nullptr) {
+        item->setData(Qt::UserRole, QString::fromUtf8(text));
+    }
+}

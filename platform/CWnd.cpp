@@ -110,3 +110,14 @@ int CWnd::GetFocusDlgCtrlID() const {
 CString CWnd::GetWindowText() const {
     return m_hWnd ? CString(ControlText(m_hWnd).c_str()) : CString();
 }
+
+void CWnd::SetWindowText(const char* text) {
+    if (!m_hWnd) {
+        return;
+    }
+    if (m_hWnd->isWindow()) {
+        m_hWnd->setWindowTitle(QString::fromUtf8(text));
+    } else {
+        SetControlText(m_hWnd, text);
+    }
+}

@@ -34,6 +34,8 @@ public:
     CString GetDlgItemText(int id) const;
     void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
     CString GetWindowText() const;
+    // A window's caption, or a control's text.
+    void SetWindowText(const char* text);
     // Whether control `id` takes input; a disabled control is no tab stop.
     void EnableDlgItem(int id, BOOL enable);
     // Whether control `id` is there at all, as ShowWindow with SW_SHOW or SW_HIDE.

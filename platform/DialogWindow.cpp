@@ -9,6 +9,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/IconResource.h"
 #include "platform/JapaneseFont.h"
+#include "platform/MultiColumnList.h"
 #include "platform/Resources.h"
 #include "platform/WindowZoom.h"
 
@@ -191,6 +192,9 @@ void DialogWindow::LayOut(double zoom, QPoint origin, QSize growth) {
                 Grown(DialogRectToPixels(*control.entry, zoom), control.layout, growth)
                     .translated(origin));
             RewrapControlText(control.widget);
+            if (auto* list = dynamic_cast<MultiColumnList*>(control.widget.data())) {
+                list->SetZoom(zoom);
+            }
             if (auto* list = qobject_cast<QTreeWidget*>(control.widget)) {
                 list->header()->setMaximumSectionSize(
                     std::max(list->header()->minimumSectionSize(),
@@ -328,6 +332,11 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
+            ConnectListNotifications(list, control.id);
+            return list;
+        }
+        case ControlKind::MultiColumnListBox: {
+            auto* list = new MultiColumnList(this);
             ConnectListNotifications(list, control.id);
             return list;
         }

@@ -21,8 +21,10 @@ enum class ControlKind {
     CheckBox,      // checked or not, with its text beside it
     DropDownList,  // one of a list, chosen; the list is filled by the dialog
     ListBox,       // one column of texts to pick from
-    ReportList,    // rows of columns; the text holds the column headings, separated by tabs
-    ReportGrid,    // a report list whose cells are chosen one at a time, not its rows
+    // Texts to pick from in columns, in a larger type, found by typing their first letters
+    MultiColumnListBox,
+    ReportList,  // rows of columns; the text holds the column headings, separated by tabs
+    ReportGrid,  // a report list whose cells are chosen one at a time, not its rows
     ReadOnlyMultilineEdit,  // a text the dialog sets, lines wrapped to its width, scrolled
     BarChart,               // bars of counts per category; the text is the chart's title
 };

@@ -85,6 +85,16 @@ QString ExportFailedNotice(const QString& fileName, const QString& reason) {
         .arg(fileName, reason);
 }
 
+QString ChildChangeReadOnlyNotice() {
+    return QStringLiteral(
+        "練習の記録を保存する場所に書き込めないため、名前を変えることも、記録をまとめることも"
+        "できません。");
+}
+
+QString ChildChangeWriteFailedNotice() {
+    return QStringLiteral("記録に書き込めなかったため、名前も記録も何も変えていません。");
+}
+
 QString RecordOffNotice() {
     return QStringLiteral("練習の記録のファイルが使えないため、取り込みも書き出しもできません。");
 }

@@ -26,6 +26,9 @@ QString ImportWriteFailedNotice();
 QString ImportEmptyNotice(const QString& fileName);
 // Importing into a record that can only be read.
 QString ImportReadOnlyNotice();
+// Renaming or merging children in a record that can only be read, or that could not be written.
+QString ChildChangeReadOnlyNotice();
+QString ChildChangeWriteFailedNotice();
 // `reason` is why, in words for the user.
 QString ExportFailedNotice(const QString& fileName, const QString& reason);
 // Importing or exporting while nothing is recorded.

@@ -152,9 +152,19 @@ constexpr std::array kVersion6 = {
     " BEGIN DELETE FROM practice_levels WHERE child_id = old.id; END",
 };
 
+// The names a child went by before it was renamed or merged into another, normalized, each
+// leading to the child it is now: a file written before the change, read in again, lands on
+// that child, and its attempts from before ids are still known by machine, child and time.
+constexpr std::array kVersion7 = {
+    "CREATE TABLE IF NOT EXISTS child_former_name ("
+    " name TEXT PRIMARY KEY,"
+    " child_id INTEGER NOT NULL REFERENCES child (id))",
+};
+
 constexpr std::array kMigrations = {
     Migration{1, kVersion1}, Migration{2, kVersion2}, Migration{3, kVersion3},
     Migration{4, kVersion4}, Migration{5, kVersion5}, Migration{6, kVersion6},
+    Migration{7, kVersion7},
 };
 static_assert(kMigrations.back().version == kRecordSchemaVersion);
 

@@ -190,6 +190,14 @@ void BindPracticeLevels(QSqlQuery& query, const PracticeLevels& levels) {
     query.bindValue(QStringLiteral(":moves"), levels.movesByItself ? 1 : 0);
 }
 
+// A name as the record compares it: normalized, or as it is when it breaks a rule (a name kept
+// before names were normalized).
+std::string KeptFormOf(std::string_view name) {
+    std::variant<std::string, NameRule> normalized = NormalizedChildName(name);
+    std::string* kept = std::get_if<std::string>(&normalized);
+    return kept ? std::move(*kept) : std::string(name);
+}
+
 bool IsLevel(int level) {
     return level >= kFirstPracticeLevel && level <= kLastPracticeLevel;
 }
@@ -452,9 +460,15 @@ std::unordered_map<std::string, std::string> SqlPracticeRecord::KnownByNormalize
     std::unordered_map<std::string, std::string> known;
     for (const std::string& child : Children()) {
         // A name kept before names were normalized may break a rule now; it is still a child.
-        const std::variant<std::string, NameRule> normalized = NormalizedChildName(child);
-        const std::string* name = std::get_if<std::string>(&normalized);
-        known.emplace(name ? *name : child, child);
+        known.emplace(KeptFormOf(child), child);
+    }
+    // A child's name now goes before a name another child went by once.
+    QSqlQuery former(m_db);
+    former.setForwardOnly(true);
+    former.exec(QStringLiteral(
+        "SELECT f.name, c.name FROM child_former_name f JOIN child c ON c.id = f.child_id"));
+    while (former.next()) {
+        known.emplace(ToUtf8(former.value(0)), ToUtf8(former.value(1)));
     }
     return known;
 }
@@ -503,9 +517,11 @@ int SqlPracticeRecord::Level(std::string_view child) {
     if (!m_readable) {
         return kFirstPracticeLevel;
     }
+    // A copy of the program that still holds a child's former name goes on at its level.
+    const std::optional<std::string> named = ChildNamed(child);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT level FROM child WHERE name = :name"));
-    query.bindValue(QStringLiteral(":name"), FromUtf8(child));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(named.value_or(std::string(child))));
     if (query.exec() && query.next() && IsLevel(query.value(0).toInt())) {
         return query.value(0).toInt();
     }
@@ -573,6 +589,11 @@ std::optional<int> SqlPracticeRecord::DeleteChild(std::string_view child) {
     attempts.prepare(QStringLiteral(
         "DELETE FROM attempt WHERE child_id = (SELECT id FROM child WHERE name = :name)"));
     attempts.bindValue(QStringLiteral(":name"), FromUtf8(child));
+    QSqlQuery formerNames(m_db);
+    formerNames.prepare(
+        QStringLiteral("DELETE FROM child_former_name WHERE child_id = (SELECT id FROM child WHERE "
+                       "name = :name)"));
+    formerNames.bindValue(QStringLiteral(":name"), FromUtf8(child));
     QSqlQuery children(m_db);
     children.prepare(QStringLiteral("DELETE FROM child WHERE name = :name"));
     children.bindValue(QStringLiteral(":name"), FromUtf8(child));
@@ -581,11 +602,220 @@ std::optional<int> SqlPracticeRecord::DeleteChild(std::string_view child) {
         return std::nullopt;
     }
     const int deleted = attempts.numRowsAffected();
-    if (!DeleteReviews(m_db, FromUtf8(child)) || !children.exec() || !transaction.Commit()) {
+    if (!DeleteReviews(m_db, FromUtf8(child)) || !formerNames.exec() || !children.exec() ||
+        !transaction.Commit()) {
         Notify(WriteFailedNotice());
         return std::nullopt;
     }
     return deleted;
+}
+
+std::vector<RecordedChild> SqlPracticeRecord::RecordedChildren() {
+    std::vector<RecordedChild> children;
+    if (!m_readable) {
+        return children;
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT name, level, class_number FROM child ORDER BY ") +
+               kClassOrder);
+    while (query.next()) {
+        RecordedChild& child = children.emplace_back();
+        child.name = ToUtf8(query.value(0));
+        child.level = query.value(1).toInt();
+        if (!query.value(2).isNull()) {
+            child.classNumber = query.value(2).toInt();
+        }
+    }
+    return children;
+}
+
+std::optional<std::string> SqlPracticeRecord::ChildNamed(std::string_view name) {
+    if (!m_readable) {
+        return std::nullopt;
+    }
+    if (ChildId(name)) {
+        return std::string(name);
+    }
+    const std::unordered_map<std::string, std::string> known = KnownByNormalized();
+    const auto found = known.find(KeptFormOf(name));
+    if (found == known.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::optional<PracticeRecord::ChildChange> SqlPracticeRecord::ChildChangeRefused() const {
+    if (m_open) {
+        return std::nullopt;
+    }
+    return ChildChange{
+        0, {}, (m_readable ? ChildChangeReadOnlyNotice() : RecordOffNotice()).toStdString()};
+}
+
+std::optional<qint64> SqlPracticeRecord::ChildId(std::string_view name) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id FROM child WHERE name = :name"));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(name));
+    if (query.exec() && query.next()) {
+        return query.value(0).toLongLong();
+    }
+    return std::nullopt;
+}
+
+bool SqlPracticeRecord::KeepFormerName(std::string_view name, qint64 childId) {
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("INSERT INTO child_former_name (name, child_id) VALUES (:name, :id) "
+                       "ON CONFLICT (name) DO UPDATE SET child_id = excluded.child_id"));
+    query.bindValue(QStringLiteral(":name"), FromUtf8(KeptFormOf(name)));
+    query.bindValue(QStringLiteral(":id"), childId);
+    return query.exec();
+}
+
+PracticeRecord::ChildChange SqlPracticeRecord::RenameChild(std::string_view child,
+                                                           std::string_view newName) {
+    return Rename(child, newName, true);
+}
+
+PracticeRecord::ChildChange SqlPracticeRecord::CheckRename(std::string_view child,
+                                                           std::string_view newName) {
+    return Rename(child, newName, false);
+}
+
+PracticeRecord::ChildChange SqlPracticeRecord::MergeChildren(std::string_view from,
+                                                             std::string_view into) {
+    return Merge(from, into, true);
+}
+
+PracticeRecord::ChildChange SqlPracticeRecord::CheckMerge(std::string_view from,
+                                                          std::string_view into) {
+    return Merge(from, into, false);
+}
+
+// Checked and done inside one transaction, so that what was checked is what is changed; a
+// check rolls it back.
+PracticeRecord::ChildChange SqlPracticeRecord::Rename(std::string_view child,
+                                                      std::string_view newName, bool keep) {
+    if (std::optional<ChildChange> refused = ChildChangeRefused()) {
+        return std::move(*refused);
+    }
+    const ChildChange failed{0, {}, ChildChangeWriteFailedNotice().toStdString()};
+    WriteTransaction transaction(m_db);
+    if (!transaction.IsBegun()) {
+        return failed;
+    }
+    const std::variant<std::string, ChildChangeRefusal> checked =
+        CheckRenaming(RecordedChildren(), child, newName, &CompatibilityComposed);
+    if (const auto* refusal = std::get_if<ChildChangeRefusal>(&checked)) {
+        return {0, {}, ChildChangeRefusalText(*refusal)};
+    }
+    const std::string& name = std::get<std::string>(checked);
+    const std::optional<qint64> id = ChildId(child);
+    if (!id) {
+        return failed;
+    }
+    QSqlQuery count(m_db);
+    count.prepare(QStringLiteral("SELECT count(*) FROM attempt WHERE child_id = :id"));
+    QSqlQuery rename(m_db);
+    rename.prepare(QStringLiteral("UPDATE child SET name = :name WHERE id = :id"));
+    // The new name is the child's own from now on, whoever went by it before.
+    QSqlQuery taken(m_db);
+    taken.prepare(QStringLiteral("DELETE FROM child_former_name WHERE name = :name"));
+    count.bindValue(QStringLiteral(":id"), *id);
+    rename.bindValue(QStringLiteral(":name"), FromUtf8(name));
+    rename.bindValue(QStringLiteral(":id"), *id);
+    taken.bindValue(QStringLiteral(":name"), FromUtf8(name));
+    if (!count.exec() || !count.next() || !rename.exec() || !KeepFormerName(child, *id) ||
+        !taken.exec()) {
+        return failed;
+    }
+    const int moved = count.value(0).toInt();
+    count.finish();
+    if (keep && !transaction.Commit()) {
+        return failed;
+    }
+    return {moved, name, std::nullopt};
+}
+
+PracticeRecord::ChildChange SqlPracticeRecord::Merge(std::string_view from, std::string_view into,
+                                                     bool keep) {
+    if (std::optional<ChildChange> refused = ChildChangeRefused()) {
+        return std::move(*refused);
+    }
+    const ChildChange failed{0, {}, ChildChangeWriteFailedNotice().toStdString()};
+    WriteTransaction transaction(m_db);
+    if (!transaction.IsBegun()) {
+        return failed;
+    }
+    const std::variant<Merging, ChildChangeRefusal> checked =
+        CheckMerging(RecordedChildren(), from, into);
+    if (const auto* refusal = std::get_if<ChildChangeRefusal>(&checked)) {
+        return {0, {}, ChildChangeRefusalText(*refusal)};
+    }
+    const Merging& merging = std::get<Merging>(checked);
+    const std::optional<qint64> fromId = ChildId(from);
+    const std::optional<qint64> intoId = ChildId(into);
+    if (!fromId || !intoId) {
+        return failed;
+    }
+    // Two attempts from before ids, one of each child, on one machine at one time, were two:
+    // under one child the older key would take them for one, so the moving one gets an id.
+    QSqlQuery alike(m_db);
+    alike.prepare(QStringLiteral(
+        "SELECT a.id FROM attempt a WHERE a.child_id = :from AND a.uuid IS NULL AND EXISTS "
+        "(SELECT 1 FROM attempt b WHERE b.child_id = :into AND b.uuid IS NULL "
+        "AND b.machine = a.machine AND b.when_ms = a.when_ms)"));
+    alike.bindValue(QStringLiteral(":from"), *fromId);
+    alike.bindValue(QStringLiteral(":into"), *intoId);
+    if (!alike.exec()) {
+        return failed;
+    }
+    QSqlQuery giveId(m_db);
+    giveId.prepare(QStringLiteral("UPDATE attempt SET uuid = :uuid WHERE id = :id"));
+    while (alike.next()) {
+        giveId.bindValue(QStringLiteral(":uuid"), NewUuid());
+        giveId.bindValue(QStringLiteral(":id"), alike.value(0));
+        if (!giveId.exec()) {
+            return failed;
+        }
+    }
+    alike.finish();
+    const auto run = [this, &fromId, &intoId](const QString& statement) {
+        QSqlQuery query(m_db);
+        query.prepare(statement);
+        query.bindValue(QStringLiteral(":from"), *fromId);
+        if (statement.contains(QStringLiteral(":into"))) {
+            query.bindValue(QStringLiteral(":into"), *intoId);
+        }
+        return query.exec() ? std::optional<int>(query.numRowsAffected()) : std::nullopt;
+    };
+    const std::optional<int> moved =
+        run(QStringLiteral("UPDATE attempt SET child_id = :into WHERE child_id = :from"));
+    QSqlQuery number(m_db);
+    number.prepare(QStringLiteral("UPDATE child SET class_number = :number WHERE id = :id"));
+    number.bindValue(QStringLiteral(":number"), merging.kept.classNumber
+                                                    ? QVariant(*merging.kept.classNumber)
+                                                    : QVariant(QMetaType::fromType<int>()));
+    number.bindValue(QStringLiteral(":id"), *intoId);
+    // The merged child's reviews go with its answers, kept with their results; one it had
+    // running is cut short as it stands, as starting another would, since the child kept may be
+    // running one of its own.
+    QSqlQuery cutShort(m_db);
+    cutShort.prepare(
+        QStringLiteral("UPDATE review SET finished_ms = :now "
+                       "WHERE child_id = :from AND finished_ms IS NULL"));
+    cutShort.bindValue(QStringLiteral(":now"), QDateTime::currentMSecsSinceEpoch());
+    cutShort.bindValue(QStringLiteral(":from"), *fromId);
+    if (!moved || !cutShort.exec() ||
+        !run(QStringLiteral("UPDATE review SET child_id = :into WHERE child_id = :from")) ||
+        !run(QStringLiteral(
+            "UPDATE child_former_name SET child_id = :into WHERE child_id = :from")) ||
+        !run(QStringLiteral("DELETE FROM child WHERE id = :from")) ||
+        !KeepFormerName(from, *intoId) || !number.exec() || (keep && !transaction.Commit())) {
+        return failed;
+    }
+    return {*moved, merging.kept.name, std::nullopt};
 }
 
 std::vector<PracticeAttempt> SqlPracticeRecord::Attempts(const std::optional<std::string>& child) {

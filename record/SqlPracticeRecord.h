@@ -82,6 +82,12 @@ public:
     bool SetClassPracticeLevels(const std::optional<PracticeLevels>& levels) override;
     bool SetChildPracticeLevels(std::string_view child,
                                 const std::optional<PracticeLevels>& levels) override;
+    ChildChange RenameChild(std::string_view child, std::string_view newName) override;
+    ChildChange MergeChildren(std::string_view from, std::string_view into) override;
+    ChildChange CheckRename(std::string_view child, std::string_view newName) override;
+    ChildChange CheckMerge(std::string_view from, std::string_view into) override;
+    std::optional<std::string> ChildNamed(std::string_view name) override;
+    std::vector<RecordedChild> RecordedChildren() override;
 
     // The record's file name inside its folder.
     static const QString kFileName;
@@ -105,7 +111,8 @@ private:
     bool KeepAttempt(const PracticeAttempt& attempt, std::optional<std::int64_t> review);
     // Inserts a child unless known, inside the caller's transaction.
     bool InsertChild(const std::string& name, int level);
-    // Each known child's name by the name normalized, to find a child a name means.
+    // Each known child's name by the name normalized, and by each name it went by before, to
+    // find the child a name means.
     std::unordered_map<std::string, std::string> KnownByNormalized();
     // The name an attempt or a level of `name` is kept under: the known child's of that name,
     // else of the name normalized, else the name normalized; nothing when it breaks a rule.
@@ -120,6 +127,14 @@ private:
     // Inside the caller's transaction: the kept level of each child `select` gives (its id and
     // level) moved to the nearest of `levels`.
     bool MoveLevelsWithin(QSqlQuery& select, const PracticeLevels& levels);
+    // A rename or a merge, committed only when `keep`.
+    ChildChange Rename(std::string_view child, std::string_view newName, bool keep);
+    ChildChange Merge(std::string_view from, std::string_view into, bool keep);
+    // Why a rename or a merge cannot begin; nothing when the record keeps changes.
+    std::optional<ChildChange> ChildChangeRefused() const;
+    // Inside the caller's transaction: the child's id, and `name` made one it went by.
+    std::optional<qint64> ChildId(std::string_view name);
+    bool KeepFormerName(std::string_view name, qint64 childId);
 
     QString m_folder;
     QString m_path;

@@ -52,6 +52,7 @@ constexpr AccessibleName kNames[] = {
     {IDC_RECORD_LEVEL, "新しいレベル"},
     {IDC_GATE_ANSWER, "計算の答え"},
     {IDC_PARENT_COMMENT, "保護者の方へのひとこと"},
+    {IDC_CHILD_CHANGE_NAME, "新しい名前"},
     {IDC_WORKSHEET_LEVEL, "レベル"},
     {IDC_WORKSHEET_PROBLEMS, "1ページの問題の数"},
     {IDC_WORKSHEET_PAGES, "ページ数"},

@@ -109,16 +109,18 @@ constexpr ControlTemplate kAboutControls[] = {
     {DefaultPushButton, IDOK, "OK", 113, 41, 50, 14},
 };
 
-// The child picks its own name or adds it; the texts are the child's.
+// The child picks its own name or adds it; the texts are the child's. The list holds a class
+// of 42 and the nameless row in three columns of fifteen, at the dialog's natural size and
+// zoomed down for a netbook alike.
 constexpr ControlTemplate kChildNameControls[] = {
-    {Label, IDC_STATIC, "じぶんの なまえを えらんでね。", 7, 7, 150, 10},
-    {ListBox, IDC_CHILDNAME_LIST, "", 7, 19, 150, 90},
-    {Label, IDC_STATIC, "なまえが なければ、入力して「ついか」。", 7, 114, 150, 10},
-    {Edit, IDC_CHILDNAME_EDIT, "", 7, 126, 110, 14},
-    {PushButton, IDC_CHILDNAME_ADD, "ついか", 121, 126, 36, 14},
-    {WrappingLabel, IDC_CHILDNAME_MESSAGE, "", 7, 144, 150, 18},
-    {DefaultPushButton, IDOK, "これにする", 50, 166, 52, 14},
-    {PushButton, IDCANCEL, "やめる", 105, 166, 52, 14},
+    {Label, IDC_STATIC, "じぶんの なまえを えらんでね。", 7, 7, 310, 10},
+    {MultiColumnListBox, IDC_CHILDNAME_LIST, "", 7, 19, 310, 240},
+    {Label, IDC_STATIC, "なまえが なければ、入力して「ついか」。", 7, 264, 310, 10},
+    {Edit, IDC_CHILDNAME_EDIT, "", 7, 276, 150, 14},
+    {PushButton, IDC_CHILDNAME_ADD, "ついか", 161, 276, 36, 14},
+    {WrappingLabel, IDC_CHILDNAME_MESSAGE, "", 7, 294, 310, 18},
+    {DefaultPushButton, IDOK, "これにする", 203, 316, 55, 14},
+    {PushButton, IDCANCEL, "やめる", 262, 316, 55, 14},
 };
 
 // The teacher's page: every child, then the selected child's skills, mistakes and days.
@@ -150,6 +152,8 @@ constexpr ControlTemplate kRecordControls[] = {
     {PushButton, IDC_RECORD_CLASS_VIEW, "クラス全体を見る…", 7, 318, 110, 14},
     {PushButton, IDC_RECORD_PRACTICE_LEVELS, "練習の設定…", 235, 318, 112, 14},
     {DefaultPushButton, IDOK, "閉じる", 543, 302, 50, 14},
+    {PushButton, IDC_RECORD_RENAME, "名前を変える…", 353, 318, 110, 14},
+    {PushButton, IDC_RECORD_MERGE, "記録をまとめる…", 467, 318, 110, 14},
 };
 
 // As the page grows, the lists on the left take three fifths of the width and share the
@@ -177,6 +181,8 @@ constexpr ControlLayout kRecordLayout[] = {
     {IDC_RECORD_PARENT_PAGE, 0, 100, 0, 0},
     {IDC_RECORD_CLASS_VIEW, 0, 100, 0, 0},
     {IDC_RECORD_PRACTICE_LEVELS, 0, 100, 0, 0},
+    {IDC_RECORD_RENAME, 0, 100, 0, 0},
+    {IDC_RECORD_MERGE, 0, 100, 0, 0},
     // The window's own button, in the corner.
     {IDOK, 100, 100, 0, 0},
 };
@@ -251,6 +257,18 @@ constexpr ControlTemplate kParentCommentControls[] = {
     {PushButton, IDCANCEL, "キャンセル", 191, 50, 52, 14},
 };
 
+// Before a child is renamed, or merged into another: the child, and its new name or the child
+// to merge into (the dialog shows the one it asks for, and sets the labels).
+constexpr ControlTemplate kChildChangeControls[] = {
+    {Label, IDC_CHILD_CHANGE_FROM_LABEL, "", 7, 9, 60, 10},
+    {NoPrefixLabel, IDC_CHILD_CHANGE_FROM, "", 70, 9, 163, 10},
+    {Label, IDC_CHILD_CHANGE_TO_LABEL, "", 7, 28, 60, 10},
+    {DropDownList, IDC_CHILD_CHANGE_INTO, "", 70, 25, 163, 14, 0, true},
+    {Edit, IDC_CHILD_CHANGE_NAME, "", 70, 25, 163, 14, 0, true},
+    {DefaultPushButton, IDOK, "次へ", 128, 46, 52, 14},
+    {PushButton, IDCANCEL, "キャンセル", 183, 46, 52, 14},
+};
+
 // For the adult who prints: plain, polite Japanese, but for the texts the sheet itself uses.
 constexpr ControlTemplate kWorksheetControls[] = {
     {Label, IDC_STATIC, "レベル", 10, 11, 80, 10},
@@ -278,13 +296,14 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
          kAboutControls},
         {IDD_PLUMORA_DIALOG, "Kelvora！！", 594, 364, kDialogFont, kDialogFontPoints,
          lessonControls},
-        {IDD_CHILDNAME, "なまえ", 164, 187, kDialogFont, kDialogFontPoints, kChildNameControls},
+        {IDD_CHILDNAME, "なまえ", 324, 337, kDialogFont, kDialogFontPoints, kChildNameControls},
         {IDD_RECORD, "きろく（先生・保護者の方へ）", 600, 352, kDialogFont, kDialogFontPoints,
          kRecordControls},
         {IDD_CLASS_VIEW, "クラス全体の記録", 620, 400, kDialogFont, kDialogFontPoints,
          kClassViewControls},
         {IDD_GROWNUP_GATE, "大人の方の確認", 184, 82, kDialogFont, kDialogFontPoints,
          kGrownUpGateControls},
+        {IDD_CHILD_CHANGE, "", 240, 66, kDialogFont, kDialogFontPoints, kChildChangeControls},
         {IDD_WORKSHEET, "プリント", 200, 160, kDialogFont, kDialogFontPoints, kWorksheetControls},
         {IDD_PARENT_COMMENT, "保護者向けのページ", 250, 71, kDialogFont, kDialogFontPoints,
          kParentCommentControls},

@@ -1,5 +1,6 @@
 #include "teacher/RecordDlg.h"
 
+#include "core/ChildChange.h"
 #include "core/ClassList.h"
 #include "core/ParentReport.h"
 #include "core/PracticeCsv.h"
@@ -9,15 +10,15 @@
 #include "core/ReviewSet.h"
 #include "core/TypedNumber.h"
 #include "core/UtcTime.h"
-#include "teacher/GrownUpGateDlg.h"
-#include "teacher/ParentCommentDlg.h"
-#include "teacher/ParentPage.h"
-#include "teacher/PracticeLevelsDlg.h"
 #include "platform/AfxMessageBox.h"
 #include "platform/CFileDialog.h"
 #include "res/resource.h"
 #include "teacher/ClassViewDlg.h"
 #include "teacher/ClassroomDay.h"
+#include "teacher/GrownUpGateDlg.h"
+#include "teacher/ParentCommentDlg.h"
+#include "teacher/ParentPage.h"
+#include "teacher/PracticeLevelsDlg.h"
 #include "teacher/RecordSummaryPages.h"
 
 #include <algorithm>
@@ -175,6 +176,8 @@ const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
         R::Clicked(IDC_RECORD_REVIEW, &CRecordDlg::OnBnClickedReview),
         R::Clicked(IDC_RECORD_CLASS_VIEW, &CRecordDlg::OnBnClickedClassView),
         R::Clicked(IDC_RECORD_PRACTICE_LEVELS, &CRecordDlg::OnBnClickedPracticeLevels),
+        R::Clicked(IDC_RECORD_RENAME, &CRecordDlg::OnBnClickedRename),
+        R::Clicked(IDC_RECORD_MERGE, &CRecordDlg::OnBnClickedMerge),
     }};
 
 CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed)
@@ -515,4 +518,51 @@ void CRecordDlg::OnBnClickedPracticeLevels() {
     if (levels.DoModal() == IDOK) {
         FillChildren(child);
     }
+}
+
+void CRecordDlg::OnBnClickedRename() {
+    ChangeChild(CChildChangeDlg::Change::Rename);
+}
+
+void CRecordDlg::OnBnClickedMerge() {
+    ChangeChild(CChildChangeDlg::Change::Merge);
+}
+
+void CRecordDlg::ChangeChild(CChildChangeDlg::Change change) {
+    const std::optional<std::string> child = RequireSelectedChild();
+    if (!child || !RequireRecording()) {
+        return;
+    }
+    // Said before the gate: no answer to it would change this.
+    if (*child == kNamelessChild) {
+        AfxMessageBox(
+            ChildChangeRefusalText({ChildChangeFault::Nameless, *child, NameRule::Empty}).c_str(),
+            MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!PassGate()) {
+        return;
+    }
+    CChildChangeDlg box(m_record, *child, change);
+    if (box.DoModal() != IDOK) {
+        return;
+    }
+    const bool rename = change == CChildChangeDlg::Change::Rename;
+    const PracticeRecord::ChildChange& checked = box.Checked();
+    const std::string question = rename ? RenameQuestionText(*child, checked.name, checked.moved)
+                                        : MergeQuestionText(*child, checked.name, checked.moved);
+    if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return;
+    }
+    const PracticeRecord::ChildChange done = rename ? m_record.RenameChild(*child, checked.name)
+                                                    : m_record.MergeChildren(*child, checked.name);
+    if (done.refusal) {
+        AfxMessageBox(done.refusal->c_str(), MB_OK | MB_ICONEXCLAMATION);
+        FillChildren(child);
+        return;
+    }
+    const std::string said = rename ? RenamedText(*child, done.name, done.moved)
+                                    : MergedText(*child, done.name, done.moved);
+    AfxMessageBox(said.c_str(), MB_OK | MB_ICONASTERISK);
+    FillChildren(done.name);
 }

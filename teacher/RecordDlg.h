@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GrownUpQuestion.h"
+#include "teacher/ChildChangeDlg.h"
 #include "platform/CBarChartCtrl.h"
 #include "platform/CDialogEx.h"
 #include "platform/CListCtrl.h"
@@ -15,8 +16,9 @@ class PracticeRecord;
 // The teacher's page: one row per child, sorted by any column, and for the selected child its
 // skills, its mistakes by hint in full and its right and wrong answers per day; the page grows
 // as its window does. Reading is free; a change to the record (a child's level, the levels the
-// class or a child practises, deleting a child, importing, starting a review) waits behind the
-// grown-up's gate, and is refused at once by a record that can only be read.
+// class or a child practises, deleting a child, importing, starting a review, renaming a child,
+// merging two children's records into one) waits behind the grown-up's gate, and is refused at
+// once by a record that can only be read.
 class CRecordDlg : public CDialogEx {
 public:
     // `gateSeed` deals the gate's questions.
@@ -44,6 +46,8 @@ protected:
     void OnBnClickedReview();
     void OnBnClickedClassView();
     void OnBnClickedPracticeLevels();
+    void OnBnClickedRename();
+    void OnBnClickedMerge();
 
     CListCtrl m_wndChildren;
     CListCtrl m_wndSkills;
@@ -66,6 +70,9 @@ private:
     bool PassGate();
     void ExportCsv(const std::optional<std::string>& child);
     void ExportPdf(const std::optional<std::string>& child);
+    // Renames the selected child or merges it into another, after the gate, the box that asks
+    // how, and the question that names the answers that move.
+    void ChangeChild(CChildChangeDlg::Change change);
 
     PracticeRecord& m_record;
     GrownUpQuestions m_gateQuestions;

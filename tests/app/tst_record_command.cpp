@@ -181,6 +181,7 @@ private Q_SLOTS:
     void importTakesAllFilesOrNone();
     void recordThatCannotBeWrittenTakesNothing_data();
     void recordThatCannotBeWrittenTakesNothing();
+    void exportFindsARenamedChildByItsFormerName();
     void classListAddsTheChildren_data();
     void classListAddsTheChildren();
     void fileIsNamedByteForByte();
@@ -226,6 +227,24 @@ void RecordCommandTest::exportWritesWhatThePageWrites() {
     const QByteArray written = ReadAll(folder.Path(QStringLiteral("out.csv")));
     QCOMPARE(written, ReadAll(pages));
     QCOMPARE(written.count("\r\n"), attempts + 1);
+}
+
+// A script written before the teacher renamed a child still exports that child's answers.
+void RecordCommandTest::exportFindsARenamedChildByItsFormerName() {
+    Folder folder;
+    MakeClassRecord(folder.Data());
+    {
+        SqlPracticeRecord record(folder.Data());
+        QVERIFY(!record.RenameChild("はると", "はるくん").refusal);
+    }
+    const Run run = RunProgram({QStringLiteral("--export-csv"), QStringLiteral("out.csv"),
+                                QStringLiteral("--child"), QStringLiteral("はると")},
+                               folder);
+    QCOMPARE(run.exitCode, kExitWritten);
+    QCOMPARE(run.errors, QString());
+    const QByteArray written = ReadAll(folder.Path(QStringLiteral("out.csv")));
+    QCOMPARE(written.count("\r\n"), 3);
+    QCOMPARE(written.count("はるくん"), 2);
 }
 
 void RecordCommandTest::exportRefusalsWriteNothing_data() {

@@ -3,16 +3,22 @@
 #include "lesson/ChildNameDlg.h"
 #include "platform/CWinApp.h"
 #include "platform/DialogWindow.h"
+#include "platform/WindowZoom.h"
+#include "support/ClassLists.h"
+#include "support/DialogFixture.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/RecordFixture.h"
 #include "support/WindowMenu.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QObject>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -87,6 +93,20 @@ void ChooseThroughMenu(LessonDialogProbe& lesson, const QString& name) {
 
 QString ShownName(const LessonDialogProbe& lesson) {
     return FieldText(lesson, IDC_CHILD_NAME);
+}
+
+DialogWindow& WindowOf(const CWnd& dialog) {
+    return *static_cast<DialogWindow*>(dialog.GetSafeHwnd());
+}
+
+// The zoom of a box over the lesson on a netbook: the lesson made smaller to fit 1024 x 600
+// under a panel, the box at the lesson's zoom, or smaller still where it does not fit.
+double NetbookZoom() {
+    constexpr QMargins kFrame(4, 30, 4, 4);
+    const QSize available(1024, 600 - 32);
+    const double lessonZoom =
+        ChooseWindowedZoom(*FindDialogTemplate(IDD_PLUMORA_DIALOG), available, kFrame);
+    return ChooseWindowedZoom(*FindDialogTemplate(IDD_CHILDNAME), available, kFrame, lessonZoom);
 }
 
 }  // namespace
@@ -326,14 +346,16 @@ private Q_SLOTS:
     // The name chosen is remembered in the preferences for the next start, where the record
     // still knows it; a name the record has forgotten starts without a name.
     void lastChosenNameIsRememberedForTheNextStart_data() {
-        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("since");  // what the teacher did since
         QTest::addColumn<QString>("shownNextTime");
-        QTest::newRow("still known") << false << QStringLiteral("なまえ: はると");
-        QTest::newRow("deleted since") << true << QString();
+        QTest::newRow("still known") << QString() << QStringLiteral("なまえ: はると");
+        QTest::newRow("deleted since") << "delete" << QString();
+        QTest::newRow("renamed since") << "rename" << QStringLiteral("なまえ: はるくん");
+        QTest::newRow("merged into another since") << "merge" << QStringLiteral("なまえ: ゆい");
     }
 
     void lastChosenNameIsRememberedForTheNextStart() {
-        QFETCH(bool, deleted);
+        QFETCH(QString, since);
         QFETCH(QString, shownNextTime);
         QTemporaryDir preferences;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
@@ -346,11 +368,71 @@ private Q_SLOTS:
             auto lesson = RecordedLesson(*fixture.record);
             ChooseThroughMenu(*lesson, QStringLiteral("はると"));
         }
-        if (deleted) {
+        fixture.record->AddChild("ゆい");
+        if (since == QStringLiteral("delete")) {
             fixture.record->DeleteChild("はると");
+        } else if (since == QStringLiteral("rename")) {
+            QVERIFY(!fixture.record->RenameChild("はると", "はるくん").refusal);
+        } else if (since == QStringLiteral("merge")) {
+            QVERIFY(!fixture.record->MergeChildren("はると", "ゆい").refusal);
         }
         auto nextStart = RecordedLesson(*fixture.record);
         QCOMPARE(ShownName(*nextStart), shownNextTime);
+        if (!shownNextTime.isEmpty()) {
+            // Remembered under the name it goes by now.
+            QCOMPARE(
+                QString::fromUtf8(app.GetProfileString("Practice", "ChildName", "").GetString()),
+                shownNextTime.mid(QStringLiteral("なまえ: ").size()));
+        }
+    }
+
+    // A child the teacher renames, or merges into another, on the record page goes on
+    // practising under the name it goes by now, and its answers are kept there; a renamed
+    // child keeps its score.
+    void renamedOrMergedChildGoesOnPractising_data() {
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("renamed") << false << QStringLiteral("なまえ: はるくん")
+                                 << QStringLiteral("レベル 3\n1もんちゅう");
+        QTest::newRow("merged into ゆい at level 2")
+            << true << QStringLiteral("なまえ: ゆい")
+            << QStringLiteral("レベル 2\n0もんちゅう 0もんせいかい");
+    }
+
+    void renamedOrMergedChildGoesOnPractising() {
+        QFETCH(bool, merge);
+        QFETCH(QString, shown);
+        QFETCH(QString, score);
+        RecordFixture fixture;
+        fixture.record->AddChild("はると");
+        // Finding the end, answered on the keys whatever the problem dealt.
+        fixture.record->SetLevel("はると", 3);
+        fixture.record->AddChild("ゆい");
+        fixture.record->SetLevel("ゆい", 2);
+        auto lesson = RecordedLesson(*fixture.record);
+        lesson->m_practice.state = PracticeState(20260301);
+        lesson->ChooseChildName("はると");
+        lesson->Click(IDC_PRACTICE);
+        {
+            MessageBoxRecorder verdict;
+            KeyAnAnswer(*lesson);
+            lesson->Click(IDC_STEP2_DRAW_HANDS);
+            QCOMPARE(verdict.Texts().size(), 1);
+        }
+        const PracticeRecord::ChildChange change =
+            merge ? fixture.record->MergeChildren("はると", "ゆい")
+                  : fixture.record->RenameChild("はると", "はるくん");
+        QVERIFY(!change.refusal);
+        ModalDriver driver;
+        driver.Then(ModalDriver::Press(IDOK));
+        lesson->OpenRecordPage();
+        QVERIFY(driver.AllAnswered());
+        QCOMPARE(ShownName(*lesson), shown);
+        QVERIFY2(FieldText(*lesson, IDC_PRACTICE_SCORE).startsWith(score),
+                 qPrintable(FieldText(*lesson, IDC_PRACTICE_SCORE)));
+        QCOMPARE(QString::fromStdString(fixture.record->Children().front()),
+                 shown.mid(QStringLiteral("なまえ: ").size()));
     }
 
     // The name box and the teacher's page stand after the time ruler and before the worksheet,
@@ -380,6 +462,109 @@ private Q_SLOTS:
         }
         ids.resize(firstItems.size());
         QCOMPARE(ids, firstItems);
+    }
+
+    // The class list's children stand in its order, each after its number, the children on
+    // no list after them; choosing a row chooses the child, not its number.
+    void classListShowsItsNumbers() {
+        RecordFixture fixture;
+        fixture.record->AddChild("ゆうと");
+        QStringList names;
+        for (int i = 1; i <= 12; ++i) {
+            names << QStringLiteral("なまえ%1").arg(i);
+        }
+        ReadClassList(fixture, names);
+        auto box = OpenNameBox(*fixture.record, "なまえ12");
+        QStringList expected{kNameless};
+        for (int i = 1; i <= 12; ++i) {
+            expected << (i < 10 ? QStringLiteral("\u2007") : QString()) +
+                            QStringLiteral("%1  なまえ%1").arg(i);
+        }
+        expected << QStringLiteral("ゆうと");
+        QCOMPARE(ListedNames(*box), expected);
+        QCOMPARE(SelectedName(*box), QStringLiteral("12  なまえ12"));
+        NameList(*box)->setCurrentRow(3);
+        Press(*box, IDOK);
+        QCOMPARE(box->ChosenName(), std::string("なまえ3"));
+    }
+
+    // Typing a name's first kana selects the first name that begins with it, whichever kana and
+    // width the keys or the input method give; letters typed in quick succession go on with the
+    // same name; a kana no name begins with leaves the selection where it was.
+    void typedKanaFindsTheName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("committed");  // by an input method, else pressed as keys
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("a hiragana key") << "さ" << false << "10  さとう はると";
+        QTest::newRow("committed by an input method") << "さ" << true << "10  さとう はると";
+        QTest::newRow("katakana for a name in hiragana") << "ス" << true << "12  すずき はると";
+        QTest::newRow("half-width katakana, as kana keys without an input method give")
+            << "ｽ" << false << "12  すずき はると";
+        QTest::newRow("hiragana for a name in katakana") << "はる" << true << "41  ハルト";
+        QTest::newRow("two kana, one after the other") << "たか" << false << "14  たかはし はると";
+        QTest::newRow("a kanji name by its first kanji") << "高" << true << "40  高橋 陽翔";
+        QTest::newRow("no name begins with it") << "ん" << false << "\u20071  あおき はると";
+    }
+
+    void typedKanaFindsTheName() {
+        QFETCH(QString, typed);
+        QFETCH(bool, committed);
+        QFETCH(QString, selected);
+        RecordFixture fixture;
+        ReadClassList(fixture, ClassOfFortyTwo());
+        auto box = OpenNameBox(*fixture.record, "あおき はると");
+        QListWidget* list = NameList(*box);
+        list->setFocus();
+        if (committed) {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(list, &commit);
+        } else {
+            // Each key as the window system gives it: a key the toolkit has no code for, with
+            // its text (the test library types ASCII alone).
+            for (const QChar c : typed) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, c);
+                QApplication::sendEvent(list, &press);
+                QApplication::sendEvent(list, &release);
+            }
+        }
+        QCOMPARE(SelectedName(*box), selected);
+    }
+
+    // A class of 42 and the nameless row are all in view at once, with no scrolling, in a type
+    // larger than the box's own, at the box's natural size and made smaller for a netbook.
+    void fortyTwoNamesAreInViewAtOnce_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("natural size") << 1.0;
+        QTest::newRow("over the lesson on a 1024 x 600 netbook") << NetbookZoom();
+    }
+
+    void fortyTwoNamesAreInViewAtOnce() {
+        QFETCH(double, zoom);
+        QVERIFY(zoom >= kMinimumZoom && zoom <= 1.0);
+        RecordFixture fixture;
+        ReadClassList(fixture, ClassOfFortyTwo());
+        auto box = OpenNameBox(*fixture.record, "");
+        WindowOf(*box).SetWindowedZoom(zoom);
+        QListWidget* list = NameList(*box);
+        QCOMPARE(list->count(), 43);
+        QVERIFY(list->font().pixelSize() >
+                box->GetDlgItem(IDC_CHILDNAME_EDIT)->font().pixelSize() * 1.4);
+        QStringList outOfView;
+        for (int row = 0; row < list->count(); ++row) {
+            if (!list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) {
+                outOfView << list->item(row)->text();
+            }
+        }
+        QVERIFY2(outOfView.isEmpty(), qPrintable(outOfView.join(u'\n')));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        // A name of the usual length reads whole, the long one is shortened in the middle and
+        // shows whole under the pointer.
+        QFontMetrics metrics(list->font());
+        const int cell = list->gridSize().width();
+        QVERIFY(metrics.horizontalAdvance(list->item(10)->text()) < cell);
+        QCOMPARE(list->item(42)->toolTip(), list->item(42)->text());
     }
 };
 

@@ -12,6 +12,9 @@
 //                        then exports everyone's attempts to PATH as export does, tries to
 //                        import that file ("import: TEXT" with the refusal, or "import N"),
 //                        and prints "notice: TEXT" for each notice
+//   change CHILD OTHER   renames CHILD to OTHER, then merges CHILD into OTHER, printing
+//                        "rename N"/"merge N" with the answers moved or "rename: TEXT"/
+//                        "merge: TEXT" with the refusal
 //
 // --unprivileged runs as nobody when started as root, for whom no folder is read-only.
 // --file-size-limit makes every file write past BYTES fail, as on a full disk; with
@@ -124,6 +127,17 @@ int main(int argc, char** argv) {
         while (const std::optional<std::string> notice = record.TakeNotice()) {
             Print("notice: " + *notice);
         }
+        return 0;
+    }
+    if (command == QStringLiteral("change") && args.size() == 4) {
+        const std::string child = args.at(2).toStdString();
+        const std::string other = args.at(3).toStdString();
+        const auto print = [](const std::string& what, const PracticeRecord::ChildChange& change) {
+            Print(change.refusal ? what + ": " + *change.refusal
+                                 : what + " " + std::to_string(change.moved));
+        };
+        print("rename", record.RenameChild(child, other));
+        print("merge", record.MergeChildren(child, other));
         return 0;
     }
     return Usage();

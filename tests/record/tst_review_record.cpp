@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void anAnswerAndItsCountAreKeptTogether();
     void aVersionFourFileGetsReviews();
     void deletingAChildDeletesItsReviews();
+    void mergingChildrenKeepsBothReviews();
 };
 
 void ReviewRecordTest::aReviewRunsToItsEnd() {
@@ -218,6 +220,33 @@ void ReviewRecordTest::deletingAChildDeletesItsReviews() {
     RawDatabase raw(RecordPath(fixture.folder.path()));
     QCOMPARE(raw.Value(QStringLiteral("SELECT count(*) FROM review")).toInt(), 1);
     QCOMPARE(raw.Value(QStringLiteral("SELECT count(*) FROM review_kind")).toInt(), 2);
+}
+
+void ReviewRecordTest::mergingChildrenKeepsBothReviews() {
+    RecordFixture fixture;
+    PracticeRecord& record = *fixture.record;
+    RecordMistakes(record, "はると");
+    RecordMistakes(record, "ゆい");
+    const auto haruto = record.StartReview("はると", ChosenFor(record, "はると"));
+    const auto yui = record.StartReview("ゆい", ChosenFor(record, "ゆい"));
+    QVERIFY(haruto && yui);
+    QVERIFY(AnswerReview(record, haruto->id, true));
+
+    // Each child had one running; the child kept goes on with its own, and the merged one's is
+    // kept beside it, cut short where it stood.
+    const PracticeRecord::ChildChange merged = record.MergeChildren("はると", "ゆい");
+    QVERIFY2(!merged.refusal, merged.refusal.value_or("").c_str());
+    const std::vector<PracticeRecord::Review> reviews = record.Reviews("ゆい");
+    QCOMPARE(reviews.size(), std::size_t(2));
+    const std::optional<PracticeRecord::Review> running = record.RunningReview("ゆい");
+    QVERIFY(running);
+    QCOMPARE(running->id, yui->id);
+    const auto cut = std::find_if(reviews.begin(), reviews.end(),
+                                  [&](const auto& review) { return review.id == haruto->id; });
+    QVERIFY(cut != reviews.end());
+    QVERIFY(cut->finishedMs);
+    QCOMPARE(cut->answered, 1);
+    QCOMPARE(cut->right, 1);
 }
 
 QTEST_MAIN(ReviewRecordTest)

@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -56,6 +59,45 @@ inline void PressKey(KeySym keysym) {
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
+}
+
+// A key that types `keysym` though no key of the keyboard has it (a kana on a keyboard laid
+// out for letters): a key with nothing on it is given the keysym for the press, as xdotool does,
+// and given back once `typed` says the press has arrived. False when the keyboard has no key
+// to spare or the press did not arrive.
+inline bool PressUnmappedKey(KeySym keysym, const std::function<bool()>& typed,
+                             int timeoutMs = 5000) {
+    Display* display = XDisplay();
+    int minCode = 0;
+    int maxCode = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    int perCode = 0;
+    KeySym* mapping = XGetKeyboardMapping(display, static_cast<KeyCode>(minCode),
+                                          maxCode - minCode + 1, &perCode);
+    int spare = 0;
+    for (int code = maxCode; code >= minCode && spare == 0; --code) {
+        const KeySym* symbols = mapping + (code - minCode) * perCode;
+        if (std::all_of(symbols, symbols + perCode, [](KeySym s) { return s == NoSymbol; })) {
+            spare = code;
+        }
+    }
+    XFree(mapping);
+    if (spare == 0) {
+        return false;
+    }
+    KeySym given[] = {keysym, keysym};
+    XChangeKeyboardMapping(display, spare, 2, given, 1);
+    XSync(display, False);
+    // The toolkit reads the new mapping from the server's notice of it before the key comes.
+    QTest::qWait(100);
+    XTestFakeKeyEvent(display, static_cast<unsigned>(spare), True, CurrentTime);
+    XTestFakeKeyEvent(display, static_cast<unsigned>(spare), False, CurrentTime);
+    XFlush(display);
+    const bool arrived = QTest::qWaitFor(typed, timeoutMs);
+    KeySym none[] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(display, spare, 2, none, 1);
+    XSync(display, False);
+    return arrived;
 }
 
 }  // namespace xtest

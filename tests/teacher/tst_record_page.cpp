@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QComboBox>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -121,6 +122,14 @@ QStringList Bars(CDialogEx& page) {
 
 QChart* ChartOf(const CDialogEx& page) {
     return qobject_cast<QChartView*>(page.GetDlgItem(IDC_RECORD_CHART))->chart();
+}
+
+QStringList Names(const std::vector<std::string>& names) {
+    QStringList list;
+    for (const std::string& name : names) {
+        list << QString::fromStdString(name);
+    }
+    return list;
 }
 
 // The names down the children's list, in the order shown.
@@ -270,6 +279,8 @@ private Q_SLOTS:
         QTest::newRow("set the level") << IDC_RECORD_SET_LEVEL;
         QTest::newRow("delete the child") << IDC_RECORD_DELETE;
         QTest::newRow("the parents' page") << IDC_RECORD_PARENT_PAGE;
+        QTest::newRow("rename the child") << IDC_RECORD_RENAME;
+        QTest::newRow("merge the child into another") << IDC_RECORD_MERGE;
     }
 
     void actionsForOneChildAskForOne() {
@@ -418,6 +429,128 @@ private Q_SLOTS:
             listed << row.front();
         }
         QCOMPARE(listed, childrenAfter);
+    }
+
+    // Renaming and merging ask, after the gate and the box that asks how, with the answers that
+    // move; only yes changes the record, and the page then shows the child kept, selected. A
+    // change the record refuses is said in the box, which stays open.
+    void renamingAndMergingNameTheAnswersThatMove_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("typed");  // the new name, or the child to merge into
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("childrenAfter");
+        QTest::addColumn<QString>("selectedAfter");
+        const QString rename = QStringLiteral(
+            "「はると」の 名前を 「はると(2くみ)」に 変えます。\n記録 5問も 新しい名前に 移ります。"
+            "よろしいですか。");
+        const QString merge = QStringLiteral(
+            "「はると」の 記録 5問を 「ゆい」に まとめます。よろしいですか。\n「はると」は "
+            "一覧から なくなり、レベルは 「ゆい」の ものが 残ります。");
+        QTest::newRow("rename, yes")
+            << IDC_RECORD_RENAME << "はると（2くみ）" << true
+            << QStringList{rename, QStringLiteral("「はると」の 名前を 「はると(2くみ)」に "
+                                                  "変えました。\n記録 5問は 新しい名前に "
+                                                  "移りました。")}
+            << QStringList{"はると(2くみ)", "ゆい"} << "はると(2くみ)";
+        QTest::newRow("rename, no")
+            << IDC_RECORD_RENAME << "はると（2くみ）" << false << QStringList{rename}
+            << QStringList{"はると", "ゆい"} << "はると";
+        QTest::newRow("rename to another child's name, refused in the box")
+            << IDC_RECORD_RENAME << "ゆい" << true
+            << QStringList{QStringLiteral(
+                   "「ゆい」という子どもは、すでに記録にいます。二人の記録を一つにするには、"
+                   "「記録をまとめる…」を使ってください。記録は何も変えていません。")}
+            << QStringList{"はると", "ゆい"} << "はると";
+        QTest::newRow("merge, yes")
+            << IDC_RECORD_MERGE << "ゆい" << true
+            << QStringList{merge,
+                           QStringLiteral("「はると」の 記録 5問を 「ゆい」に まとめました。")}
+            << QStringList{"ゆい"} << "ゆい";
+        QTest::newRow("merge, no") << IDC_RECORD_MERGE << "ゆい" << false << QStringList{merge}
+                                   << QStringList{"はると", "ゆい"} << "はると";
+        QTest::newRow("merge with no child chosen, asked for one")
+            << IDC_RECORD_MERGE << QString() << true
+            << QStringList{QStringLiteral("まとめる先の子どもを選んでください。")}
+            << QStringList{"はると", "ゆい"} << "はると";
+    }
+
+    void renamingAndMergingNameTheAnswersThatMove() {
+        QFETCH(int, button);
+        QFETCH(QString, typed);
+        QFETCH(bool, yes);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, childrenAfter);
+        QFETCH(QString, selectedAfter);
+        RecordFixture fixture;
+        FillClass(*fixture.record);
+        auto page = OpenPage(*fixture.record);
+        SelectChild(*page, QStringLiteral("はると"));
+        MessageBoxRecorder recorder;
+        recorder.SetBeforeClose([yes](QMessageBox& box) {
+            if (yes && box.button(QMessageBox::Yes)) {
+                box.button(QMessageBox::Yes)->click();
+            }
+        });
+        ModalDriver dialogs;
+        dialogs.Then(AnswerGate(GateAnswer(0)));
+        QStringList offered;
+        QString title;
+        dialogs.Then([&](DialogWindow& window) {
+            title = window.windowTitle();
+            if (auto* into = qobject_cast<QComboBox*>(window.Control(IDC_CHILD_CHANGE_INTO));
+                into && into->isVisibleTo(&window)) {
+                for (int i = 0; i < into->count(); ++i) {
+                    offered << into->itemText(i);
+                }
+                into->setCurrentIndex(into->findText(typed));
+            } else {
+                qobject_cast<QLineEdit*>(window.Control(IDC_CHILD_CHANGE_NAME))->setText(typed);
+            }
+            qobject_cast<QPushButton*>(window.Control(IDOK))->click();
+            if (window.isVisible()) {
+                qobject_cast<QPushButton*>(window.Control(IDCANCEL))->click();
+            }
+        });
+        Press(*page, button);
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(recorder.Texts(), boxes);
+        QCOMPARE(ListedChildren(*page), childrenAfter);
+        QCOMPARE(Names(fixture.Reopen()->Children()), childrenAfter);
+        const QList<QTreeWidgetItem*> selected = List(*page, IDC_RECORD_CHILDREN)->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front()->text(0), selectedAfter);
+        QCOMPARE(title, button == IDC_RECORD_MERGE ? QStringLiteral("記録をまとめる")
+                                                   : QStringLiteral("名前を変える"));
+        if (button == IDC_RECORD_MERGE) {
+            // Never the child itself, nor the answers given with no name.
+            QCOMPARE(offered, QStringList{"ゆい"});
+        }
+    }
+
+    // The answers given with no name are no one child's: renaming or merging them is refused at
+    // once, before the gate.
+    void namelessAnswersAreNeitherRenamedNorMerged_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("rename") << IDC_RECORD_RENAME;
+        QTest::newRow("merge") << IDC_RECORD_MERGE;
+    }
+
+    void namelessAnswersAreNeitherRenamedNorMerged() {
+        QFETCH(int, button);
+        RecordFixture fixture;
+        FillClass(*fixture.record);
+        fixture.record->Record(Attempt("(なまえなし)", kMorningMs, PracticeVerdict::Right));
+        auto page = OpenPage(*fixture.record);
+        SelectChild(*page, QStringLiteral("(なまえなし)"));
+        MessageBoxRecorder boxes;
+        ModalDriver gate;
+        Press(*page, button);
+        QCOMPARE(boxes.Texts().size(), 1);
+        QVERIFY2(boxes.Texts().front().contains(QStringLiteral("名前を選ばずに練習した記録")),
+                 qPrintable(boxes.Texts().front()));
+        QCOMPARE(gate.Answered(), 0);
+        QCOMPARE(ListedChildren(*page), (QStringList{"(なまえなし)", "はると", "ゆい"}));
     }
 
     // A cancelled gate before an import opens no file dialog and takes nothing.
@@ -947,8 +1080,8 @@ private Q_SLOTS:
             Squeezed(PdfTextAsDrawn(parents)).contains(QStringLiteral("はるとさんの時計の練習")));
 
         page->SetDlgItemText(IDC_RECORD_LEVEL, "5");
-        for (const int button :
-             {IDC_RECORD_IMPORT, IDC_RECORD_CLASS_LIST, IDC_RECORD_SET_LEVEL, IDC_RECORD_DELETE}) {
+        for (const int button : {IDC_RECORD_IMPORT, IDC_RECORD_CLASS_LIST, IDC_RECORD_SET_LEVEL,
+                                 IDC_RECORD_DELETE, IDC_RECORD_RENAME, IDC_RECORD_MERGE}) {
             MessageBoxRecorder boxes;
             ModalDriver gate;
             Press(*page, button);
