@@ -1,5 +1,7 @@
 #include "core/PracticeAttempt.h"
 
+#include <algorithm>
+
 PracticeSkill SkillOf(const PracticeProblem& problem) {
     // A clock to read or set asks for the start's fields or the hands, not for a time found;
     // the lengths and the halves of the day ask for the elapsed time's and the start's.
@@ -51,4 +53,16 @@ SkillAsks AsksOf(PracticeSkill skill) {
             break;
     }
     return {PracticeKind::WhichHalf, QuantityStart};
+}
+
+std::vector<const PracticeAttempt*> LatestFirst(std::span<const PracticeAttempt> attempts) {
+    std::vector<const PracticeAttempt*> latestFirst;
+    latestFirst.reserve(attempts.size());
+    for (const PracticeAttempt& attempt : attempts) {
+        latestFirst.push_back(&attempt);
+    }
+    std::stable_sort(
+        latestFirst.begin(), latestFirst.end(),
+        [](const PracticeAttempt* a, const PracticeAttempt* b) { return a->whenMs > b->whenMs; });
+    return latestFirst;
 }

@@ -5,7 +5,9 @@
 #include "core/TimeSolver.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 // What a child was asked to do, as a teacher groups the mistakes.
 enum class PracticeSkill {
@@ -54,3 +56,7 @@ struct PracticeAttempt {
 
     friend bool operator==(const PracticeAttempt&, const PracticeAttempt&) = default;
 };
+
+// The attempts, the latest first, whatever order a record hands them in; two at one time keep
+// the order they came in.
+std::vector<const PracticeAttempt*> LatestFirst(std::span<const PracticeAttempt> attempts);

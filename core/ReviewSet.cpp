@@ -11,14 +11,7 @@ namespace {
 
 // Each child's latest kReviewAnswersPerChild attempts among `attempts`.
 std::vector<const PracticeAttempt*> LatestOfEachChild(std::span<const PracticeAttempt> attempts) {
-    std::vector<const PracticeAttempt*> latestFirst;
-    latestFirst.reserve(attempts.size());
-    for (const PracticeAttempt& attempt : attempts) {
-        latestFirst.push_back(&attempt);
-    }
-    std::stable_sort(
-        latestFirst.begin(), latestFirst.end(),
-        [](const PracticeAttempt* a, const PracticeAttempt* b) { return a->whenMs > b->whenMs; });
+    const std::vector<const PracticeAttempt*> latestFirst = LatestFirst(attempts);
     std::map<std::string, int, std::less<>> taken;
     std::vector<const PracticeAttempt*> latest;
     for (const PracticeAttempt* attempt : latestFirst) {

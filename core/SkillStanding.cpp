@@ -29,14 +29,7 @@ int SharePercent(const SkillShare& share) {
 }
 
 std::vector<const PracticeAttempt*> CountedAnswers(std::span<const PracticeAttempt> attempts) {
-    std::vector<const PracticeAttempt*> latestFirst;
-    latestFirst.reserve(attempts.size());
-    for (const PracticeAttempt& attempt : attempts) {
-        latestFirst.push_back(&attempt);
-    }
-    std::stable_sort(
-        latestFirst.begin(), latestFirst.end(),
-        [](const PracticeAttempt* a, const PracticeAttempt* b) { return a->whenMs > b->whenMs; });
+    const std::vector<const PracticeAttempt*> latestFirst = LatestFirst(attempts);
     std::map<std::string_view, std::array<int, kPracticeSkillCount>> counted;
     std::vector<const PracticeAttempt*> answers;
     for (const PracticeAttempt* attempt : latestFirst) {
