@@ -6,6 +6,7 @@
 #include "platform/DialogWindow.h"
 #include "res/resource.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/OrdinaryUser.h"
 #include "support/ModalDriver.h"
 #include "support/PdfTools.h"
 #include "support/RecordFixture.h"
@@ -41,7 +42,6 @@
 #include <ctime>
 #include <memory>
 #include <string>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -166,20 +166,6 @@ void FillSpreadClass(PracticeRecord& record) {
     record.SetLevel("はると", 6);
     record.SetLevel("ゆい", 4);
 }
-
-// Makes the thread's file accesses those of an ordinary user while it lives, as the teacher's
-// would be: root may write anywhere, and the folder's mode would mean nothing to it.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() : m_previous(setfsuid(kNobody)) {}
-    ~AsOrdinaryUser() { setfsuid(m_previous); }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    int m_previous;
-};
 
 // The gate's questions as the page deals them.
 int GateAnswer(int nth) {
