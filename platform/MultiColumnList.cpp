@@ -52,6 +52,10 @@ MultiColumnList::MultiColumnList(QWidget* parent) : QListWidget(parent) {
     connect(model(), &QAbstractItemModel::modelReset, this, &MultiColumnList::LayOutColumns);
 }
 
+MultiColumnList::~MultiColumnList() {
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 void MultiColumnList::SetZoom(double zoom) {
     QFont type;
     type.setPixelSize(ZoomFontPixels(kTypePixels, zoom));

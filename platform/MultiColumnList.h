@@ -15,6 +15,8 @@ class QInputMethodEvent;
 class MultiColumnList final : public QListWidget {
 public:
     explicit MultiColumnList(QWidget* parent);
+    // The list's model is its child and empties itself as it goes, after this class is gone.
+    ~MultiColumnList() override;
 
     // The type and the columns for the dialog's zoom.
     void SetZoom(double zoom);
