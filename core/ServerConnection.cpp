@@ -22,6 +22,17 @@ bool IsKeywordChar(char c) {
 
 }  // namespace
 
+bool AsksForServerSetup(const std::vector<std::string>& arguments) {
+    return arguments.size() == 1 && arguments.front() == kServerSetupOption;
+}
+
+std::string ServerSetupUsage() {
+    return std::string("  plumora ") + kServerSetupOption +
+           "\n"
+           "      環境変数 PLUMORA_SERVER の学校のサーバーに、このプログラムの表を作ります\n"
+           "      （古い形の表は新しい形にします）。データベースの持ち主として一度実行します。\n";
+}
+
 std::variant<std::vector<ServerKeyword>, ServerSettingRule> ParseServerSetting(
     std::string_view setting) {
     if (setting.find(';') != std::string_view::npos) {

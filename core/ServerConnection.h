@@ -13,6 +13,13 @@
 
 using ServerKeyword = std::pair<std::string, std::string>;
 
+// `plumora --server-setup`: makes the program's tables on the server PLUMORA_SERVER names, or
+// brings them up to this version, for the database's owner to run once; no window.
+inline constexpr const char* kServerSetupOption = "--server-setup";
+bool AsksForServerSetup(const std::vector<std::string>& arguments);
+// The usage's lines for it.
+std::string ServerSetupUsage();
+
 // Why a setting cannot name a server.
 enum class ServerSettingRule {
     // Not keyword=value pairs: a URI, a quote left open, a pair without its "=".

@@ -117,7 +117,8 @@ private:
             m_link.Say(FaultOf(server.lastError()), server.lastError().databaseText());
             return false;
         }
-        switch (MigrateServer(server)) {
+        QSqlError why;
+        switch (MigrateServer(server, &why)) {
             case ServerSchemaState::Ready:
                 break;
             case ServerSchemaState::Newer:
@@ -131,7 +132,7 @@ private:
                 Fail(ServerFault::NoRights, UserOf(server));
                 return false;
             case ServerSchemaState::Failed:
-                Fail(FaultOf(server.lastError()), server.lastError().databaseText());
+                Fail(FaultOf(why), why.databaseText());
                 return false;
         }
         const std::variant<ServerClass, ServerFault> found = ClassroomClassOf(server);

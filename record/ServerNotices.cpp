@@ -52,23 +52,24 @@ QString ServerFaultNotice(ServerFault fault, const QString& detail) {
     return {};
 }
 
-QString ServerSettingNotice(ServerSettingRule rule) {
-    QString why;
+QString ServerSettingRuleText(ServerSettingRule rule) {
     switch (rule) {
         case ServerSettingRule::Malformed:
-            why = QStringLiteral(
+            return QStringLiteral(
                 "「キーワード=値」を空白で区切った形か、サービス名だけを書いて"
                 "ください");
-            break;
         case ServerSettingRule::Password:
-            why = QStringLiteral(
+            return QStringLiteral(
                 "パスワードはここには書かず、~/.pgpass（モード 0600）に書いて"
                 "ください");
-            break;
         case ServerSettingRule::Semicolon:
-            why = QStringLiteral("「;」は使えません");
-            break;
+            return QStringLiteral("「;」は使えません");
     }
-    return QStringLiteral("環境変数 PLUMORA_SERVER の学校のサーバーの指定が読めません（") + why +
+    return {};
+}
+
+QString ServerSettingNotice(ServerSettingRule rule) {
+    return QStringLiteral("環境変数 PLUMORA_SERVER の学校のサーバーの指定が読めません（") +
+           ServerSettingRuleText(rule) +
            QStringLiteral("）。サーバーには送らず、答えはこのパソコンにだけ記録します。");
 }

@@ -10,3 +10,5 @@
 QString ServerFaultNotice(ServerFault fault, const QString& detail);
 // PLUMORA_SERVER could not be read as a server's setting: the answers stay on this machine.
 QString ServerSettingNotice(ServerSettingRule rule);
+// Why, and what to write instead.
+QString ServerSettingRuleText(ServerSettingRule rule);

@@ -98,16 +98,22 @@ ServerSchemaState Failure(const QSqlQuery& query, ServerSchemaState forWantOfRig
 
 }  // namespace
 
-ServerSchemaState MigrateServer(QSqlDatabase& db) {
+ServerSchemaState MigrateServer(QSqlDatabase& db, QSqlError* why) {
     if (!db.transaction()) {
+        if (why) {
+            *why = db.lastError();
+        }
         return ServerSchemaState::Failed;
     }
+    QSqlQuery query(db);
     // Rolled back by the server when the connection goes; by hand on every other way out.
-    const auto rollBack = [&db](ServerSchemaState state) {
+    const auto rollBack = [&](ServerSchemaState state) {
+        if (why) {
+            *why = query.lastError();
+        }
         db.rollback();
         return state;
     };
-    QSqlQuery query(db);
     // Two machines meeting a new server: the second waits, then finds the tables made.
     query.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(:key AS bigint))"));
     query.bindValue(QStringLiteral(":key"), kRecordApplicationId);
@@ -143,5 +149,11 @@ ServerSchemaState MigrateServer(QSqlDatabase& db) {
         }
     }
     query.finish();
-    return db.commit() ? ServerSchemaState::Ready : ServerSchemaState::Failed;
+    if (!db.commit()) {
+        if (why) {
+            *why = db.lastError();
+        }
+        return ServerSchemaState::Failed;
+    }
+    return ServerSchemaState::Ready;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QSqlDatabase;
+class QSqlError;
 
 // The tables of a school's server, numbered as the record's file is: the table plumora_schema
 // holds the number of the last migration run, and a connection with the rights to (the
@@ -20,5 +21,5 @@ enum class ServerSchemaState {
 };
 
 // Brings the server's tables to this version when they are older and the role may, waiting
-// out another machine doing the same.
-ServerSchemaState MigrateServer(QSqlDatabase& db);
+// out another machine doing the same. `why`, when given, gets the server's error of a failure.
+ServerSchemaState MigrateServer(QSqlDatabase& db, QSqlError* why = nullptr);

@@ -37,7 +37,10 @@ struct SchoolServer {
                    {QStringLiteral("plumora_classroom"), QStringLiteral("class3_machines")});
     }
 
-    ServerSchemaState MigrateAsOwner() {
+    ServerSchemaState MigrateAsOwner() { return Migrate(server); }
+
+    // The program's tables made by the database's owner.
+    static ServerSchemaState Migrate(PostgresServer& server) {
         const QString name = QStringLiteral("owner-") + QUuid::createUuid().toString();
         ServerSchemaState state = ServerSchemaState::Failed;
         {
