@@ -40,7 +40,7 @@ QString NewConnectionName(const char* kind) {
 // The outbox's oldest attempts, each with its row in the file.
 struct Outgoing {
     std::vector<qint64> rows;
-    std::vector<PracticeAttempt> attempts;
+    std::vector<OutgoingAttempt> attempts;
 };
 
 }  // namespace
@@ -172,7 +172,7 @@ private:
     std::optional<Outgoing> ReadOutbox(QSqlDatabase& local) {
         QSqlQuery query(local);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT o.attempt_id, ") + kAttemptColumns +
+        query.prepare(QStringLiteral("SELECT o.attempt_id, c.level, ") + kAttemptColumns +
                       QStringLiteral(" FROM outbox o JOIN attempt a ON a.id = o.attempt_id "
                                      "JOIN child c ON c.id = a.child_id "
                                      "ORDER BY o.attempt_id LIMIT :batch"));
@@ -184,7 +184,7 @@ private:
         TextCache machines;
         while (query.next()) {
             outgoing.rows.push_back(query.value(0).toLongLong());
-            PracticeAttempt attempt = ReadAttempt(query, machines, 1);
+            PracticeAttempt attempt = ReadAttempt(query, machines, 2);
             if (attempt.id.empty()) {
                 attempt.id = QUuid::createUuidV5(kOlderAttempts,
                                                  QStringLiteral("%1\n%2\n%3")
@@ -194,7 +194,7 @@ private:
                                  .toString(QUuid::WithoutBraces)
                                  .toStdString();
             }
-            outgoing.attempts.push_back(std::move(attempt));
+            outgoing.attempts.push_back({std::move(attempt), query.value(1).toInt()});
         }
         return outgoing;
     }

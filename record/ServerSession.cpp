@@ -70,7 +70,7 @@ QSqlError NoteMachine(QSqlDatabase& db, int classId, const QString& machine,
 }
 
 QSqlError SendAttempts(QSqlDatabase& db, int classId,
-                       const std::vector<PracticeAttempt>& attempts) {
+                       const std::vector<OutgoingAttempt>& attempts) {
     if (!db.transaction()) {
         return db.lastError();
     }
@@ -90,14 +90,14 @@ QSqlError SendAttempts(QSqlDatabase& db, int classId,
             ":seconds) ON CONFLICT (id) DO NOTHING"));
     // A class's answers come from a few children at a time: each is added once a batch.
     std::unordered_set<std::string> added;
-    for (const PracticeAttempt& a : attempts) {
+    for (const auto& [a, childLevel] : attempts) {
         if (!ok) {
             break;
         }
         if (added.insert(a.child).second) {
             child.bindValue(QStringLiteral(":class"), classId);
             child.bindValue(QStringLiteral(":name"), FromUtf8(a.child));
-            child.bindValue(QStringLiteral(":level"), a.level);
+            child.bindValue(QStringLiteral(":level"), childLevel);
             ok = child.exec();
         }
         attempt.bindValue(QStringLiteral(":id"), FromUtf8(a.id));

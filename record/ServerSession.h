@@ -32,7 +32,14 @@ std::variant<ServerClass, ServerFault> ClassroomClassOf(QSqlDatabase& db);
 QSqlError NoteMachine(QSqlDatabase& db, int classId, const QString& machine,
                       const QString& hostName);
 
+struct OutgoingAttempt {
+    PracticeAttempt attempt;
+    // The level the sending record keeps for the attempt's child: where a child new to the
+    // server starts.
+    int childLevel = kFirstPracticeLevel;
+};
+
 // Sends the attempts, each with its id, in one transaction: the class's children they name
-// are added at the attempt's level unless known, and an attempt the server has already (by its
-// id) is left as it is. No error when all was sent; nothing changed when any of it failed.
-QSqlError SendAttempts(QSqlDatabase& db, int classId, const std::vector<PracticeAttempt>& attempts);
+// are added unless known, and an attempt the server has already (by its id) is left as it is.
+// No error when all was sent; nothing changed when any of it failed.
+QSqlError SendAttempts(QSqlDatabase& db, int classId, const std::vector<OutgoingAttempt>& attempts);

@@ -4,6 +4,7 @@
 
 #include "SchoolServer.h"
 #include "core/RecordKeys.h"
+#include "record/RecordTestSupport.h"
 #include "record/SqlPracticeRecord.h"
 #include "support/PracticeAttempts.h"
 
@@ -265,6 +266,33 @@ private Q_SLOTS:
                      .toInt(),
                  3);
         QCOMPARE(school.server.Value(QStringLiteral("SELECT count(*) FROM machines")).toInt(), 2);
+    }
+
+    // A file kept before there was a server sends its past too; its attempts from before ids
+    // go under ids made from their machine, child and time, the same from any copy of it.
+    void sendsWhatWasKeptBefore() {
+        SchoolServer school;
+        QVERIFY_SCHOOL(school);
+        QTemporaryDir first;
+        QTemporaryDir second;
+        MakeSecondVersionFile(first.path());
+        QVERIFY(QFile::copy(RecordPath(first.path()), RecordPath(second.path())));
+        {
+            SqlPracticeRecord record(first.path(), school.ClassroomSetting());
+            QCOMPARE(Unsent(first.path()), 2);
+            QVERIFY(RecordAnswers(record, "はると", 1, kSchoolDayMs + kOtherDayMs));
+            QTRY_COMPARE_WITH_TIMEOUT(Unsent(first.path()), 0, kDeliveryMs);
+        }
+        QCOMPARE(school.Attempts(), 3);
+        QCOMPARE(school.server
+                     .Value(QStringLiteral("SELECT count(*) FROM attempts WHERE machine = "
+                                           "'machine-a'"))
+                     .toInt(),
+                 2);
+        SqlPracticeRecord copy(second.path(), school.ClassroomSetting());
+        QTRY_COMPARE_WITH_TIMEOUT(Unsent(second.path()), 0, kDeliveryMs);
+        QCOMPARE(school.Attempts(), 3);
+        QCOMPARE(school.server.Value(QStringLiteral("SELECT level FROM children")).toInt(), 6);
     }
 
     // A setting that holds a password is refused, and the record goes on as without a server.
