@@ -56,6 +56,20 @@ std::variant<ServerClass, ServerFault> ClassroomClassOf(QSqlDatabase& db) {
     return found;
 }
 
+std::variant<std::vector<ServerClass>, ServerFault> TeacherClassesOf(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral(
+            "SELECT c.id, c.name FROM classes c JOIN pg_roles r ON r.rolname = c.teacher_role "
+            "WHERE pg_has_role(r.oid, 'MEMBER') ORDER BY c.name"))) {
+        return FaultOf(query.lastError());
+    }
+    std::vector<ServerClass> classes;
+    while (query.next()) {
+        classes.push_back({query.value(0).toInt(), query.value(1).toString()});
+    }
+    return classes;
+}
+
 QSqlError NoteMachine(QSqlDatabase& db, int classId, const QString& machine,
                       const QString& hostName) {
     QSqlQuery query(db);

@@ -27,6 +27,9 @@ struct ServerClass {
 // The one class whose classroom role the connection's user is a member of.
 std::variant<ServerClass, ServerFault> ClassroomClassOf(QSqlDatabase& db);
 
+// The classes whose teacher role the connection's user is a member of, by name.
+std::variant<std::vector<ServerClass>, ServerFault> TeacherClassesOf(QSqlDatabase& db);
+
 // Notes that this machine sends for `classId`, under the name it goes by on the network. No
 // error (isValid() false) when it was noted.
 QSqlError NoteMachine(QSqlDatabase& db, int classId, const QString& machine,
