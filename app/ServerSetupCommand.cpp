@@ -24,7 +24,7 @@ void SayError(const QString& message) {
 }
 
 QString Detail(const QSqlError& error) {
-    return QStringLiteral("（%1）").arg(error.databaseText().trimmed());
+    return QStringLiteral("（%1）").arg(error.databaseText().simplified());
 }
 
 int SetUpTables(QSqlDatabase& server) {

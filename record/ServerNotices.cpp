@@ -5,7 +5,8 @@ namespace {
 const QString kKeptHere = QStringLiteral("答えはこのパソコンに記録しておき、");
 
 QString Detail(const QString& detail) {
-    return detail.isEmpty() ? QString() : QStringLiteral("（%1）").arg(detail.trimmed());
+    // The driver's message runs over several indented lines: one line in the box.
+    return detail.isEmpty() ? QString() : QStringLiteral("（%1）").arg(detail.simplified());
 }
 
 }  // namespace
