@@ -1,7 +1,6 @@
 #include "record/SqlPracticeRecord.h"
 
 #include "core/RecordKeys.h"
-#include "core/ServerConnection.h"
 #include "platform/ReplacingFile.h"
 #include "record/AttemptRows.h"
 #include "record/ClassListFile.h"
@@ -11,6 +10,7 @@
 #include "record/RecordSchema.h"
 #include "record/ServerLink.h"
 #include "record/ServerNotices.h"
+#include "record/ServerSession.h"
 #include "record/WriteTransaction.h"
 
 #include <QCryptographicHash>
@@ -363,16 +363,13 @@ bool SqlPracticeRecord::IsRecording() const {
 }
 
 void SqlPracticeRecord::StartServerLink(const QString& setting) {
-    const auto parsed = ParseServerSetting(setting.toStdString());
-    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&parsed)) {
+    const std::variant<QString, ServerSettingRule> options = ServerConnectOptionsFor(setting);
+    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&options)) {
         Notify(ServerSettingNotice(*rule));
-        return;
-    }
-    const auto& keywords = std::get<std::vector<ServerKeyword>>(parsed);
-    if (!keywords.empty()) {
-        m_link = std::make_unique<ServerLink>(
-            m_path, QString::fromStdString(ServerConnectOptions(keywords)), FromUtf8(m_machine),
-            QString::fromStdString(HostName()));
+    } else if (!std::get<QString>(options).isEmpty()) {
+        m_link =
+            std::make_unique<ServerLink>(m_path, std::get<QString>(options), FromUtf8(m_machine),
+                                         QString::fromStdString(HostName()));
     }
 }
 
