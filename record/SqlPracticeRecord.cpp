@@ -33,9 +33,7 @@ const QString SqlPracticeRecord::kFileName = QStringLiteral("practice-record.sql
 
 namespace {
 
-// Long enough for another copy of the program to finish any one transaction of its own.
-constexpr int kBusyTimeoutMs = 10'000;
-const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kRecordBusyTimeoutMs);
 // Between two tries at what SQLite does not wait for by itself.
 constexpr int kBusyRetryMs = 5;
 const QString kMachineKey = QStringLiteral("machine");
@@ -70,7 +68,7 @@ bool IsUnreadableError(const QSqlError& error) {
 // takes the whole file for a moment; SQLite answers the second "busy" at once instead of calling
 // its busy handler, so the wait it would have had is waited here.
 bool SwitchToWal(QSqlQuery& query) {
-    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    const QDeadlineTimer deadline(kRecordBusyTimeoutMs);
     while (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) {
         if (PrimaryCode(query.lastError()) != kSqliteBusy || deadline.hasExpired()) {
             return false;
