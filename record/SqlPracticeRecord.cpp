@@ -2,12 +2,16 @@
 
 #include "core/RecordKeys.h"
 #include "platform/ReplacingFile.h"
+#include "record/AttemptRows.h"
 #include "record/ClassListFile.h"
 #include "record/NormalizedChildName.h"
 #include "record/RecordNotices.h"
 #include "record/ReadWholeFile.h"
 #include "record/RecordSchema.h"
 #include "record/ReviewTables.h"
+#include "record/ServerLink.h"
+#include "record/ServerNotices.h"
+#include "record/ServerSession.h"
 #include "record/WriteTransaction.h"
 
 #include <QCryptographicHash>
@@ -30,9 +34,7 @@ const QString SqlPracticeRecord::kFileName = QStringLiteral("practice-record.sql
 
 namespace {
 
-// Long enough for another copy of the program to finish any one transaction of its own.
-constexpr int kBusyTimeoutMs = 10'000;
-const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kRecordBusyTimeoutMs);
 // Between two tries at what SQLite does not wait for by itself.
 constexpr int kBusyRetryMs = 5;
 const QString kMachineKey = QStringLiteral("machine");
@@ -51,11 +53,6 @@ constexpr int kSqliteNotADatabase = 26;
 const QStringList kCompanionSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm"),
                                         QStringLiteral("-journal")};
 
-const QString kAttemptColumns = QStringLiteral(
-    "a.uuid, a.machine, c.name, a.when_ms, a.level, a.skill, a.start_hour, a.start_minute, "
-    "a.end_hour, a.end_minute, a.elapsed_hours, a.elapsed_minutes, a.answer_hour, "
-    "a.answer_minute, a.verdict, a.seconds");
-
 // SQLite's primary result code of `error`, or -1 for an error SQLite did not give.
 int PrimaryCode(const QSqlError& error) {
     bool isNumber = false;
@@ -72,7 +69,7 @@ bool IsUnreadableError(const QSqlError& error) {
 // takes the whole file for a moment; SQLite answers the second "busy" at once instead of calling
 // its busy handler, so the wait it would have had is waited here.
 bool SwitchToWal(QSqlQuery& query) {
-    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    const QDeadlineTimer deadline(kRecordBusyTimeoutMs);
     while (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) {
         if (PrimaryCode(query.lastError()) != kSqliteBusy || deadline.hasExpired()) {
             return false;
@@ -109,23 +106,6 @@ QString ThisMachine() {
     return QString::fromLatin1(digest.result().toHex());
 }
 
-// A machine id repeats in nearly every row: one conversion for a run of the same id.
-class TextCache {
-public:
-    const std::string& operator()(const QVariant& value) {
-        const QString text = value.toString();
-        if (text != m_last) {
-            m_last = text;
-            m_utf8 = text.toStdString();
-        }
-        return m_utf8;
-    }
-
-private:
-    QString m_last;
-    std::string m_utf8;
-};
-
 void BindAttempt(QSqlQuery& query, const PracticeAttempt& a, const std::string& machine) {
     // An attempt kept before attempts had ids stays without one: NULL, which the table's
     // older key covers.
@@ -161,29 +141,6 @@ bool PrepareInsertAttempt(QSqlQuery& query) {
         "ON CONFLICT DO NOTHING"));
 }
 
-// A stored value that no longer means anything to this version reads as the first of its kind
-// rather than hiding the whole row.
-PracticeAttempt ReadAttempt(const QSqlQuery& query, TextCache& machines) {
-    PracticeAttempt a;
-    a.id = ToUtf8(query.value(0));
-    a.machine = machines(query.value(1));
-    a.child = ToUtf8(query.value(2));
-    a.whenMs = query.value(3).toLongLong();
-    a.level = query.value(4).toInt();
-    a.skill = SkillFromKey(ToUtf8(query.value(5))).value_or(PracticeSkill::FindEnd);
-    a.times.startHour = query.value(6).toInt();
-    a.times.startMinute = query.value(7).toInt();
-    a.times.endHour = query.value(8).toInt();
-    a.times.endMinute = query.value(9).toInt();
-    a.times.elapsedHours = query.value(10).toInt();
-    a.times.elapsedMinutes = query.value(11).toInt();
-    a.answer.hour = query.value(12).toInt();
-    a.answer.minute = query.value(13).toInt();
-    a.verdict = VerdictFromKey(ToUtf8(query.value(14))).value_or(PracticeVerdict::HandsHint);
-    a.seconds = query.value(15).toInt();
-    return a;
-}
-
 void BindPracticeLevels(QSqlQuery& query, const PracticeLevels& levels) {
     query.bindValue(QStringLiteral(":lowest"), levels.lowest);
     query.bindValue(QStringLiteral(":highest"), levels.highest);
@@ -204,7 +161,7 @@ bool IsLevel(int level) {
 
 }  // namespace
 
-SqlPracticeRecord::SqlPracticeRecord(const QString& folder)
+SqlPracticeRecord::SqlPracticeRecord(const QString& folder, const QString& serverSetting)
     : m_folder(folder),
       m_path(QDir(folder).filePath(kFileName)),
       m_connection(QStringLiteral("plumora-record-") +
@@ -230,6 +187,7 @@ SqlPracticeRecord::SqlPracticeRecord(const QString& folder)
     switch (opening) {
         case Opening::Ready:
             m_open = m_readable = true;
+            StartServerLink(serverSetting);
             return;
         case Opening::Newer:
             m_start = Start::NewerFile;
@@ -251,6 +209,7 @@ SqlPracticeRecord::SqlPracticeRecord(const QString& folder)
 }
 
 SqlPracticeRecord::~SqlPracticeRecord() {
+    m_link.reset();
     CloseFile();
     m_db = QSqlDatabase();
     if (!m_connection.isEmpty() && QSqlDatabase::contains(m_connection)) {
@@ -416,9 +375,20 @@ bool SqlPracticeRecord::IsRecording() const {
     return m_open;
 }
 
+void SqlPracticeRecord::StartServerLink(const QString& setting) {
+    const std::variant<QString, ServerSettingRule> options = ServerConnectOptionsFor(setting);
+    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&options)) {
+        Notify(ServerSettingNotice(*rule));
+    } else if (!std::get<QString>(options).isEmpty()) {
+        m_link =
+            std::make_unique<ServerLink>(m_path, std::get<QString>(options), FromUtf8(m_machine),
+                                         QString::fromStdString(HostName()));
+    }
+}
+
 std::optional<std::string> SqlPracticeRecord::TakeNotice() {
     if (m_notices.empty()) {
-        return std::nullopt;
+        return m_link ? m_link->TakeNotice() : std::nullopt;
     }
     const QString notice = m_notices.front();
     m_notices.pop_front();
@@ -576,6 +546,8 @@ bool SqlPracticeRecord::KeepAttempt(const PracticeAttempt& attempt,
         transaction.Commit();
     if (!stored) {
         Notify(WriteFailedNotice());
+    } else if (m_link) {
+        m_link->Wake();
     }
     return stored;
 }
@@ -1085,6 +1057,9 @@ PracticeRecord::Import SqlPracticeRecord::ImportCsvFiles(const std::vector<std::
     }
     if (!ok || !transaction.Commit()) {
         return {0, ImportWriteFailedNotice().toStdString(), {}, true};
+    }
+    if (m_link) {
+        m_link->Wake();
     }
     return {added, std::nullopt, {}, false};
 }
