@@ -104,5 +104,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_INSTALL_PREFIX}/${PLUMO
 # The SQLite driver is a plugin the toolkit loads at run time, and its own dialogs' Japanese is a
 # file it reads at the start, so no library scan finds them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6sql6-sqlite, qt6-translations-l10n")
+# The PostgreSQL driver is loaded only where a school's server is set up: most classrooms keep
+# their record in the local file alone, so it is recommended rather than required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
 
 include(CPack)

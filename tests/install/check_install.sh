@@ -272,6 +272,9 @@ check "package version equals newest metainfo release ($release)" test "$(dpkg-d
 for dep in fonts-ipafont-gothic libqt6widgets6 qt6-translations-l10n; do
     check "Depends names $dep" grep -Eq "(^|, )$dep( |,|$)" <<<"$depends"
 done
+# A school's server is reached through the toolkit's PostgreSQL driver, there when apt installs
+# what a package recommends, as it does by default.
+check "Recommends names libqt6sql6-psql" grep -Eq "(^|, )libqt6sql6-psql( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)"
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 check "package holds /usr/bin/$PKG" grep -qx "./usr/bin/$PKG" <<<"$contents"
 no_dev_files() { ! grep -Eq '^\./usr/include/|\.a$|/cmake/' <<<"$contents"; }
