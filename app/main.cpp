@@ -1,7 +1,9 @@
 #include "app/PlumoraApp.h"
 #include "app/RecordCommand.h"
+#include "app/ServerSetupCommand.h"
 #include "app/WorksheetCommand.h"
 #include "core/RecordCommandLine.h"
+#include "core/ServerConnection.h"
 #include "core/WorksheetCommandLine.h"
 #include "platform/WinMain.h"
 
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
     // as a file.
     if (AsksForRecordCommand(arguments)) {
         return RunRecordCommand(argc, argv);
+    }
+    if (AsksForServerSetup(arguments)) {
+        return RunServerSetup(argc, argv);
     }
     if (AsksForWorksheet(arguments)) {
         return RunWorksheetCommand(argc, argv);

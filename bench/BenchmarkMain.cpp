@@ -56,6 +56,10 @@ constexpr Figure kFigures[] = {
     {"BM_ClassGrid", "class grid over 100,000 attempts of 30 children", 300.0},
     {"BM_ImportCsv", "CSV import of 10,000 rows", 1000.0},
     {"BM_ParentPage", "parents' page PDF, a child with a school year of practice", 200.0},
+    {"BM_ClassroomAnswersArrive/iterations:1/real_time",
+     "school's server: 30 machines' 6,000 answers arriving", 10'000.0},
+    {"BM_RecordOneAttemptWithServer",
+     "practice record: one attempt kept, with its commit, a server set up", 5.0},
 };
 
 double ToMilliseconds(double value, benchmark::TimeUnit unit) {

@@ -1,6 +1,7 @@
 #include "core/WorksheetCommandLine.h"
 
 #include "core/RecordCommandLine.h"
+#include "core/ServerConnection.h"
 #include "core/TypedNumber.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ std::string CommandLineUsage() {
                         "  plumora " +
                         kWorksheetOption + " [オプション] " + kOutputOption + " ファイル.pdf\n" +
                         "      画面を開かずに、時計のプリントを PDF ファイルに書き出します。\n" +
-                        RecordCommandUsage() + "\nプリントのオプション:\n";
+                        RecordCommandUsage() + ServerSetupUsage() + "\nプリントのオプション:\n";
     for (const auto& [option, text] : options) {
         usage += "  " + option + "\n      " + text + "\n";
     }

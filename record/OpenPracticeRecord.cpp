@@ -13,5 +13,6 @@ QString PracticeRecordFolder() {
 }
 
 std::unique_ptr<PracticeRecord> OpenPracticeRecord() {
-    return std::make_unique<SqlPracticeRecord>(PracticeRecordFolder());
+    return std::make_unique<SqlPracticeRecord>(PracticeRecordFolder(),
+                                               qEnvironmentVariable("PLUMORA_SERVER"));
 }

@@ -10,6 +10,7 @@
 // otherwise the program's data place that QStandardPaths gives.
 QString PracticeRecordFolder();
 
-// The program's record in that folder; never null, even when nothing can be recorded (its
-// notice then says why).
+// The program's record in that folder, sending to the school's server that $PLUMORA_SERVER
+// names (a libpq connection string or service name), when it is set; never null, even when nothing
+// can be recorded (its notice then says why).
 std::unique_ptr<PracticeRecord> OpenPracticeRecord();

@@ -152,9 +152,24 @@ constexpr std::array kVersion6 = {
     " BEGIN DELETE FROM practice_levels WHERE child_id = old.id; END",
 };
 
+// What the school's server does not have yet: every attempt kept, recorded here or imported,
+// until the server has it, oldest first. Those kept before go too, so that a server set up
+// later has the class's past. Kept by triggers, in the transaction that keeps the attempt, so
+// that no way of keeping one can miss it; IF NOT EXISTS and OR IGNORE for a file whose version
+// number was set back.
+constexpr std::array kVersion8 = {
+    "CREATE TABLE IF NOT EXISTS outbox (attempt_id INTEGER PRIMARY KEY)",
+    "INSERT OR IGNORE INTO outbox (attempt_id) SELECT id FROM attempt",
+    "CREATE TRIGGER IF NOT EXISTS attempt_to_send AFTER INSERT ON attempt"
+    " BEGIN INSERT OR IGNORE INTO outbox (attempt_id) VALUES (new.id); END",
+    "CREATE TRIGGER IF NOT EXISTS attempt_gone AFTER DELETE ON attempt"
+    " BEGIN DELETE FROM outbox WHERE attempt_id = old.id; END",
+};
+
 constexpr std::array kMigrations = {
     Migration{1, kVersion1}, Migration{2, kVersion2}, Migration{3, kVersion3},
     Migration{4, kVersion4}, Migration{5, kVersion5}, Migration{6, kVersion6},
+    Migration{8, kVersion8},
 };
 static_assert(kMigrations.back().version == kRecordSchemaVersion);
 

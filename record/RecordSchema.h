@@ -4,7 +4,7 @@ class QSqlDatabase;
 
 // The record's tables, numbered: a file keeps the number of the last migration run on it in
 // `PRAGMA user_version`, and each start runs the ones after it, in order.
-inline constexpr int kRecordSchemaVersion = 6;
+inline constexpr int kRecordSchemaVersion = 8;
 // `PRAGMA application_id` of a record's file: another program's database of the same name is
 // not taken for one.
 inline constexpr int kRecordApplicationId = 0x506C756D;

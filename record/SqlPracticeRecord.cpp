@@ -1,13 +1,17 @@
 #include "record/SqlPracticeRecord.h"
 
 #include "core/RecordKeys.h"
+#include "core/ServerConnection.h"
 #include "platform/ReplacingFile.h"
+#include "record/AttemptRows.h"
 #include "record/ClassListFile.h"
 #include "record/NormalizedChildName.h"
 #include "record/RecordNotices.h"
 #include "record/ReadWholeFile.h"
 #include "record/RecordSchema.h"
 #include "record/ReviewTables.h"
+#include "record/ServerLink.h"
+#include "record/ServerNotices.h"
 #include "record/WriteTransaction.h"
 
 #include <QCryptographicHash>
@@ -50,11 +54,6 @@ constexpr int kSqliteNotADatabase = 26;
 // The files beside a database that belong to it.
 const QStringList kCompanionSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm"),
                                         QStringLiteral("-journal")};
-
-const QString kAttemptColumns = QStringLiteral(
-    "a.uuid, a.machine, c.name, a.when_ms, a.level, a.skill, a.start_hour, a.start_minute, "
-    "a.end_hour, a.end_minute, a.elapsed_hours, a.elapsed_minutes, a.answer_hour, "
-    "a.answer_minute, a.verdict, a.seconds");
 
 // SQLite's primary result code of `error`, or -1 for an error SQLite did not give.
 int PrimaryCode(const QSqlError& error) {
@@ -109,23 +108,6 @@ QString ThisMachine() {
     return QString::fromLatin1(digest.result().toHex());
 }
 
-// A machine id repeats in nearly every row: one conversion for a run of the same id.
-class TextCache {
-public:
-    const std::string& operator()(const QVariant& value) {
-        const QString text = value.toString();
-        if (text != m_last) {
-            m_last = text;
-            m_utf8 = text.toStdString();
-        }
-        return m_utf8;
-    }
-
-private:
-    QString m_last;
-    std::string m_utf8;
-};
-
 void BindAttempt(QSqlQuery& query, const PracticeAttempt& a, const std::string& machine) {
     // An attempt kept before attempts had ids stays without one: NULL, which the table's
     // older key covers.
@@ -161,29 +143,6 @@ bool PrepareInsertAttempt(QSqlQuery& query) {
         "ON CONFLICT DO NOTHING"));
 }
 
-// A stored value that no longer means anything to this version reads as the first of its kind
-// rather than hiding the whole row.
-PracticeAttempt ReadAttempt(const QSqlQuery& query, TextCache& machines) {
-    PracticeAttempt a;
-    a.id = ToUtf8(query.value(0));
-    a.machine = machines(query.value(1));
-    a.child = ToUtf8(query.value(2));
-    a.whenMs = query.value(3).toLongLong();
-    a.level = query.value(4).toInt();
-    a.skill = SkillFromKey(ToUtf8(query.value(5))).value_or(PracticeSkill::FindEnd);
-    a.times.startHour = query.value(6).toInt();
-    a.times.startMinute = query.value(7).toInt();
-    a.times.endHour = query.value(8).toInt();
-    a.times.endMinute = query.value(9).toInt();
-    a.times.elapsedHours = query.value(10).toInt();
-    a.times.elapsedMinutes = query.value(11).toInt();
-    a.answer.hour = query.value(12).toInt();
-    a.answer.minute = query.value(13).toInt();
-    a.verdict = VerdictFromKey(ToUtf8(query.value(14))).value_or(PracticeVerdict::HandsHint);
-    a.seconds = query.value(15).toInt();
-    return a;
-}
-
 void BindPracticeLevels(QSqlQuery& query, const PracticeLevels& levels) {
     query.bindValue(QStringLiteral(":lowest"), levels.lowest);
     query.bindValue(QStringLiteral(":highest"), levels.highest);
@@ -196,7 +155,7 @@ bool IsLevel(int level) {
 
 }  // namespace
 
-SqlPracticeRecord::SqlPracticeRecord(const QString& folder)
+SqlPracticeRecord::SqlPracticeRecord(const QString& folder, const QString& serverSetting)
     : m_folder(folder),
       m_path(QDir(folder).filePath(kFileName)),
       m_connection(QStringLiteral("plumora-record-") +
@@ -222,6 +181,7 @@ SqlPracticeRecord::SqlPracticeRecord(const QString& folder)
     switch (opening) {
         case Opening::Ready:
             m_open = m_readable = true;
+            StartServerLink(serverSetting);
             return;
         case Opening::Newer:
             m_start = Start::NewerFile;
@@ -243,6 +203,7 @@ SqlPracticeRecord::SqlPracticeRecord(const QString& folder)
 }
 
 SqlPracticeRecord::~SqlPracticeRecord() {
+    m_link.reset();
     CloseFile();
     m_db = QSqlDatabase();
     if (!m_connection.isEmpty() && QSqlDatabase::contains(m_connection)) {
@@ -408,9 +369,23 @@ bool SqlPracticeRecord::IsRecording() const {
     return m_open;
 }
 
+void SqlPracticeRecord::StartServerLink(const QString& setting) {
+    const auto parsed = ParseServerSetting(setting.toStdString());
+    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&parsed)) {
+        Notify(ServerSettingNotice(*rule));
+        return;
+    }
+    const auto& keywords = std::get<std::vector<ServerKeyword>>(parsed);
+    if (!keywords.empty()) {
+        m_link = std::make_unique<ServerLink>(
+            m_path, QString::fromStdString(ServerConnectOptions(keywords)), FromUtf8(m_machine),
+            QString::fromStdString(HostName()));
+    }
+}
+
 std::optional<std::string> SqlPracticeRecord::TakeNotice() {
     if (m_notices.empty()) {
-        return std::nullopt;
+        return m_link ? m_link->TakeNotice() : std::nullopt;
     }
     const QString notice = m_notices.front();
     m_notices.pop_front();
@@ -560,6 +535,8 @@ bool SqlPracticeRecord::KeepAttempt(const PracticeAttempt& attempt,
         transaction.Commit();
     if (!stored) {
         Notify(WriteFailedNotice());
+    } else if (m_link) {
+        m_link->Wake();
     }
     return stored;
 }
@@ -855,6 +832,9 @@ PracticeRecord::Import SqlPracticeRecord::ImportCsvFiles(const std::vector<std::
     }
     if (!ok || !transaction.Commit()) {
         return {0, ImportWriteFailedNotice().toStdString(), {}, true};
+    }
+    if (m_link) {
+        m_link->Wake();
     }
     return {added, std::nullopt, {}, false};
 }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 class QTemporaryDir;
+class ServerLink;
 
 // The practice record in one SQLite file, through Qt SQL: WAL and a busy timeout so that two
 // copies of the program record into one file, every change in a transaction, bound values
@@ -34,7 +35,9 @@ public:
     };
 
     // Opens, or starts, the record file in `folder`, making the folder when it is missing.
-    explicit SqlPracticeRecord(const QString& folder);
+    // With `serverSetting` (PLUMORA_SERVER's form, core/ServerConnection.h), a recording
+    // record also sends its answers to the school's server, in the background.
+    explicit SqlPracticeRecord(const QString& folder, const QString& serverSetting = QString());
     ~SqlPracticeRecord() override;
     SqlPracticeRecord(const SqlPracticeRecord&) = delete;
     SqlPracticeRecord& operator=(const SqlPracticeRecord&) = delete;
@@ -97,6 +100,8 @@ private:
     // This machine's id for the file: a new one when the file was made or last opened on
     // another machine, as a copied data folder or a cloned disk is.
     bool EnsureMachineId();
+    // Starts sending to the server `setting` names, when it names one.
+    void StartServerLink(const QString& setting);
     // Adds the notice unless one of the same kind was given already.
     void Notify(const QString& notice);
     // The attempts of one file to import, or why it is refused.
@@ -134,4 +139,5 @@ private:
     std::string m_machine;
     std::deque<QString> m_notices;
     QStringList m_given;
+    std::unique_ptr<ServerLink> m_link;
 };

@@ -12,6 +12,9 @@ packages=(
     # practice record (qt6-base-dev above carries Qt SQL's headers and CMake package), and its
     # own dialogs' Japanese (files, printing, Yes and No)
     fonts-ipafont-gothic libqt6svg6 libqt6sql6-sqlite qt6-translations-l10n
+    # run: the toolkit's PostgreSQL driver, for a school that keeps its classes' record on its
+    # own server (loaded only when one is configured)
+    libqt6sql6-psql
     # tests: a real X server, real input through XTEST, window tools, screenshots, formatting
     # (git lists the files)
     xvfb xauth x11-utils xdotool imagemagick fontconfig fonts-dejavu-core libx11-dev libxtst-dev
@@ -26,6 +29,9 @@ packages=(
     locales
     # tests: a worksheet's PDF read back as text and as pixels (pdftotext, pdfinfo, pdftoppm)
     poppler-utils
+    # tests: a real PostgreSQL server of the tests' own (initdb and postgres in a temporary
+    # folder, on a Unix socket there), started and stopped by the tests themselves
+    postgresql
     # benchmarks
     libbenchmark-dev
     # packaging and its checks; CPack's Debian generator runs `file` on every binary
