@@ -222,7 +222,7 @@ void CPlumoraDlg::OpenRecordPage() {
     if (!teacher) {
         return;
     }
-    teacher->openRecordPage(*m_practice.record, SeedFromClock());
+    teacher->openRecordPage(*m_practice.record, SeedFromClock(), m_schoolServer);
     // The teacher may have changed the chosen child's level, or deleted its record.
     const std::vector<std::string> known = m_practice.record->Children();
     const bool forgotten =
