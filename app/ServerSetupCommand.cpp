@@ -62,15 +62,14 @@ int SetUpTables(QSqlDatabase& server) {
 }
 
 int SetUpServer() {
-    const QString setting = qEnvironmentVariable("PLUMORA_SERVER");
-    const auto parsed = ParseServerSetting(setting.toStdString());
-    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&parsed)) {
+    const std::variant<QString, ServerSettingRule> options =
+        ServerConnectOptionsFor(qEnvironmentVariable("PLUMORA_SERVER"));
+    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&options)) {
         SayError(QStringLiteral("環境変数 PLUMORA_SERVER の指定が読めません（") +
                  ServerSettingRuleText(*rule) + QStringLiteral("）。"));
         return kExitBadOption;
     }
-    const auto& keywords = std::get<std::vector<ServerKeyword>>(parsed);
-    if (keywords.empty()) {
+    if (std::get<QString>(options).isEmpty()) {
         SayError(
             QStringLiteral("環境変数 PLUMORA_SERVER に、学校のサーバーを libpq の接続文字列"
                            "かサービス名で指定してください。"));
@@ -79,8 +78,7 @@ int SetUpServer() {
     const QString name = QStringLiteral("plumora-server-setup");
     int status = kExitNotWritten;
     {
-        QSqlDatabase server =
-            OpenServerConnection(name, QString::fromStdString(ServerConnectOptions(keywords)));
+        QSqlDatabase server = OpenServerConnection(name, std::get<QString>(options));
         status = SetUpTables(server);
     }
     QSqlDatabase::removeDatabase(name);

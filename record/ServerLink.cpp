@@ -29,8 +29,7 @@ constexpr int kFirstRetryMs = 250;
 constexpr int kLongestRetryMs = 4'000;
 // How soon a setting the teacher made on the server reaches the file while no answer comes.
 constexpr int kSettingsEveryMs = 2'000;
-// As the record's own connection waits for another's write.
-const QString kLocalOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+const QString kLocalOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kRecordBusyTimeoutMs);
 // An attempt kept before attempts had ids is known on the server by an id made from its
 // machine, child and time, the same wherever it is sent from.
 const QUuid kOlderAttempts = QUuid::fromString(u"8b0c3d52-8a43-4f0e-9f1c-5d6e1a7b2c90");
@@ -59,7 +58,7 @@ public:
         Failed,
     };
 
-    Sender(ServerLink& link)
+    explicit Sender(ServerLink& link)
         : m_link(link),
           m_localName(NewConnectionName("outbox")),
           m_serverName(NewConnectionName("server")) {

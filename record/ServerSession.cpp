@@ -22,6 +22,15 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
+std::variant<QString, ServerSettingRule> ServerConnectOptionsFor(const QString& setting) {
+    const auto parsed = ParseServerSetting(setting.toStdString());
+    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&parsed)) {
+        return *rule;
+    }
+    const auto& keywords = std::get<std::vector<ServerKeyword>>(parsed);
+    return keywords.empty() ? QString() : QString::fromStdString(ServerConnectOptions(keywords));
+}
+
 QSqlDatabase OpenServerConnection(const QString& name, const QString& options) {
     QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
     db.setConnectOptions(options);

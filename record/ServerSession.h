@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PracticeAttempt.h"
+#include "core/ServerConnection.h"
 #include "record/ServerErrors.h"
 
 #include <QSqlDatabase>
@@ -12,6 +13,11 @@
 
 // The calls on a school's server, each on a connection of the calling thread. Qt's PostgreSQL
 // driver is loaded by the first connection, so never while no server is set up.
+
+// The driver's connect options for a setting in PLUMORA_SERVER's form (a libpq connection
+// string or a service name, core/ServerConnection.h): empty for a blank setting, which names no
+// server, or the rule the setting breaks.
+std::variant<QString, ServerSettingRule> ServerConnectOptionsFor(const QString& setting);
 
 // Adds the connection `name` with the libpq connection string `options`
 // (ServerConnectOptions) and opens it: see isOpen() and lastError(). The caller removes it.

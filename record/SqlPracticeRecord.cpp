@@ -1,7 +1,6 @@
 #include "record/SqlPracticeRecord.h"
 
 #include "core/RecordKeys.h"
-#include "core/ServerConnection.h"
 #include "platform/ReplacingFile.h"
 #include "record/AttemptRows.h"
 #include "record/ClassListFile.h"
@@ -12,6 +11,7 @@
 #include "record/ReviewTables.h"
 #include "record/ServerLink.h"
 #include "record/ServerNotices.h"
+#include "record/ServerSession.h"
 #include "record/WriteTransaction.h"
 
 #include <QCryptographicHash>
@@ -34,9 +34,7 @@ const QString SqlPracticeRecord::kFileName = QStringLiteral("practice-record.sql
 
 namespace {
 
-// Long enough for another copy of the program to finish any one transaction of its own.
-constexpr int kBusyTimeoutMs = 10'000;
-const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kRecordBusyTimeoutMs);
 // Between two tries at what SQLite does not wait for by itself.
 constexpr int kBusyRetryMs = 5;
 const QString kMachineKey = QStringLiteral("machine");
@@ -71,7 +69,7 @@ bool IsUnreadableError(const QSqlError& error) {
 // takes the whole file for a moment; SQLite answers the second "busy" at once instead of calling
 // its busy handler, so the wait it would have had is waited here.
 bool SwitchToWal(QSqlQuery& query) {
-    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    const QDeadlineTimer deadline(kRecordBusyTimeoutMs);
     while (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) {
         if (PrimaryCode(query.lastError()) != kSqliteBusy || deadline.hasExpired()) {
             return false;
@@ -370,16 +368,13 @@ bool SqlPracticeRecord::IsRecording() const {
 }
 
 void SqlPracticeRecord::StartServerLink(const QString& setting) {
-    const auto parsed = ParseServerSetting(setting.toStdString());
-    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&parsed)) {
+    const std::variant<QString, ServerSettingRule> options = ServerConnectOptionsFor(setting);
+    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&options)) {
         Notify(ServerSettingNotice(*rule));
-        return;
-    }
-    const auto& keywords = std::get<std::vector<ServerKeyword>>(parsed);
-    if (!keywords.empty()) {
-        m_link = std::make_unique<ServerLink>(
-            m_path, QString::fromStdString(ServerConnectOptions(keywords)), FromUtf8(m_machine),
-            QString::fromStdString(HostName()));
+    } else if (!std::get<QString>(options).isEmpty()) {
+        m_link =
+            std::make_unique<ServerLink>(m_path, std::get<QString>(options), FromUtf8(m_machine),
+                                         QString::fromStdString(HostName()));
     }
 }
 

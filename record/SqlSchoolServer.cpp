@@ -1,6 +1,5 @@
 #include "record/SqlSchoolServer.h"
 
-#include "core/ServerConnection.h"
 #include "platform/ReplacingFile.h"
 #include "record/ReadWholeFile.h"
 #include "record/ServerClassRecord.h"
@@ -25,13 +24,12 @@ QString NewConnectionName() {
 // An open connection of the setting's user with the tables at this version, under `name`;
 // or what failed, for the adult. The connection is left for the caller to remove either way.
 std::variant<QSqlDatabase, std::string> Connect(const QString& name, const std::string& setting) {
-    const auto parsed = ParseServerSetting(setting);
-    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&parsed)) {
+    const std::variant<QString, ServerSettingRule> options =
+        ServerConnectOptionsFor(QString::fromStdString(setting));
+    if (const ServerSettingRule* rule = std::get_if<ServerSettingRule>(&options)) {
         return ServerSettingRuleText(*rule).toStdString() + "。";
     }
-    const auto& keywords = std::get<std::vector<ServerKeyword>>(parsed);
-    QSqlDatabase db =
-        OpenServerConnection(name, QString::fromStdString(ServerConnectOptions(keywords)));
+    QSqlDatabase db = OpenServerConnection(name, std::get<QString>(options));
     if (!db.isOpen()) {
         return ServerFaultNotice(FaultOf(db.lastError()), db.lastError().databaseText())
             .toStdString();

@@ -5,6 +5,7 @@
 #include "SchoolServer.h"
 #include "core/RecordKeys.h"
 #include "record/RecordTestSupport.h"
+#include "record/OpenPracticeRecord.h"
 #include "record/SqlPracticeRecord.h"
 #include "support/PracticeAttempts.h"
 
@@ -293,6 +294,20 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Unsent(second.path()), 0, kDeliveryMs);
         QCOMPARE(school.Attempts(), 3);
         QCOMPARE(school.server.Value(QStringLiteral("SELECT level FROM children")).toInt(), 6);
+    }
+
+    // The program's own record, as its start opens it, sends where PLUMORA_SERVER says.
+    void environmentSwitchesTheServerOn() {
+        SchoolServer school;
+        QVERIFY_SCHOOL(school);
+        QTemporaryDir folder;
+        qputenv("PLUMORA_DATA_DIR", folder.path().toLocal8Bit());
+        qputenv("PLUMORA_SERVER", school.ClassroomSetting().toUtf8());
+        const std::unique_ptr<PracticeRecord> record = OpenPracticeRecord();
+        qunsetenv("PLUMORA_SERVER");
+        qunsetenv("PLUMORA_DATA_DIR");
+        QVERIFY(record->Record(MakeAttempt("はると", kSchoolDayMs)));
+        QTRY_COMPARE_WITH_TIMEOUT(school.Attempts(), 1, kDeliveryMs);
     }
 
     // A setting that holds a password is refused, and the record goes on as without a server.
