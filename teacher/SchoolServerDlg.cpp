@@ -15,8 +15,8 @@ constexpr const char* kHowTexts[] = {
     "ホスト・ポート・データベース・利用者名でつなぐ",
 };
 constexpr const char* kIntro =
-    "学校の PostgreSQL サーバーへのつなぎ方を設定します。ここで保存する設定にパスワードは入りま"
-    "せん。";
+    "学校のサーバー（PostgreSQL）へのつなぎ方を設定します。ここで保存する設定にパスワードは"
+    "入りません。";
 constexpr const char* kNoPasswordForService =
     "サービス名でつなぐときにパスワードを書き込むには、利用者名も入力してください。";
 
