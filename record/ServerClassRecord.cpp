@@ -1,12 +1,17 @@
 #include "record/ServerClassRecord.h"
 
+#include "core/PracticeCsv.h"
 #include "core/RecordKeys.h"
+#include "platform/ReplacingFile.h"
 #include "record/AttemptRows.h"
 #include "record/NormalizedChildName.h"
+#include "record/RecordNotices.h"
 #include "record/ServerNotices.h"
+#include "record/ServerReviews.h"
 #include "record/ServerSession.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -176,6 +181,11 @@ std::optional<int> ServerClassRecord::DeleteChild(std::string_view) {
 }
 
 std::vector<PracticeAttempt> ServerClassRecord::Attempts(const std::optional<std::string>& child) {
+    return ReadAttempts(child).value_or(std::vector<PracticeAttempt>());
+}
+
+std::optional<std::vector<PracticeAttempt>> ServerClassRecord::ReadAttempts(
+    const std::optional<std::string>& child) {
     std::vector<PracticeAttempt> attempts;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -190,7 +200,7 @@ std::vector<PracticeAttempt> ServerClassRecord::Attempts(const std::optional<std
     }
     if (!query.exec()) {
         Failed(query.lastError());
-        return attempts;
+        return std::nullopt;
     }
     TextCache machines;
     while (query.next()) {
@@ -356,20 +366,72 @@ PracticeRecord::ClassListImport ServerClassRecord::ImportClassListFile(const std
         0, 0, ServerPageRefusal(QStringLiteral("名簿を読み込めません")).toStdString(), false};
 }
 
-std::optional<std::string> ServerClassRecord::ExportCsvFile(const std::string&,
-                                                            const std::optional<std::string>&) {
-    return ServerPageRefusal(QStringLiteral("CSV に書き出せません")).toStdString();
-}
-
-std::optional<PracticeRecord::Review> ServerClassRecord::StartReview(std::string_view,
-                                                                     const ReviewSet&) {
-    Refuse("ふくしゅうを作れません");
+// Every machine's answers, as the server has them, in the file the local record writes.
+std::optional<std::string> ServerClassRecord::ExportCsvFile(
+    const std::string& path, const std::optional<std::string>& child) {
+    const std::optional<std::vector<PracticeAttempt>> attempts = ReadAttempts(child);
+    if (!attempts) {
+        return TakeNotice();
+    }
+    const std::string text = WriteAttemptsCsv(*attempts);
+    ReplacingFile file(path);
+    if (!file.Begin() ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.Commit()) {
+        return ExportFailedNotice(QDir::toNativeSeparators(QString::fromStdString(path)),
+                                  QString::fromStdString(file.Error()))
+            .toStdString();
+    }
     return std::nullopt;
 }
 
-std::optional<int> ServerClassRecord::StartClassReview(const ReviewSet&) {
-    Refuse("ふくしゅうを作れません");
-    return std::nullopt;
+std::optional<int> ServerClassRecord::KeepReview(const std::optional<std::string>& child,
+                                                 const ReviewSet& review, qint64 startedMs) {
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral(
+            "INSERT INTO reviews (class_id, child_id, from_class, started_ms, kinds) SELECT "
+            ":class, c.id, :from_class, :started, :kinds FROM children c WHERE c.class_id = "
+            ":class") +
+        (child ? QStringLiteral(" AND c.name = :name") : QString()));
+    query.bindValue(QStringLiteral(":class"), m_classId);
+    query.bindValue(QStringLiteral(":from_class"), !child.has_value());
+    query.bindValue(QStringLiteral(":started"), startedMs);
+    query.bindValue(QStringLiteral(":kinds"), ServerReviewText(review));
+    if (child) {
+        query.bindValue(QStringLiteral(":name"), FromUtf8(*child));
+    }
+    if (!m_db.transaction()) {
+        Failed(m_db.lastError());
+        return std::nullopt;
+    }
+    if (!query.exec() || !m_db.commit()) {
+        const QSqlError error = query.lastError().isValid() ? query.lastError() : m_db.lastError();
+        m_db.rollback();
+        Failed(error);
+        return std::nullopt;
+    }
+    return query.numRowsAffected();
+}
+
+// Started on the server, a review runs on the machines: each takes it for the child's next
+// practice, and how far the child is through it stays there.
+std::optional<PracticeRecord::Review> ServerClassRecord::StartReview(std::string_view child,
+                                                                     const ReviewSet& review) {
+    const std::string name(child);
+    if (!Knows(name)) {
+        return std::nullopt;
+    }
+    const qint64 now = NowMs();
+    if (!KeepReview(name, review, now)) {
+        return std::nullopt;
+    }
+    return Review{0, name, review, false, now, 0, 0, std::nullopt};
+}
+
+std::optional<int> ServerClassRecord::StartClassReview(const ReviewSet& review) {
+    return KeepReview(std::nullopt, review, NowMs());
 }
 
 std::optional<PracticeRecord::Review> ServerClassRecord::RunningReview(std::string_view) {

@@ -10,10 +10,11 @@
 
 // A teacher's class as the school's server has it, for the teacher's page: its children, every
 // machine's answers and the figures over them, counted on the server through a connection of
-// its own. A child's level and the levels the class or a child practises are set on the
-// server, from where each classroom machine takes them into its own file. What the server does
-// not keep (reviews, imports, deleting a child) is refused, saying so: never kept on this
-// machine alone.
+// its own. A child's level, the levels the class or a child practises and the reviews started
+// are kept on the server, from where each classroom machine takes them into its own file; how
+// far a child is through a review is the machines' own, so the page lists none. What the
+// server does not keep (imports, deleting a child) is refused, saying so: never done
+// on this machine alone.
 class ServerClassRecord : public PracticeRecord {
 public:
     // Takes over the open connection `connectionName`, of a member of the class's teacher role,
@@ -58,12 +59,19 @@ public:
                                 const std::optional<PracticeLevels>& levels) override;
 
 private:
+    // Nothing when the server did not answer (the notice says why).
+    std::optional<std::vector<PracticeAttempt>> ReadAttempts(
+        const std::optional<std::string>& child);
     std::vector<DayTally> TallyDaysOf(const std::optional<std::string>& child,
                                       const std::optional<PracticeSkill>& skill,
                                       const LocalDayOf& localDayOf);
     std::optional<PracticeLevels> SelectPracticeLevels(const std::optional<std::string>& child);
     // Whether the server has the child in the class; else the adult is told.
     bool Knows(const std::string& child);
+    // Starts the review for the child, or every child of the class; how many it was started
+    // for, or nothing when the server did not keep it.
+    std::optional<int> KeepReview(const std::optional<std::string>& child, const ReviewSet& review,
+                                  qint64 startedMs);
     // Keeps the setting, in one transaction, with the time it was made.
     bool KeepPracticeLevels(const std::optional<std::string>& child,
                             const std::optional<PracticeLevels>& levels);

@@ -1,5 +1,7 @@
 #include "record/ServerSettingsPull.h"
 
+#include "record/ReviewTables.h"
+#include "record/ServerReviews.h"
 #include "record/WriteTransaction.h"
 
 #include <QSqlDatabase>
@@ -25,6 +27,41 @@ struct LevelsSet {
     QVariant highest;
     QVariant moves;
 };
+
+struct ReviewStarted {
+    QString child;
+    bool fromClass;
+    qint64 startedMs;
+    ReviewSet review;
+};
+
+// Starts each review the file has not taken yet: one for a child the file knows, started on the
+// server after any the file has for the child.
+bool TakeReviews(QSqlDatabase& local, const std::vector<ReviewStarted>& reviews) {
+    QSqlQuery taken(local);
+    if (!taken.prepare(QStringLiteral(
+            "SELECT (SELECT count(*) FROM child WHERE name = :name), (SELECT count(*) FROM review "
+            "r JOIN child c ON c.id = r.child_id WHERE c.name = :name AND r.started_ms >= "
+            ":started)"))) {
+        return false;
+    }
+    for (const ReviewStarted& started : reviews) {
+        taken.bindValue(QStringLiteral(":name"), started.child);
+        taken.bindValue(QStringLiteral(":started"), started.startedMs);
+        if (!taken.exec() || !taken.next()) {
+            return false;
+        }
+        const bool known = taken.value(0).toInt() > 0;
+        const bool already = taken.value(1).toInt() > 0;
+        taken.finish();
+        if (known && !already &&
+            !InsertReview(local, started.child, started.review, started.fromClass,
+                          started.startedMs)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -56,6 +93,27 @@ QSqlError PullClassSettings(QSqlDatabase& server, int classId, QSqlDatabase& loc
     while (practice.next()) {
         practiceSet.push_back(
             {practice.value(0), practice.value(1), practice.value(2), practice.value(3)});
+    }
+
+    // The latest started for each child: one started before it is finished by it anyway.
+    QSqlQuery reviews(server);
+    reviews.setForwardOnly(true);
+    reviews.prepare(QStringLiteral(
+        "SELECT DISTINCT ON (r.child_id) c.name, r.from_class, r.started_ms, r.kinds FROM reviews "
+        "r JOIN children c ON c.id = r.child_id WHERE r.class_id = :class ORDER BY r.child_id, "
+        "r.started_ms DESC"));
+    reviews.bindValue(QStringLiteral(":class"), classId);
+    if (!reviews.exec()) {
+        return reviews.lastError();
+    }
+    std::vector<ReviewStarted> reviewsStarted;
+    while (reviews.next()) {
+        // One a later version wrote in a form this one cannot read is left for that version.
+        if (const std::optional<ReviewSet> review =
+                ServerReviewFromText(reviews.value(3).toString())) {
+            reviewsStarted.push_back({reviews.value(0).toString(), reviews.value(1).toBool(),
+                                      reviews.value(2).toLongLong(), *review});
+        }
     }
 
     WriteTransaction transaction(local);
@@ -92,6 +150,7 @@ QSqlError PullClassSettings(QSqlDatabase& server, int classId, QSqlDatabase& loc
             ok = ok && query->exec();
         }
     }
+    ok = ok && TakeReviews(local, reviewsStarted);
     if (!ok) {
         const QSqlError error = level.lastError().isValid()    ? level.lastError()
                                 : remove.lastError().isValid() ? remove.lastError()

@@ -315,8 +315,8 @@ private Q_SLOTS:
         QCOMPARE(children, QStringList{QStringLiteral("ゆい 1")});
     }
 
-    // A level and the class's levels set on the server reach another machine's file, which
-    // its lesson reads at the next problem; what the server does not keep is refused there.
+    // A level, the class's levels and reviews set on the server reach another machine's file,
+    // which its lesson reads at the next problem; what the server does not keep is refused there.
     void settingReachesAnotherMachine() {
         SchoolServer school;
         QVERIFY_SCHOOL(school);
@@ -348,6 +348,18 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(two.Level("はると"), 7, kDeliveryMs);
         QTRY_COMPARE_WITH_TIMEOUT(two.PracticeLevelsFor("はると"), held, kDeliveryMs);
         QTRY_COMPARE_WITH_TIMEOUT(one.Level("はると"), 7, kDeliveryMs);
+        // A review started on the server runs on each machine, taken once.
+        const ReviewSet review{
+            {ReviewKind{PracticeSkill::FindEnd, 6, 4, {{PracticeVerdict::CarryHint, 4}}}},
+            kReviewSize};
+        QVERIFY(page.StartReview("はると", review));
+        QTRY_VERIFY_WITH_TIMEOUT(two.RunningReview("はると").has_value(), kDeliveryMs);
+        QCOMPARE(two.RunningReview("はると")->set, review);
+        QVERIFY(!two.RunningReview("はると")->fromClass);
+        QCOMPARE(page.StartClassReview(review), std::optional(1));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            one.RunningReview("はると").has_value() && one.RunningReview("はると")->fromClass,
+            kDeliveryMs);
         // Moved by the child's answer since, the level is not set back.
         QVERIFY(two.SetLevel("はると", 6));
         QVERIFY(two.Record(Attempt("はると", QDateTime::currentMSecsSinceEpoch() + 60'000,
@@ -355,6 +367,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Unsent(second), 0, kDeliveryMs);
         QTest::qWait(2'500);
         QCOMPARE(two.Level("はると"), 6);
+        // The child's and the class's, each taken once however often the machine looked.
+        QCOMPARE(two.Reviews("はると").size(), std::size_t{2});
+        // Every machine's answers, written from the server's page as from this machine's.
+        const QString csv = machines.filePath(QStringLiteral("class.csv"));
+        QCOMPARE(page.ExportCsvFile(csv.toStdString(), std::nullopt), std::optional<std::string>());
+        QCOMPARE(QString::fromUtf8(Contents(csv)).count(QStringLiteral("はると")), 3);
 
         // Given up on the server, given up on the machines.
         QVERIFY(page.SetClassPracticeLevels(std::nullopt));
