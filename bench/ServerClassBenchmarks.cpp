@@ -83,7 +83,7 @@ void BM_SchoolGridFromServer(benchmark::State& state) {
     auto opened = school.OpenTeachersClass(server.ConnectionString(kTeacher).toStdString());
     auto* record = std::get_if<std::unique_ptr<PracticeRecord>>(&opened);
     if (!record) {
-        state.SkipWithError(std::get<std::string>(opened).c_str());
+        state.SkipWithError(std::get<SchoolServerAccess::ClassNotRead>(opened).why.c_str());
         return;
     }
     for (auto _ : state) {

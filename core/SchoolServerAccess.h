@@ -30,8 +30,14 @@ public:
     // Connects once with `setting` (PLUMORA_SERVER's form) and says what came of it.
     virtual Trial TryConnection(const std::string& setting) = 0;
 
+    struct ClassNotRead {
+        // The server answered, and the user teaches no class there.
+        bool notATeacher = false;
+        // Why, for the adult.
+        std::string why;
+    };
     // The class of the teacher whose user `setting` names, read from the server, for the
-    // teacher's page; or why it cannot be (the message for the adult).
-    virtual std::variant<std::unique_ptr<PracticeRecord>, std::string> OpenTeachersClass(
+    // teacher's page; or why it cannot be.
+    virtual std::variant<std::unique_ptr<PracticeRecord>, ClassNotRead> OpenTeachersClass(
         const std::string& setting) = 0;
 };

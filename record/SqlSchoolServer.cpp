@@ -134,10 +134,11 @@ SchoolServerAccess::Trial SqlSchoolServer::TryConnection(const std::string& sett
     return trial;
 }
 
-std::variant<std::unique_ptr<PracticeRecord>, std::string> SqlSchoolServer::OpenTeachersClass(
-    const std::string& setting) {
+std::variant<std::unique_ptr<PracticeRecord>, SchoolServerAccess::ClassNotRead>
+SqlSchoolServer::OpenTeachersClass(const std::string& setting) {
     const QString name = NewConnectionName();
-    std::string why;
+    ClassNotRead notRead;
+    std::string& why = notRead.why;
     {
         std::variant<QSqlDatabase, std::string> connected = Connect(name, setting);
         if (QSqlDatabase* db = std::get_if<QSqlDatabase>(&connected)) {
@@ -145,6 +146,7 @@ std::variant<std::unique_ptr<PracticeRecord>, std::string> SqlSchoolServer::Open
                 return std::make_unique<ServerClassRecord>(name, taught->id);
             }
             if (why.empty()) {
+                notRead.notATeacher = true;
                 why = ServerNotATeacherNotice().toStdString();
             }
             db->close();
@@ -153,5 +155,5 @@ std::variant<std::unique_ptr<PracticeRecord>, std::string> SqlSchoolServer::Open
         }
     }
     QSqlDatabase::removeDatabase(name);
-    return why;
+    return notRead;
 }

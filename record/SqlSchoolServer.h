@@ -10,6 +10,6 @@ public:
     std::string PasswordFile() const override;
     std::optional<std::string> KeepPassword(const PgPassEntry& entry) override;
     Trial TryConnection(const std::string& setting) override;
-    std::variant<std::unique_ptr<PracticeRecord>, std::string> OpenTeachersClass(
+    std::variant<std::unique_ptr<PracticeRecord>, ClassNotRead> OpenTeachersClass(
         const std::string& setting) override;
 };

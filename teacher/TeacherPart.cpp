@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kLocalForWantOfServer =
     "サーバーにつながらないため、このパソコンの記録を表示しています。";
+constexpr const char* kLocalForWantOfClass =
+    "サーバーのこの利用者はどのクラスの先生でもないため、このパソコンの記録を表示しています。";
 
 // "サーバーから: 12:03 現在", the time the page read the class.
 std::string FromServerText() {
@@ -38,7 +40,7 @@ void OpenRecordPage(PracticeRecord& record, std::uint32_t gateSeed, SchoolServer
         page.DoModal();
         return;
     }
-    std::variant<std::unique_ptr<PracticeRecord>, std::string> opened =
+    std::variant<std::unique_ptr<PracticeRecord>, SchoolServerAccess::ClassNotRead> opened =
         server->OpenTeachersClass(setting);
     if (auto* fromServer = std::get_if<std::unique_ptr<PracticeRecord>>(&opened)) {
         CRecordDlg page(**fromServer, gateSeed, server, FromServerText());
@@ -46,7 +48,10 @@ void OpenRecordPage(PracticeRecord& record, std::uint32_t gateSeed, SchoolServer
         return;
     }
     // Why, in full, is for "つないでみる": the page says only where its figures come from.
-    CRecordDlg page(record, gateSeed, server, kLocalForWantOfServer);
+    CRecordDlg page(record, gateSeed, server,
+                    std::get<SchoolServerAccess::ClassNotRead>(opened).notATeacher
+                        ? kLocalForWantOfClass
+                        : kLocalForWantOfServer);
     page.DoModal();
 }
 

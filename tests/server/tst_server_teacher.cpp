@@ -308,6 +308,14 @@ private Q_SLOTS:
                  qPrintable(source));
         QCOMPARE(children, QStringList{QStringLiteral("はると 2")});
 
+        // A classroom machine's user teaches no class: this machine's record, saying so.
+        QVERIFY(AfxGetApp()->WriteProfileString(kServerSection, kServerSettingEntry,
+                                                school.ClassroomSetting().toStdString().c_str()));
+        open(source, children);
+        QCOMPARE(source, QStringLiteral("サーバーのこの利用者はどのクラスの先生でもないため、"
+                                        "このパソコンの記録を表示しています。"));
+        QCOMPARE(children, QStringList{QStringLiteral("ゆい 1")});
+
         QVERIFY(school.server.Stop());
         open(source, children);
         QCOMPARE(source, QStringLiteral(
@@ -337,7 +345,8 @@ private Q_SLOTS:
         auto opened =
             server.OpenTeachersClass(school.server.ConnectionString(kTeacher).toStdString());
         auto* teacher = std::get_if<std::unique_ptr<PracticeRecord>>(&opened);
-        QVERIFY2(teacher, teacher ? "" : std::get<std::string>(opened).c_str());
+        QVERIFY2(teacher,
+                 teacher ? "" : std::get<SchoolServerAccess::ClassNotRead>(opened).why.c_str());
         PracticeRecord& page = **teacher;
         QVERIFY(page.SetLevel("はると", 7));
         const PracticeLevels held{5, 8, false};
