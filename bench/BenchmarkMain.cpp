@@ -58,6 +58,8 @@ constexpr Figure kFigures[] = {
     {"BM_ParentPage", "parents' page PDF, a child with a school year of practice", 200.0},
     {"BM_ClassroomAnswersArrive/iterations:1/real_time",
      "school's server: 30 machines' 6,000 answers arriving", 10'000.0},
+    {"BM_SchoolGridFromServer/real_time",
+     "school's server: the class grid of 1,000 children, 1,000,000 answers", 1000.0},
     {"BM_RecordOneAttemptWithServer",
      "practice record: one attempt kept, with its commit, a server set up", 5.0},
 };

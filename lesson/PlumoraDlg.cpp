@@ -228,7 +228,7 @@ void CPlumoraDlg::OpenRecordPage() {
     if (!teacher) {
         return;
     }
-    teacher->openRecordPage(*m_practice.record, SeedFromClock());
+    teacher->openRecordPage(*m_practice.record, SeedFromClock(), m_schoolServer);
     // The teacher may have changed the chosen child's level, renamed it, merged it into
     // another child or deleted its record.
     const std::optional<std::string> known =

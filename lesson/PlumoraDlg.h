@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 
+class SchoolServerAccess;
 struct DayRulerLayout;
 struct RulerBox;
 struct RulerLayout;
@@ -47,6 +48,9 @@ public:
     // record practice runs as it always has, unrecorded, and the window menu offers neither
     // the name box nor the teacher's page.
     void AttachPracticeRecord(PracticeRecord* record);
+    // The school's server the teacher's page may set up and read the class from; without one
+    // the page shows only this machine's record.
+    void AttachSchoolServer(SchoolServerAccess* server) { m_schoolServer = server; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -176,6 +180,7 @@ protected:
 
     // Practice with its record and child.
     PracticeSession m_practice;
+    SchoolServerAccess* m_schoolServer = nullptr;
     // The clock a posed problem lets the child move, and how the faces show their numerals.
     MovableClock m_movableClock;
     // The time ruler in the strip under the clocks.

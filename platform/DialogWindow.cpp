@@ -314,6 +314,12 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control) {
             edit->setFocusPolicy(Qt::StrongFocus);
             return edit;
         }
+        case ControlKind::PasswordEdit: {
+            auto* edit = new QLineEdit(text, this);
+            edit->setEchoMode(QLineEdit::Password);
+            edit->setFocusPolicy(Qt::StrongFocus);
+            return edit;
+        }
         case ControlKind::CheckBox: {
             auto* check = new QCheckBox(text, this);
             check->setFocusPolicy(Qt::StrongFocus);

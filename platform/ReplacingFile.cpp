@@ -61,7 +61,8 @@ std::string PartSuffix(std::mt19937& engine) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string path) : m_path(std::move(path)) {}
+ReplacingFile::ReplacingFile(std::string path, Readers readers)
+    : m_path(std::move(path)), m_readers(readers) {}
 
 ReplacingFile::~ReplacingFile() {
     Discard();
@@ -82,7 +83,8 @@ bool ReplacingFile::Begin() {
     for (int attempt = 0; attempt < kPartNameTries && m_fd < 0; ++attempt) {
         m_partPath = m_path + PartSuffix(engine);
         // The mode the umask leaves, as for any new file.
-        m_fd = ::open(m_partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = ::open(m_partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                      m_readers == Readers::OwnerOnly ? 0600 : 0666);
         if (m_fd < 0 && errno != EEXIST) {
             break;
         }
@@ -92,7 +94,7 @@ bool ReplacingFile::Begin() {
         Fail(errno);
         return false;
     }
-    if (replacing) {
+    if (replacing && m_readers == Readers::AsBefore) {
         // The old file's readers can read the new one.
         fchmod(m_fd, old.st_mode & 07777);
     }

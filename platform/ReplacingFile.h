@@ -11,7 +11,14 @@
 // written. Any write that falls short fails every later one and the commit.
 class ReplacingFile : public QIODevice {
 public:
-    explicit ReplacingFile(std::string path);
+    // Who may read the file written.
+    enum class Readers {
+        // Those who could read the old file, or whom the umask leaves for a new one.
+        AsBefore,
+        // Its owner alone, whatever the old file allowed: a file of passwords.
+        OwnerOnly,
+    };
+    explicit ReplacingFile(std::string path, Readers readers = Readers::AsBefore);
     // Removes what was written if it was not committed.
     ~ReplacingFile() override;
     ReplacingFile(const ReplacingFile&) = delete;
@@ -34,6 +41,7 @@ private:
     void Discard();
 
     std::string m_path;
+    const Readers m_readers;
     std::string m_partPath;
     int m_fd = -1;
     std::string m_error;

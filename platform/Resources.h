@@ -18,6 +18,7 @@ enum class ControlKind {
     Icon,
     Dial,          // a clock face drawn on the canvas that the user can set
     Edit,          // a field the user types into
+    PasswordEdit,  // a field whose typed text is shown as dots
     CheckBox,      // checked or not, with its text beside it
     DropDownList,  // one of a list, chosen; the list is filled by the dialog
     ListBox,       // one column of texts to pick from

@@ -1,5 +1,6 @@
 #include "record/OpenPracticeRecord.h"
 
+#include "core/ServerForm.h"
 #include "record/SqlPracticeRecord.h"
 
 #include <QStandardPaths>
@@ -12,7 +13,9 @@ QString PracticeRecordFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-std::unique_ptr<PracticeRecord> OpenPracticeRecord() {
-    return std::make_unique<SqlPracticeRecord>(PracticeRecordFolder(),
-                                               qEnvironmentVariable("PLUMORA_SERVER"));
+std::unique_ptr<PracticeRecord> OpenPracticeRecord(const std::string& keptServerSetting) {
+    return std::make_unique<SqlPracticeRecord>(
+        PracticeRecordFolder(),
+        QString::fromStdString(ServerSettingInForce(
+            qEnvironmentVariable("PLUMORA_SERVER").toStdString(), keptServerSetting)));
 }

@@ -4,6 +4,7 @@
 #include "record/ServerNotices.h"
 #include "record/ServerSchema.h"
 #include "record/ServerSession.h"
+#include "record/ServerSettingsPull.h"
 #include "record/WriteTransaction.h"
 
 #include <QSqlDatabase>
@@ -26,6 +27,8 @@ constexpr int kBatchSize = 200;
 // From the first try again to the slowest, doubling while the server stays away.
 constexpr int kFirstRetryMs = 250;
 constexpr int kLongestRetryMs = 4'000;
+// How soon a setting the teacher made on the server reaches the file while no answer comes.
+constexpr int kSettingsEveryMs = 2'000;
 const QString kLocalOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kRecordBusyTimeoutMs);
 // An attempt kept before attempts had ids is known on the server by an id made from its
 // machine, child and time, the same wherever it is sent from.
@@ -85,10 +88,14 @@ public:
         if (!outgoing) {
             return Step::Failed;
         }
+        QSqlDatabase server = QSqlDatabase::database(m_serverName, false);
         if (outgoing->rows.empty()) {
+            // A failure is met again, and said, by the next connection.
+            if (PullClassSettings(server, *m_classId, local).isValid()) {
+                Close();
+            }
             return Step::Nothing;
         }
-        QSqlDatabase server = QSqlDatabase::database(m_serverName, false);
         const QSqlError error = SendAttempts(server, *m_classId, outgoing->attempts);
         if (error.isValid()) {
             const ServerFault fault = FaultOf(error);
@@ -266,7 +273,7 @@ bool ServerLink::Wait(int ms) {
     std::unique_lock lock(m_mutex);
     const auto woken = [this] { return m_woken || m_stopping; };
     if (ms < 0) {
-        m_changed.wait(lock, woken);
+        m_changed.wait_for(lock, std::chrono::milliseconds(kSettingsEveryMs), woken);
     } else {
         // A wake during the wait for the server to come back does not cut it short: the
         // answers are safe in the outbox, and the server is not asked more often.

@@ -19,7 +19,8 @@ class QThread;
 // oldest first, sends a batch, and only then takes it out of the outbox. An answer sent twice
 // (the program stopped between the two) is kept once by the server, by its id. While the server
 // is away the answers wait in the outbox, and the thread tries again, less often the longer it
-// stays away. Nothing here waits for the network but that thread.
+// stays away. Between answers it takes the settings the class's teacher made on the server
+// into the file (ServerSettingsPull.h). Nothing here waits for the network but that thread.
 class ServerLink {
 public:
     // `connectOptions` is a libpq connection string (ServerConnectOptions); `machine` the
@@ -39,7 +40,8 @@ private:
     class Sender;
 
     void Run();
-    // Waits until woken (or for `ms` when not negative); false once the link is to stop.
+    // Waits until woken, or until it is time to take the teacher's settings from the server (or
+    // for `ms` when not negative); false once the link is to stop.
     bool Wait(int ms);
     void Say(ServerFault fault, const QString& detail);
 

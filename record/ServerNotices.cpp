@@ -74,3 +74,46 @@ QString ServerSettingNotice(ServerSettingRule rule) {
            ServerSettingRuleText(rule) +
            QStringLiteral("）。サーバーには送らず、答えはこのパソコンにだけ記録します。");
 }
+
+QString ServerPageRefusal(const QString& what) {
+    return QStringLiteral("学校のサーバーの記録を表示しているあいだは、") + what +
+           QStringLiteral("。");
+}
+
+QString ServerChildMissingNotice() {
+    return QStringLiteral(
+        "この子はまだ学校のサーバーにいないため、サーバーでは変えられません。教室のパソコンで一度"
+        "練習すると、サーバーに加わります。");
+}
+
+QString ServerReachedAsTeacherNotice(const QString& className) {
+    return QStringLiteral(
+               "学校のサーバーにつながりました。「%1」の先生として、記録を読み、"
+               "レベルと練習の設定を変えられます。")
+        .arg(className);
+}
+
+QString ServerReachedAsClassroomNotice(const QString& className) {
+    return QStringLiteral(
+               "学校のサーバーにつながりました。「%1」の教室のパソコンとして答えを"
+               "送ります（先生の記録のページは、このパソコンの記録を表示します）。")
+        .arg(className);
+}
+
+QString ServerNotATeacherNotice() {
+    return QStringLiteral("学校のサーバーのこの利用者は、どのクラスの先生でもありません。");
+}
+
+QString PassFileUnreadableNotice(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "パスワードのファイル %1 を読めないため、書きかえませんでした%2。"
+               "ファイルはそのままです。")
+        .arg(path, reason.isEmpty() ? QString() : QStringLiteral("（%1）").arg(reason));
+}
+
+QString PassFileNotWrittenNotice(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "パスワードをファイル %1 に書き込めませんでした（%2）。"
+               "ファイルは前のままです。")
+        .arg(path, reason);
+}

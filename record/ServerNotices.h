@@ -12,3 +12,18 @@ QString ServerFaultNotice(ServerFault fault, const QString& detail);
 QString ServerSettingNotice(ServerSettingRule rule);
 // Why, and what to write instead.
 QString ServerSettingRuleText(ServerSettingRule rule);
+
+// The teacher's page reads the class from the server, which does not keep `what` ("CSV を読み
+// 込めません"): refused, never done on this machine alone.
+QString ServerPageRefusal(const QString& what);
+// A child the server does not have yet: a machine adds it with its first answer sent.
+QString ServerChildMissingNotice();
+
+// "つないでみる": what the setting's user may do with the server.
+QString ServerReachedAsTeacherNotice(const QString& className);
+QString ServerReachedAsClassroomNotice(const QString& className);
+// The teacher's page: the user teaches no class on the server.
+QString ServerNotATeacherNotice();
+// The password file, which the program never overwrites when it cannot read it.
+QString PassFileUnreadableNotice(const QString& path, const QString& reason);
+QString PassFileNotWrittenNotice(const QString& path, const QString& reason);

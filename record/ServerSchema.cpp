@@ -86,8 +86,46 @@ constexpr std::array kVersion1 = {
     "GRANT INSERT, UPDATE (level, class_number) ON children TO plumora_teacher",
 };
 
+// What a teacher sets on the server for every machine of the class: a child's level, with the
+// time it was set (a machine takes it while the child has answered nothing there since), the
+// levels the class, or one child, practises (no levels: the setting given up), and the reviews
+// started for a child (its kinds as one text, ServerReviews.h). Each machine takes them into
+// its own file; the lesson reads only that. How far a child is through a review is the
+// machine's own. The class's latest answers
+// of each kind, for its grid, come by child and kind.
+constexpr std::array kVersion2 = {
+    "ALTER TABLE children ADD COLUMN level_set_ms bigint",
+    "CREATE TABLE practice_levels ("
+    " class_id integer NOT NULL REFERENCES classes (id),"
+    " child_id bigint REFERENCES children (id),"
+    " lowest integer,"
+    " highest integer,"
+    " moves_by_itself boolean,"
+    " set_ms bigint NOT NULL,"
+    " UNIQUE NULLS NOT DISTINCT (class_id, child_id))",
+    "CREATE TABLE reviews ("
+    " id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+    " class_id integer NOT NULL REFERENCES classes (id),"
+    " child_id bigint NOT NULL REFERENCES children (id),"
+    " from_class boolean NOT NULL,"
+    " started_ms bigint NOT NULL,"
+    " kinds text NOT NULL)",
+    "CREATE INDEX reviews_by_child ON reviews (child_id, started_ms)",
+    "ALTER TABLE reviews ENABLE ROW LEVEL SECURITY",
+    "CREATE POLICY of_its_class ON reviews USING (class_id IN (SELECT id FROM classes))",
+    "GRANT SELECT ON reviews TO plumora_classroom",
+    "GRANT SELECT, INSERT ON reviews TO plumora_teacher",
+    "CREATE INDEX attempts_by_child_and_skill ON attempts (child_id, skill, when_ms)",
+    "ALTER TABLE practice_levels ENABLE ROW LEVEL SECURITY",
+    "CREATE POLICY of_its_class ON practice_levels USING (class_id IN (SELECT id FROM classes))",
+    "GRANT SELECT ON practice_levels TO plumora_classroom",
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON practice_levels TO plumora_teacher",
+    "GRANT UPDATE (level_set_ms) ON children TO plumora_teacher",
+};
+
 constexpr std::array kMigrations = {
     Migration{1, kVersion1},
+    Migration{2, kVersion2},
 };
 static_assert(kMigrations.back().version == kServerSchemaVersion);
 

@@ -6,7 +6,7 @@ class QSqlError;
 // The tables of a school's server, numbered as the record's file is: the table plumora_schema
 // holds the number of the last migration run, and a connection with the rights to (the
 // database's owner) runs the ones after it, in order, in one transaction.
-inline constexpr int kServerSchemaVersion = 1;
+inline constexpr int kServerSchemaVersion = 2;
 
 enum class ServerSchemaState {
     Ready,

@@ -60,6 +60,13 @@ constexpr AccessibleName kNames[] = {
     {IDC_LEVELS_WHOSE, "設定する相手"},
     {IDC_LEVELS_LOWEST, "いちばん低いレベル"},
     {IDC_LEVELS_HIGHEST, "いちばん高いレベル"},
+    {IDC_SERVER_HOW, "つなぎ方"},
+    {IDC_SERVER_SERVICE, "サービス名"},
+    {IDC_SERVER_HOST, "ホスト"},
+    {IDC_SERVER_PORT, "ポート"},
+    {IDC_SERVER_DATABASE, "データベース"},
+    {IDC_SERVER_USER, "利用者名"},
+    {IDC_SERVER_PASSWORD, "パスワード"},
 };
 
 // A clock that can move takes the keys a keyboard dial takes.

@@ -151,6 +151,9 @@ constexpr ControlTemplate kRecordControls[] = {
     {PushButton, IDC_RECORD_DELETE, "この子の記録を消す…", 353, 302, 110, 14},
     {PushButton, IDC_RECORD_CLASS_VIEW, "クラス全体を見る…", 7, 318, 110, 14},
     {PushButton, IDC_RECORD_PRACTICE_LEVELS, "練習の設定…", 235, 318, 112, 14},
+    {PushButton, IDC_RECORD_SCHOOL_SERVER, "学校のサーバー…", 121, 334, 110, 14},
+    // Where the page's figures come from: the school's server, or this machine's record.
+    {Label, IDC_RECORD_SOURCE, "", 235, 336, 302, 10},
     {DefaultPushButton, IDOK, "閉じる", 543, 302, 50, 14},
     {PushButton, IDC_RECORD_RENAME, "名前を変える…", 353, 318, 110, 14},
     {PushButton, IDC_RECORD_MERGE, "記録をまとめる…", 467, 318, 110, 14},
@@ -183,6 +186,8 @@ constexpr ControlLayout kRecordLayout[] = {
     {IDC_RECORD_PRACTICE_LEVELS, 0, 100, 0, 0},
     {IDC_RECORD_RENAME, 0, 100, 0, 0},
     {IDC_RECORD_MERGE, 0, 100, 0, 0},
+    {IDC_RECORD_SCHOOL_SERVER, 0, 100, 0, 0},
+    {IDC_RECORD_SOURCE, 0, 100, 0, 0},
     // The window's own button, in the corner.
     {IDOK, 100, 100, 0, 0},
 };
@@ -234,6 +239,37 @@ constexpr ControlTemplate kPracticeLevelsControls[] = {
     {CheckBox, IDC_LEVELS_MOVES, "レベルを自動で上げ下げする", 7, 109, 206, 12},
     {DefaultPushButton, IDOK, "OK", 106, 128, 52, 14},
     {PushButton, IDCANCEL, "キャンセル", 161, 128, 52, 14},
+};
+
+// The school's server, named as the database's own tools name one. The introduction, which
+// says whether PLUMORA_SERVER decides, and the password file's name are filled in when the box
+// opens.
+constexpr ControlTemplate kSchoolServerControls[] = {
+    {WrappingLabel, IDC_SERVER_INTRO, "", 7, 7, 246, 28},
+    {Label, IDC_STATIC, "つなぎ方:", 7, 42, 60, 10},
+    {DropDownList, IDC_SERVER_HOW, "", 70, 40, 183, 14},
+    {Label, IDC_STATIC, "サービス名:", 7, 60, 60, 10},
+    {Edit, IDC_SERVER_SERVICE, "", 70, 58, 183, 14},
+    {Label, IDC_STATIC, "ホスト:", 7, 78, 60, 10},
+    {Edit, IDC_SERVER_HOST, "", 70, 76, 120, 14},
+    {Label, IDC_STATIC, "ポート:", 194, 78, 26, 10},
+    {Edit, IDC_SERVER_PORT, "", 222, 76, 31, 14},
+    {Label, IDC_STATIC, "データベース:", 7, 96, 60, 10},
+    {Edit, IDC_SERVER_DATABASE, "", 70, 94, 183, 14},
+    {Label, IDC_STATIC, "利用者名:", 7, 114, 60, 10},
+    {Edit, IDC_SERVER_USER, "", 70, 112, 183, 14},
+    {Label, IDC_STATIC, "パスワード:", 7, 132, 60, 10},
+    {PasswordEdit, IDC_SERVER_PASSWORD, "", 70, 130, 183, 14},
+    {WrappingLabel, IDC_SERVER_PASSFILE, "", 7, 148, 246, 18},
+    {PushButton, IDC_SERVER_TRY, "つないでみる", 7, 170, 60, 14},
+    {WrappingLabel, IDC_SERVER_RESULT, "", 71, 170, 182, 38},
+    {WrappingLabel, IDC_STATIC,
+     "答えを送る設定は、次にプログラムを始めたときから使われます。記録のページは、次に開いたときか"
+     "ら"
+     "サーバーを読みます。",
+     7, 212, 246, 18},
+    {DefaultPushButton, IDOK, "保存する", 146, 234, 52, 14},
+    {PushButton, IDCANCEL, "キャンセル", 201, 234, 52, 14},
 };
 
 // Before a change to the record: a question for the adult, in the adult's words.
@@ -309,6 +345,8 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
          kParentCommentControls},
         {IDD_PRACTICE_LEVELS, "練習の設定", 220, 149, kDialogFont, kDialogFontPoints,
          kPracticeLevelsControls},
+        {IDD_SCHOOL_SERVER, "学校のサーバー", 260, 255, kDialogFont, kDialogFontPoints,
+         kSchoolServerControls},
     };
     for (const DialogTemplate& tmpl : templates) {
         if (tmpl.id == id) {

@@ -20,11 +20,13 @@
 #include "teacher/ParentPage.h"
 #include "teacher/PracticeLevelsDlg.h"
 #include "teacher/RecordSummaryPages.h"
+#include "teacher/SchoolServerDlg.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -178,10 +180,16 @@ const MessageMapOf<CRecordDlg> CRecordDlg::messageMap{
         R::Clicked(IDC_RECORD_PRACTICE_LEVELS, &CRecordDlg::OnBnClickedPracticeLevels),
         R::Clicked(IDC_RECORD_RENAME, &CRecordDlg::OnBnClickedRename),
         R::Clicked(IDC_RECORD_MERGE, &CRecordDlg::OnBnClickedMerge),
+        R::Clicked(IDC_RECORD_SCHOOL_SERVER, &CRecordDlg::OnBnClickedSchoolServer),
     }};
 
-CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed)
-    : CDialogEx(IDD_RECORD), m_record(log), m_gateQuestions(gateSeed) {}
+CRecordDlg::CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed, SchoolServerAccess* server,
+                       std::string source)
+    : CDialogEx(IDD_RECORD),
+      m_record(log),
+      m_gateQuestions(gateSeed),
+      m_server(server),
+      m_source(std::move(source)) {}
 
 void CRecordDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogEx::DoDataExchange(pDX);
@@ -194,6 +202,8 @@ void CRecordDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CRecordDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
     SetDlgItemText(IDC_RECORD_LEVEL_LABEL, (LevelsThereAreText() + ":").c_str());
+    SetDlgItemText(IDC_RECORD_SOURCE, m_source.c_str());
+    EnableDlgItem(IDC_RECORD_SCHOOL_SERVER, m_server != nullptr);
     FillChildren(std::nullopt);
     return TRUE;
 }
@@ -565,4 +575,13 @@ void CRecordDlg::ChangeChild(CChildChangeDlg::Change change) {
                                     : MergedText(*child, done.name, done.moved);
     AfxMessageBox(said.c_str(), MB_OK | MB_ICONASTERISK);
     FillChildren(done.name);
+}
+
+// Setting up the server changes no record: the gate alone.
+void CRecordDlg::OnBnClickedSchoolServer() {
+    if (!m_server || !PassGate()) {
+        return;
+    }
+    CSchoolServerDlg setUp(*m_server);
+    setUp.DoModal();
 }

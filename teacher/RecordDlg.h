@@ -12,6 +12,7 @@
 #include <string>
 
 class PracticeRecord;
+class SchoolServerAccess;
 
 // The teacher's page: one row per child, sorted by any column, and for the selected child its
 // skills, its mistakes by hint in full and its right and wrong answers per day; the page grows
@@ -21,8 +22,10 @@ class PracticeRecord;
 // once by a record that can only be read.
 class CRecordDlg : public CDialogEx {
 public:
-    // `gateSeed` deals the gate's questions.
-    CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed);
+    // `gateSeed` deals the gate's questions. `server`: the school's server the page may set up,
+    // where the program offers one; `source`: where the page's figures come from, said on it.
+    CRecordDlg(PracticeRecord& log, std::uint32_t gateSeed, SchoolServerAccess* server = nullptr,
+               std::string source = {});
 
 protected:
     BOOL OnInitDialog() override;
@@ -48,6 +51,7 @@ protected:
     void OnBnClickedPracticeLevels();
     void OnBnClickedRename();
     void OnBnClickedMerge();
+    void OnBnClickedSchoolServer();
 
     CListCtrl m_wndChildren;
     CListCtrl m_wndSkills;
@@ -76,4 +80,6 @@ private:
 
     PracticeRecord& m_record;
     GrownUpQuestions m_gateQuestions;
+    SchoolServerAccess* m_server;
+    const std::string m_source;
 };

@@ -9,6 +9,12 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+namespace {
+
+const QString kThisVersion = QStringLiteral("版 %1").arg(kServerSchemaVersion);
+
+}  // namespace
+
 class TestServerSetup : public QObject {
     Q_OBJECT
 
@@ -20,10 +26,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("said");
         QTest::addColumn<int>("version");
         // "owner" and "classroom" stand for the server's connection strings of those users.
-        QTest::newRow("owner on an empty database") << "owner"
-                                                    << "" << 0 << "版 1" << 1;
+        QTest::newRow("owner on an empty database")
+            << "owner"
+            << "" << 0 << kThisVersion << kServerSchemaVersion;
         QTest::newRow("owner again") << "owner"
-                                     << "setup" << 0 << "版 1" << 1;
+                                     << "setup" << 0 << kThisVersion << kServerSchemaVersion;
         QTest::newRow("classroom role") << "classroom"
                                         << "" << 1 << "権限がありません" << 0;
         QTest::newRow("newer tables") << "owner"
