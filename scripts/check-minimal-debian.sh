@@ -180,7 +180,8 @@ chmod 755 "$root/usr/sbin/policy-rc.d"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 
 echo "== clone"
-workdir=/root/plumora
+# Where an ordinary user reaches it too: tests run the program and the database server as nobody.
+workdir=/srv/plumora
 if [[ -n $branch ]]; then
     git clone --quiet --no-hardlinks --branch "$branch" "$repo" "$root$workdir"
 else

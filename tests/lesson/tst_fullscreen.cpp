@@ -91,6 +91,10 @@ void VerifyFillsTheScreen(const LessonDialogProbe& dialog) {
 // rounded down, so at a zoom it comes within this fraction of its windowed size grown by the
 // zoom; one left at its windowed size is 40 % short on the tests' screen.
 constexpr double kBoxSizeTolerance = 0.05;
+// The practice problem whose verdict box is measured, the same at every run: a verdict whose
+// last word just fits a line at one type size and not at the other takes a line more or less,
+// which says nothing of the zoom.
+constexpr std::uint32_t kVerdictSeed = 20260301;
 
 // The boxes a lesson shows: a refusal, a practice verdict, the About box.
 enum class Box { Refusal, Verdict, About };
@@ -129,6 +133,7 @@ std::pair<BoxLook, BoxLook> OpenBox(LessonDialogProbe& dialog, Box box) {
         looks.second = BoxLook::Of(unowned);
     });
     if (box == Box::Verdict) {
+        dialog.m_practice.state = PracticeState(kVerdictSeed);
         dialog.Click(IDC_PRACTICE);
         KeyAnAnswer(dialog);
     }

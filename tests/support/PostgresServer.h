@@ -62,6 +62,12 @@ public:
             return;
         }
         hba.close();
+        // The server's user may not reach the source tree (a clone in root's home, say): it runs
+        // a copy of the script in the folder it owns.
+        if (!QFile::copy(QStringLiteral(PLUMORA_POSTGRES_SCRIPT), Path(kScript))) {
+            m_error = QStringLiteral("cannot copy the server's script into ") + m_folder.path();
+            return;
+        }
         if (!RunAsServerUser(
                 QStringLiteral("initdb"),
                 {QStringLiteral("-D"), Path("data"), QStringLiteral("-U"), kAdmin,
@@ -92,7 +98,7 @@ public:
         auto server = std::make_unique<QProcess>();
         server->setWorkingDirectory(m_folder.path());
         server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        StartAsServerUser(*server, QStringLiteral(PLUMORA_POSTGRES_SCRIPT),
+        StartAsServerUser(*server, Path(kScript),
                           {QStringLiteral(PLUMORA_POSTGRES_BIN), Path("data"), m_folder.path(),
                            Path("pg_hba.conf"), Path("server.log")});
         QByteArray said;
@@ -187,6 +193,7 @@ private:
     // suite in parallel.
     static constexpr int kStartMs = 90'000;
     static constexpr uid_t kNobody = 65534;
+    static constexpr const char* kScript = "postgres-server.sh";
 
     QString Path(const char* name) const { return QDir(m_folder.path()).filePath(name); }
 
