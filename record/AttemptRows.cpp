@@ -50,3 +50,16 @@ PracticeAttempt ReadAttempt(const QSqlQuery& query, TextCache& machines, int fir
     a.seconds = value(15).toInt();
     return a;
 }
+
+std::vector<SkillSummary> SkillSummariesFrom(QSqlQuery& query) {
+    VerdictCounts counts{};
+    while (query.next()) {
+        const std::optional<PracticeSkill> skill = SkillFromKey(ToUtf8(query.value(0)));
+        const std::optional<PracticeVerdict> verdict = VerdictFromKey(ToUtf8(query.value(1)));
+        if (skill && verdict) {
+            counts[static_cast<std::size_t>(*skill)][static_cast<std::size_t>(*verdict)] +=
+                query.value(2).toInt();
+        }
+    }
+    return SkillSummariesFrom(counts);
+}

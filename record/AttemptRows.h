@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/PracticeAttempt.h"
+#include "core/PracticeSummary.h"
 
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QSqlQuery;
 class QVariant;
@@ -25,3 +27,8 @@ private:
 
 // The attempt whose kAttemptColumns start the query's current row at column `first`.
 PracticeAttempt ReadAttempt(const QSqlQuery& query, TextCache& machines, int first = 0);
+
+// The skills' summaries from an executed query whose rows are a skill's key, a verdict's key and
+// how many attempts of that skill got that verdict; keys this version does not know are passed
+// over.
+std::vector<SkillSummary> SkillSummariesFrom(QSqlQuery& query);

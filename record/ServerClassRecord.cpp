@@ -253,7 +253,6 @@ std::vector<ChildSummary> ServerClassRecord::ChildSummaries() {
 }
 
 std::vector<SkillSummary> ServerClassRecord::SkillSummaries(std::string_view child) {
-    VerdictCounts counts{};
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
@@ -265,15 +264,7 @@ std::vector<SkillSummary> ServerClassRecord::SkillSummaries(std::string_view chi
         Failed(query.lastError());
         return {};
     }
-    while (query.next()) {
-        const std::optional<PracticeSkill> skill = SkillFromKey(ToUtf8(query.value(0)));
-        const std::optional<PracticeVerdict> verdict = VerdictFromKey(ToUtf8(query.value(1)));
-        if (skill && verdict) {
-            counts[static_cast<std::size_t>(*skill)][static_cast<std::size_t>(*verdict)] +=
-                query.value(2).toInt();
-        }
-    }
-    return SkillSummariesFrom(counts);
+    return SkillSummariesFrom(query);
 }
 
 std::vector<DayTally> ServerClassRecord::DayTallies(const std::optional<std::string>& child,

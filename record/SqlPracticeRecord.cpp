@@ -882,7 +882,6 @@ std::vector<ChildSummary> SqlPracticeRecord::ChildSummaries() {
 }
 
 std::vector<SkillSummary> SqlPracticeRecord::SkillSummaries(std::string_view child) {
-    VerdictCounts counts{};
     if (!m_readable) {
         return {};
     }
@@ -895,15 +894,7 @@ std::vector<SkillSummary> SqlPracticeRecord::SkillSummaries(std::string_view chi
     if (!query.exec()) {
         return {};
     }
-    while (query.next()) {
-        const std::optional<PracticeSkill> skill = SkillFromKey(ToUtf8(query.value(0)));
-        const std::optional<PracticeVerdict> verdict = VerdictFromKey(ToUtf8(query.value(1)));
-        if (skill && verdict) {
-            counts[static_cast<std::size_t>(*skill)][static_cast<std::size_t>(*verdict)] +=
-                query.value(2).toInt();
-        }
-    }
-    return SkillSummariesFrom(counts);
+    return SkillSummariesFrom(query);
 }
 
 std::vector<DayTally> SqlPracticeRecord::DayTallies(const std::optional<std::string>& child,
